@@ -1,0 +1,166 @@
+#include "output/formats.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace ham {
+namespace {
+
+constexpr int kMaxWidth = 64;
+
+// Decimal digits of a non-negative real with the position of its point.
+struct DigitString {
+  char digits[360];
+  int count = 0;
+  int intDigits = 0;  // digits before the decimal point
+};
+
+// The 18-significant-digit expansion of m >= 0: below 10 the units digit and
+// 17 decimals, from 10 on the first 18 significant digits followed by the
+// zeros its integer part needs. Both round the exact value, ties to even.
+DigitString expand(double m, bool alwaysSignificant) {
+  DigitString out;
+  char text[400];
+  if (m < 10.0 && !alwaysSignificant) {
+    const auto res = std::to_chars(text, text + sizeof text, m, std::chars_format::fixed, 17);
+    for (const char* p = text; p < res.ptr; ++p) {
+      if (*p != '.') out.digits[out.count++] = *p;
+    }
+    out.intDigits = out.count - 17;
+    return out;
+  }
+  const auto res = std::to_chars(text, text + sizeof text, m, std::chars_format::scientific, 17);
+  const char* p = text;
+  for (; p < res.ptr && *p != 'e'; ++p) {
+    if (*p != '.') out.digits[out.count++] = *p;
+  }
+  int exponent = 0;
+  std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), res.ptr, exponent);
+  out.intDigits = exponent + 1;
+  while (out.count < out.intDigits) out.digits[out.count++] = '0';
+  return out;
+}
+
+// Cuts the digit string after `keep` digits, raising the last kept digit when
+// the first cut digit is 5 or more. Returns true when the carry ran out of the
+// first digit (the caller then puts a 1 in front).
+bool roundAwayFromZero(DigitString& ds, int keep) {
+  while (ds.count < keep) ds.digits[ds.count++] = '0';
+  const bool up = keep < ds.count && ds.digits[keep] >= '5';
+  ds.count = keep;
+  if (!up) return false;
+  for (int i = keep - 1; i >= 0; --i) {
+    if (ds.digits[i] != '9') {
+      ++ds.digits[i];
+      return false;
+    }
+    ds.digits[i] = '0';
+  }
+  return true;
+}
+
+}  // namespace
+
+NumberText rightAligned(std::string_view text, int width) {
+  NumberText out;
+  const std::size_t pad =
+      static_cast<std::size_t>(std::clamp(width, 0, kMaxWidth)) > text.size()
+          ? static_cast<std::size_t>(std::clamp(width, 0, kMaxWidth)) - text.size()
+          : 0;
+  const std::size_t size = std::min(text.size(), sizeof out.buf_ - pad);
+  std::memset(out.buf_, ' ', pad);
+  std::memcpy(out.buf_ + pad, text.data(), size);
+  out.len_ = pad + size;
+  return out;
+}
+
+NumberText intText(std::int32_t value, int width) {
+  char text[16];
+  const auto res = std::to_chars(text, text + sizeof text, value);
+  return rightAligned(std::string_view(text, static_cast<std::size_t>(res.ptr - text)), width);
+}
+
+NumberText fixedText(double value, int width, int decimals) {
+  decimals = std::clamp(decimals, 0, 20);
+  DigitString ds = expand(std::fabs(value), false);
+  int intDigits = ds.intDigits;
+  const bool carryOut = roundAwayFromZero(ds, intDigits + decimals);
+  char text[400];
+  std::size_t len = 0;
+  if (value < 0) text[len++] = '-';
+  if (carryOut) {
+    text[len++] = '1';
+  }
+  int first = 0;  // skip leading zeros of the integer part, keep one digit
+  if (!carryOut) {
+    while (first < intDigits - 1 && ds.digits[first] == '0') ++first;
+  }
+  for (int i = first; i < intDigits; ++i) text[len++] = ds.digits[i];
+  if (decimals > 0) {
+    text[len++] = '.';
+    for (int i = intDigits; i < intDigits + decimals; ++i) text[len++] = ds.digits[i];
+  }
+  return rightAligned(std::string_view(text, len), width);
+}
+
+NumberText defaultRealText(double value) {
+  char text[24];
+  text[0] = value < 0 ? '-' : ' ';
+  const double m = std::fabs(value);
+  int exponent = 0;
+  char mantissa[15];
+  if (m == 0.0) {
+    std::memset(mantissa, '0', sizeof mantissa);
+  } else {
+    DigitString ds = expand(m, true);
+    exponent = ds.intDigits - 1;
+    if (roundAwayFromZero(ds, 15)) {
+      ds.digits[0] = '1';
+      ++exponent;
+    }
+    std::memcpy(mantissa, ds.digits, sizeof mantissa);
+  }
+  text[1] = mantissa[0];
+  text[2] = '.';
+  std::memcpy(text + 3, mantissa + 1, 14);
+  text[17] = 'E';
+  text[18] = exponent < 0 ? '-' : '+';
+  int magnitude = std::abs(exponent);
+  for (int i = 22; i >= 19; --i) {
+    text[i] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  }
+  return rightAligned(std::string_view(text, 23), 0);
+}
+
+std::string fmtInt5(std::int32_t value) { return intText(value, 5).str(); }
+
+std::string fmtReal(double value, int width, int decimals) {
+  return fixedText(value, width, decimals).str();
+}
+
+std::string fmtReal9_3(double value) { return fmtReal(value, 9, 3); }
+
+std::string fmtBool(bool value) { return value ? " True  " : " False "; }
+
+void writeInt(TextFile& file, std::int32_t value) { writeText(file, intText(value)); }
+
+void writeInt(TextFile& file, std::int32_t value, int width) {
+  writeText(file, intText(value, width));
+}
+
+void writeReal(TextFile& file, double value) { writeText(file, defaultRealText(value)); }
+
+void writeReal(TextFile& file, double value, int width, int decimals) {
+  writeText(file, fixedText(value, width, decimals));
+}
+
+void writeBool(TextFile& file, bool value) { writeText(file, value ? "TRUE" : "FALSE"); }
+
+void writeBool(TextFile& file, bool value, int width) {
+  writeText(file, rightAligned(value ? "TRUE" : "FALSE", width));
+}
+
+}  // namespace ham

@@ -1,0 +1,59 @@
+// The fixed number and truth-value formats of every report. Widths right-align
+// (blanks in front; a longer text is never cut). Reals are rounded in two
+// stages: the exact value's 18-significant-digit expansion (17 decimals below
+// 10), ties to even, then the decimal cut away from zero on that digit string.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "output/text_file.h"
+
+namespace ham {
+
+// A number's text in a fixed buffer, so the report paths allocate nothing.
+class NumberText {
+ public:
+  std::string_view view() const { return {buf_, len_}; }
+  operator std::string_view() const { return view(); }  // NOLINT: used as text
+  std::string str() const { return std::string(view()); }
+
+ private:
+  friend NumberText intText(std::int32_t, int);
+  friend NumberText fixedText(double, int, int);
+  friend NumberText defaultRealText(double);
+  friend NumberText rightAligned(std::string_view, int);
+  char buf_[400];
+  std::size_t len_ = 0;
+};
+
+// The integer's decimal text right-aligned in width (0: no alignment).
+NumberText intText(std::int32_t value, int width = 0);
+
+// The real in fixed notation with `decimals` decimals, right-aligned in width.
+NumberText fixedText(double value, int width, int decimals);
+
+// The 23-character default form of a real: sign or blank, 15 mantissa digits
+// with the point after the first, "E", exponent sign and four digits.
+NumberText defaultRealText(double value);
+
+// Text right-aligned in width (at most 64 characters of padding).
+NumberText rightAligned(std::string_view text, int width);
+
+// The string conversions for the log pane and the edit fields.
+std::string fmtInt5(std::int32_t value);
+std::string fmtReal(double value, int width, int decimals);
+std::string fmtReal9_3(double value);
+std::string fmtBool(bool value);  // " True  " or " False "
+
+// The writes on a text-file channel open for writing; each raises IoError
+// like writeText.
+void writeInt(TextFile& file, std::int32_t value);
+void writeInt(TextFile& file, std::int32_t value, int width);
+void writeReal(TextFile& file, double value);
+void writeReal(TextFile& file, double value, int width, int decimals);
+void writeBool(TextFile& file, bool value);  // "TRUE" or "FALSE"
+void writeBool(TextFile& file, bool value, int width);
+
+}  // namespace ham

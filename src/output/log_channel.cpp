@@ -1,0 +1,25 @@
+#include "output/log_channel.h"
+
+namespace ham {
+namespace {
+
+LogPane* logPane = nullptr;
+std::string pending;
+
+}  // namespace
+
+void bindLogPane(LogPane* pane) { logPane = pane; }
+
+void memoAppend(std::string_view text) { pending.append(text); }
+
+void memoLine(std::string_view text) {
+  pending.append(text);
+  if (logPane != nullptr) logPane->appendLine(pending);
+  pending.clear();  // keeps its capacity, so steady logging does not allocate
+}
+
+const std::string& pendingLine() { return pending; }
+
+void clearPendingLine() { pending.clear(); }
+
+}  // namespace ham

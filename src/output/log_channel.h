@@ -1,0 +1,35 @@
+// The log channel: text is gathered in the pending line by any number of
+// appends and emitted to the log pane as one whole line.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ham {
+
+// The screen side of the log: a list of lines that only grows at its end.
+class LogPane {
+ public:
+  virtual ~LogPane() = default;
+  // Adds line as the new last line of the pane.
+  virtual void appendLine(std::string_view line) = 0;
+};
+
+// Connects the log channel to a pane (nullptr disconnects: emitted lines are
+// then dropped). The pane must outlive its binding.
+void bindLogPane(LogPane* pane);
+
+// Appends text to the pending line; emits nothing.
+void memoAppend(std::string_view text);
+
+// Appends text to the pending line, emits the whole pending line as a new
+// last line of the pane, and empties the pending line.
+void memoLine(std::string_view text = {});
+
+// The text appended since the last emitted line.
+const std::string& pendingLine();
+
+// Empties the pending line without emitting it (the shutdown does this).
+void clearPendingLine();
+
+}  // namespace ham

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "output/formats.h"
+#include "test_support.h"
+
+namespace ham {
+namespace {
+
+struct FormatCase {
+  const char* call;
+  std::string text;
+  std::string expected;
+};
+
+TEST(Formats, EveryRowOfTheFormatTable) {
+  const std::string b = " ";
+  const FormatCase cases[] = {
+      {"fmtInt5(7)", fmtInt5(7), "    7"},
+      {"fmtInt5(-12)", fmtInt5(-12), "  -12"},
+      {"fmtInt5(123456)", fmtInt5(123456), "123456"},
+      {"fmtInt5(INT_MIN)", fmtInt5(std::numeric_limits<std::int32_t>::min()), "-2147483648"},
+      {"writeInt(1, 8)", intText(1, 8).str(), "       1"},
+      {"writeInt(-5)", intText(-5).str(), "-5"},
+      {"fmtReal9_3(0)", fmtReal9_3(0), "    0.000"},
+      {"fmtReal9_3(0.75)", fmtReal9_3(0.75), "    0.750"},
+      {"fmtReal9_3(-0.5)", fmtReal9_3(-0.5), "   -0.500"},
+      {"fmtReal9_3(123.4567)", fmtReal9_3(123.4567), "  123.457"},
+      {"fmtReal9_3(123456.5)", fmtReal9_3(123456.5), "123456.500"},
+      {"fmtReal9_3(0.9995)", fmtReal9_3(0.9995), "    1.000"},
+      {"fmtReal9_3(1/9)", fmtReal9_3(1.0 / 9.0), "    0.111"},
+      {"fmtReal(1, 6, 0)", fmtReal(1, 6, 0), "     1"},
+      {"fmtReal(-3, 5, 0)", fmtReal(-3, 5, 0), "   -3"},
+      {"fmtReal(2.5, 3, 0)", fmtReal(2.5, 3, 0), "  3"},
+      {"fmtReal(3.5, 3, 0)", fmtReal(3.5, 3, 0), "  4"},
+      {"fmtReal(-2.5, 3, 0)", fmtReal(-2.5, 3, 0), " -3"},
+      {"fmtReal(9.5, 3, 0)", fmtReal(9.5, 3, 0), " 10"},
+      {"fmtReal(0.125, 5, 2)", fmtReal(0.125, 5, 2), " 0.13"},
+      {"fmtReal(1.005, 6, 2)", fmtReal(1.005, 6, 2), "  1.00"},
+      {"fmtReal(-0.0004, 0, 3)", fmtReal(-0.0004, 0, 3), "-0.000"},
+      {"writeReal(12.5, 8, 1)", fixedText(12.5, 8, 1).str(), "    12.5"},
+      {"writeReal(0.25, 8, 1)", fixedText(0.25, 8, 1).str(), "     0.3"},
+      {"writeReal(0.15, 8, 1)", fixedText(0.15, 8, 1).str(), "     0.1"},
+      {"writeReal(99.95, 8, 1)", fixedText(99.95, 8, 1).str(), "   100.0"},
+      {"fmtReal(1e20, 0, 1)", fmtReal(1e20, 0, 1), "100000000000000000000.0"},
+      {"writeReal(1.0)", defaultRealText(1.0).str(), " 1.00000000000000E+0000"},
+      {"writeReal(0.5)", defaultRealText(0.5).str(), " 5.00000000000000E-0001"},
+      {"writeReal(0)", defaultRealText(0).str(), " 0.00000000000000E+0000"},
+      {"writeReal(-2.5)", defaultRealText(-2.5).str(), "-2.50000000000000E+0000"},
+      {"writeReal(100)", defaultRealText(100).str(), " 1.00000000000000E+0002"},
+      {"writeReal(0.05)", defaultRealText(0.05).str(), " 5.00000000000000E-0002"},
+      {"writeReal(0.00001)", defaultRealText(0.00001).str(), " 1.00000000000000E-0005"},
+      {"writeReal(1/3)", defaultRealText(1.0 / 3.0).str(), " 3.33333333333333E-0001"},
+      {"writeReal(9.9999999999999999)", defaultRealText(9.99999999999999999).str(),
+       " 1.00000000000000E+0001"},
+      {"fmtBool(true)", fmtBool(true), " True  "},
+      {"fmtBool(false)", fmtBool(false), " False "},
+      {"writeBool(true, 5)", rightAligned("TRUE", 5).str(), " TRUE"},
+      {"writeBool(false, 5)", rightAligned("FALSE", 5).str(), "FALSE"},
+  };
+  for (const FormatCase& c : cases) EXPECT_EQ(c.text, c.expected) << c.call;
+}
+
+TEST(Formats, IntegerRealFormsAgreeForIntegers) {
+  for (std::int32_t n : {0, 1, -1, 42, -99999, 2147483647, -2147483647 - 1}) {
+    for (int w : {0, 3, 5, 6, 12}) EXPECT_EQ(fmtReal(n, w, 0), intText(n, w).str()) << n << " " << w;
+  }
+}
+
+TEST(Formats, WritesGoToTheChannel) {
+  test::ScratchDir dir;
+  TextFile file;
+  assignFile(file, "w.txt");
+  rewriteFile(file);
+  writeInt(file, -5);
+  writeInt(file, 1, 8);
+  writeReal(file, 0.5);
+  writeReal(file, 12.5, 8, 1);
+  writeBool(file, true);
+  writeBool(file, false, 6);
+  writeLine(file);
+  closeFile(file);
+  EXPECT_EQ(test::readFile("w.txt"), "-5       1 5.00000000000000E-0001    12.5TRUE FALSE\r\n");
+}
+
+}  // namespace
+}  // namespace ham

@@ -1,0 +1,96 @@
+// Shared helpers of the tests: a scratch working folder, whole-file reads and
+// a fixture that gives every test a fresh engine, log pane and stop hook.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/engine_state.h"
+#include "output/log_channel.h"
+#include "output/log_line_store.h"
+#include "output/stop.h"
+
+namespace ham::test {
+
+// A fresh folder under the system's temp folder that is the working folder
+// for the object's lifetime; removed afterwards.
+class ScratchDir {
+ public:
+  ScratchDir() : previous_(std::filesystem::current_path()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ham-test-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+    std::filesystem::current_path(path_);
+  }
+  ~ScratchDir() {
+    std::filesystem::current_path(previous_);
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path path_;
+};
+
+inline std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+inline void writeFile(const std::filesystem::path& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary);
+  out << content;
+}
+
+// Golden text written with "\n" line ends, turned into the CR LF of the files.
+inline std::string crlf(const std::string& text) {
+  std::string out;
+  for (char ch : text) {
+    if (ch == '\n') out += '\r';
+    out += ch;
+  }
+  return out;
+}
+
+// Fresh engine state, a recording log pane, a process end that throws
+// ProcessEnded, and a scratch working folder.
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetEngineState();
+    assignFile(resultsFile, "");
+    clearPendingLine();
+    bindLogPane(&log);
+    setProcessEndHook([](int code) { throw ProcessEnded{code}; });
+  }
+  void TearDown() override {
+    bindLogPane(nullptr);
+    clearPendingLine();
+    setProcessEndHook({});
+    assignFile(resultsFile, "");
+    resetEngineState();
+  }
+  // Creates the results file afresh, as the start of a training run does.
+  void openResults() {
+    assignFile(resultsFile, kResultsFileName);
+    rewriteFile(resultsFile);
+  }
+  // The log pane's lines, each followed by "\n".
+  std::string logText() const { return log.joined(); }
+  // The whole results file as it is on disk now.
+  std::string resultsText() const { return readFile(kResultsFileName); }
+
+  ScratchDir scratch;
+  LogLineStore log;
+};
+
+}  // namespace ham::test

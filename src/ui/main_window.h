@@ -1,0 +1,44 @@
+// The main window's model, free of any GUI toolkit: the pattern editor, the
+// engine commands and the single-instance guard. The Qt window and the
+// headless runner create one TForm2 over their Screen and call its handlers.
+#pragma once
+
+#include <string>
+
+#include "ui/screen.h"
+
+namespace ham {
+
+class TForm2 {
+ public:
+  // Takes the screen's controls; the log pane receives its layout text, the
+  // line "Memo1". The screen must outlive the model.
+  explicit TForm2(const Screen& screen);
+
+  // The create handler: binds the log channel, the R2 field and the progress
+  // bar to the engine, emits the welcome line, sets the field texts.
+  void FormCreate();
+
+  void Button1Click();   // Add
+  void Button2Click();   // Delete
+  void Button3Click();   // Update
+  void Button4Click();   // Next
+  void Button5Click();   // Previous
+  void Button6Click();   // Solve
+  void Button7Click();   // Predict
+  void Button8Click();   // Exit
+  void Button9Click();   // Reset
+  void Button10Click();  // Save Matrix
+  void Button11Click();  // Load Matrix
+
+  // The caption of CheckBox n (1..16): "A1".."A8", then "B1", "B2", "B8",
+  // "B3".."B7".
+  static const char* checkBoxCaption(int n);
+
+  const Screen& screen() const { return screen_; }
+
+ private:
+  Screen screen_;
+};
+
+}  // namespace ham

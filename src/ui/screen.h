@@ -1,0 +1,71 @@
+// The small interfaces through which the window model reaches the screen.
+// The Qt binding implements them with widgets, the headless runner with
+// plain values and lines on stdout and stderr.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/engine_state.h"  // ProgressBar, TextField
+#include "output/log_channel.h"   // LogPane
+
+namespace ham {
+
+class CheckBox {
+ public:
+  virtual ~CheckBox() = default;
+  virtual bool checked() const = 0;
+  virtual void setChecked(bool checked) = 0;
+};
+
+// A file open or save dialog.
+class FileDialog {
+ public:
+  virtual ~FileDialog() = default;
+  // Shows the dialog with the filter ("Matrix(*.wmat1)|*.wmat1": description
+  // and pattern separated by a bar); true with the chosen path in fileName,
+  // false when the user cancels.
+  virtual bool execute(const std::string& filter, std::string& fileName) = 0;
+};
+
+// The modal boxes of the program.
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // The input box: title, prompt and the edit field's text; the answer is
+  // returned (the program never uses it).
+  virtual std::string inputBox(const std::string& title, const std::string& prompt,
+                               const std::string& text) = 0;
+  // The plain message box with an OK button.
+  virtual void messageBox(const std::string& text) = 0;
+  // The error report of an abandoned command: error icon, one OK button.
+  virtual void errorReport(const std::string& title, const std::string& text) = 0;
+};
+
+// The running processes' executable file names.
+class ProcessList {
+ public:
+  virtual ~ProcessList() = default;
+  // Fills names with the executable file name of every running process and
+  // returns true; returns false with the system's error text when the list
+  // cannot be taken.
+  virtual bool list(std::vector<std::string>& names, std::string& errorText) = 0;
+};
+
+// Everything the main window shows or asks, numbered as on the window:
+// checkBox[1..16] are CheckBox1..CheckBox16 (index 0 unused).
+struct Screen {
+  std::array<CheckBox*, 17> checkBox{};
+  TextField* edit1 = nullptr;
+  TextField* edit2 = nullptr;
+  LogPane* memo1 = nullptr;
+  ProgressBar* progressBar1 = nullptr;
+  FileDialog* openDialog1 = nullptr;
+  FileDialog* saveDialog1 = nullptr;
+  Dialogs* dialogs = nullptr;
+  ProcessList* processes = nullptr;
+  std::string programPath;  // full path of the running program's file
+};
+
+}  // namespace ham

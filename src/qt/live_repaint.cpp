@@ -1,0 +1,21 @@
+#include "qt/live_repaint.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include "qt/log_view.h"
+
+namespace ham::qt {
+
+LiveRepaint::LiveRepaint() { sinceRepaint_.start(); }
+
+void LiveRepaint::tick() {
+  if (repainting_ || sinceRepaint_.elapsed() < kIntervalMs) return;
+  repainting_ = true;
+  if (logView_ != nullptr) logView_->syncToStore();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  sinceRepaint_.restart();
+  repainting_ = false;
+}
+
+}  // namespace ham::qt

@@ -1,0 +1,69 @@
+// The log pane on screen: an append-only line store drawn by a view that
+// paints only the lines in sight, so it stays quick with millions of lines.
+// Read-only; whole lines can be selected with the mouse and copied.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <cstddef>
+#include <string_view>
+
+#include "output/log_channel.h"
+#include "output/log_line_store.h"
+
+namespace ham::qt {
+
+class LiveRepaint;
+
+class LogView : public QAbstractScrollArea, public ham::LogPane {
+  Q_OBJECT
+
+ public:
+  // pump, when given, gets a tick after every appended line.
+  explicit LogView(QWidget* parent = nullptr, LiveRepaint* pump = nullptr);
+
+  // Stores line as the new last line; the screen catches up when the event
+  // loop runs next or at the pump's next repaint. Fails like
+  // LogLineStore::appendLine.
+  void appendLine(std::string_view line) override;
+
+  const LogLineStore& store() const { return store_; }
+
+  // Brings the scroll bars up to the stored lines, keeps the last line in
+  // sight when the view was showing the end, and schedules a repaint.
+  void syncToStore();
+
+  // The selected lines (first..last, inclusive); empty() when none.
+  struct Selection {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    bool empty = true;
+  };
+  Selection selection() const;
+
+  // Puts the selected lines, each followed by "\n", on the clipboard.
+  void copySelection();
+
+  int lineHeight() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  std::size_t lineAt(int y) const;
+  int fullRowsInSight() const;
+
+  LogLineStore store_;
+  LiveRepaint* pump_;
+  std::size_t longestLine_ = 0;
+  std::size_t anchor_ = 0;
+  std::size_t cursor_ = 0;
+  bool hasSelection_ = false;
+  bool syncQueued_ = false;
+};
+
+}  // namespace ham::qt

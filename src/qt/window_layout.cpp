@@ -1,0 +1,115 @@
+#include "qt/window_layout.h"
+
+#include <QFontDatabase>
+#include <QWindow>
+
+namespace ham::qt {
+namespace {
+
+struct Place {
+  int left, top, width, height;
+};
+
+void place(QWidget& control, Place at) { control.setGeometry(at.left, at.top, at.width, at.height); }
+
+QLabel* label(QWidget& window, const char* caption, Place at) {
+  auto* control = new QLabel(QString::fromLatin1(caption), &window);
+  place(*control, at);
+  return control;
+}
+
+QPushButton* button(QWidget& window, const char* caption, Place at) {
+  auto* control = new QPushButton(QString::fromLatin1(caption), &window);
+  place(*control, at);
+  return control;
+}
+
+// Check box n: its caption and place. The B column shows its captions in order
+// from top to bottom, so the box captioned "B8" (CheckBox11) stands last.
+QCheckBox* checkBox(QWidget& window, int n) {
+  static constexpr const char* kCaptions[17] = {"",   "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8",
+                                                "B1", "B2", "B8", "B3", "B4", "B5", "B6", "B7"};
+  int left = 32;
+  int top = 56 + 24 * (n - 1);
+  if (n >= 9) {
+    left = 136;
+    if (n == 9) top = 56;
+    if (n == 10) top = 80;
+    if (n == 11) top = 224;
+    if (n >= 12) top = 104 + 24 * (n - 12);
+  }
+  auto* control = new QCheckBox(QString::fromLatin1(kCaptions[n]), &window);
+  place(*control, {left, top, 97, 17});
+  return control;
+}
+
+QLineEdit* edit(QWidget& window, Place at) {
+  auto* control = new QLineEdit(&window);
+  place(*control, at);
+  return control;
+}
+
+}  // namespace
+
+QFont windowFont() {
+  QFont font = QFontDatabase::families().contains(QStringLiteral("Tahoma"))
+                   ? QFont(QStringLiteral("Tahoma"))
+                   : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSize(8);
+  return font;
+}
+
+WindowControls buildWindowControls(QWidget& window, LiveRepaint* pump) {
+  window.setWindowTitle(QString::fromLatin1(kWindowTitle));
+  window.setFont(windowFont());
+  window.move(0, 0);
+  window.resize(kWindowWidth, kWindowHeight);
+
+  WindowControls c;
+  c.label[1] = label(window, "A data", {40, 32, 32, 13});
+  c.label[2] = label(window, "B Data", {136, 32, 32, 13});
+  c.label[3] = label(window, "Current Idx", {248, 40, 56, 13});
+  c.label[4] = label(window, "R2 Correlation", {248, 104, 69, 13});
+  for (int n = 1; n <= 16; ++n) c.checkBox[n] = checkBox(window, n);
+  c.edit1 = edit(window, {248, 64, 49, 21});
+  c.edit2 = edit(window, {248, 128, 121, 21});
+  c.button[1] = button(window, "Add", {256, 168, 75, 25});
+  c.button[2] = button(window, "Delete", {352, 168, 75, 25});
+  c.button[3] = button(window, "Update", {296, 208, 75, 25});
+  c.button[4] = button(window, "Next", {256, 248, 75, 25});
+  c.button[5] = button(window, "Previous", {352, 248, 75, 25});
+  c.button[6] = button(window, "Solve", {256, 296, 75, 25});
+  c.button[7] = button(window, "Predict", {352, 296, 75, 25});
+  c.button[8] = button(window, "Exit", {16, 344, 75, 25});
+  c.memo1 = new LogView(&window, pump);
+  place(*c.memo1, {440, 16, 385, 353});
+  c.button[9] = button(window, "Reset", {304, 336, 75, 25});
+  c.progressBar1 = new QProgressBar(&window);
+  place(*c.progressBar1, {24, 280, 217, 17});
+  c.progressBar1->setRange(0, 100);
+  c.progressBar1->setValue(0);
+  c.progressBar1->setTextVisible(false);
+  c.button[10] = button(window, "Save Matrix", {144, 304, 75, 25});
+  c.button[11] = button(window, "Load Matrix", {144, 344, 75, 25});
+
+  // Tab order: the sixteen boxes, both fields, the first eight buttons, the
+  // log pane, Reset, the progress bar, Save Matrix, Load Matrix.
+  QWidget* tabOrder[] = {c.checkBox[1],  c.checkBox[2],  c.checkBox[3],  c.checkBox[4],  c.checkBox[5],
+                         c.checkBox[6],  c.checkBox[7],  c.checkBox[8],  c.checkBox[9],  c.checkBox[10],
+                         c.checkBox[11], c.checkBox[12], c.checkBox[13], c.checkBox[14], c.checkBox[15],
+                         c.checkBox[16], c.edit1,        c.edit2,        c.button[1],    c.button[2],
+                         c.button[3],    c.button[4],    c.button[5],    c.button[6],    c.button[7],
+                         c.button[8],    c.memo1,        c.button[9],    c.progressBar1, c.button[10],
+                         c.button[11]};
+  for (std::size_t i = 1; i < std::size(tabOrder); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  return c;
+}
+
+void fitOuterSize(QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
+  window.resize(kWindowWidth - frame.left() - frame.right(), kWindowHeight - frame.top() - frame.bottom());
+}
+
+}  // namespace ham::qt

@@ -1,0 +1,127 @@
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QTest>
+#include <string>
+
+#include "qt/live_repaint.h"
+#include "qt/log_view.h"
+#include "qt_test_support.h"
+
+namespace ham::qt {
+namespace {
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+class LogViewTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // The point in the middle of line `row` of the view's rows in sight.
+  static QPoint rowPoint(const LogView& view, int row) {
+    return {20, row * view.lineHeight() + view.lineHeight() / 2};
+  }
+
+ private slots:
+  void selectsAndCopiesWholeLines() {
+    LogView view;
+    view.resize(300, 200);
+    view.show();
+    for (const char* line : {"Memo1", "alpha", "", "gamma  ", "delta"}) view.appendLine(line);
+    QCoreApplication::processEvents();
+
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, rowPoint(view, 1));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier, rowPoint(view, 3));
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("alpha\n\ngamma  \n"));
+
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, rowPoint(view, 4));
+    QTest::mouseMove(view.viewport(), rowPoint(view, 0));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, rowPoint(view, 0));
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Memo1\nalpha\n\ngamma  \ndelta\n"));
+
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(view.selection().first, std::size_t{0});
+    QCOMPARE(view.selection().last, std::size_t{4});
+  }
+
+  void typingChangesNothing() {
+    LogView view;
+    view.show();
+    view.appendLine("Memo1");
+    QTest::keyClicks(&view, "typed");
+    QTest::keyClick(&view, Qt::Key_Return);
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    QCOMPARE(view.store().joined(), std::string("Memo1\n"));
+  }
+
+  void followsTheEndOnlyWhenShowingIt() {
+    LogView view;
+    view.resize(300, 200);
+    view.show();
+    for (int i = 0; i < 1000; ++i) view.appendLine("line " + std::to_string(i));
+    QCoreApplication::processEvents();
+    QScrollBar* bar = view.verticalScrollBar();
+    const int rows = view.viewport()->height() / view.lineHeight();
+    QCOMPARE(bar->maximum(), 1000 - rows);
+    QCOMPARE(bar->value(), bar->maximum());
+
+    bar->setValue(10);
+    for (int i = 0; i < 50; ++i) view.appendLine("more");
+    QCoreApplication::processEvents();
+    QCOMPARE(bar->maximum(), 1050 - rows);
+    QCOMPARE(bar->value(), 10);
+  }
+
+  void widestLineSetsTheHorizontalRange() {
+    LogView view;
+    view.resize(200, 100);
+    view.show();
+    view.appendLine(std::string(300, 'x'));
+    QCoreApplication::processEvents();
+    QVERIFY(view.horizontalScrollBar()->maximum() > 0);
+  }
+
+  // A long command appends lines without returning to the event loop; the
+  // view must still be painted several times a second meanwhile.
+  void repaintsDuringALongCommand() {
+    LiveRepaint pump;
+    LogView view(nullptr, &pump);
+    pump.setLogView(&view);
+    view.resize(300, 200);
+    view.show();
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    view.viewport()->installEventFilter(&counter);
+
+    QElapsedTimer clock;
+    clock.start();
+    int lines = 0;
+    int rangeSeenMidway = 0;
+    while (clock.elapsed() < 550) {
+      view.appendLine("presentation " + std::to_string(++lines));
+      if (clock.elapsed() < 300) rangeSeenMidway = view.verticalScrollBar()->maximum();
+    }
+    QVERIFY2(counter.paints >= 3, qPrintable(QStringLiteral("paints: %1").arg(counter.paints)));
+    QVERIFY(rangeSeenMidway > 0);
+    view.viewport()->removeEventFilter(&counter);
+  }
+};
+
+HAM_QT_TEST(LogViewTest)
+
+}  // namespace
+}  // namespace ham::qt
+
+#include "log_view_test.moc"

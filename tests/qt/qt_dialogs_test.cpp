@@ -1,0 +1,121 @@
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTest>
+
+#include "qt/qt_dialogs.h"
+#include "qt_test_support.h"
+
+namespace ham::qt {
+namespace {
+
+class QtDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void filtersTakeQtsForm_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("matrix") << "Matrix(*.wmat1)|*.wmat1"
+                            << "Matrix (*.wmat1)";
+    QTest::newRow("two pairs") << "Text files (*.txt)|*.txt|All|*.*"
+                               << "Text files (*.txt);;All (*.*)";
+    QTest::newRow("pattern list") << "Data|*.dat;*.wmat1"
+                                  << "Data (*.dat *.wmat1)";
+    QTest::newRow("no pattern") << "Anything"
+                                << "Anything (*)";
+  }
+  void filtersTakeQtsForm() {
+    QFETCH(QString, filter);
+    QFETCH(QString, expected);
+    QCOMPARE(qtNameFilter(filter.toStdString()), expected);
+  }
+
+  void errorReportIsACriticalBoxWithOneOk() {
+    QtDialogs dialogs(nullptr, "Morv100gdemo");
+    bool seen = false;
+    test::onNextModal([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box != nullptr);
+      QCOMPARE(box->windowTitle(), QStringLiteral("Morv100gdemo"));
+      QCOMPARE(box->text(), QStringLiteral("File not found."));
+      QCOMPARE(box->icon(), QMessageBox::Critical);
+      QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+      seen = true;
+    });
+    dialogs.errorReport("Morv100gdemo", "File not found.");
+    QVERIFY(seen);
+  }
+
+  void messageBoxCarriesTheApplicationTitle() {
+    QtDialogs dialogs(nullptr, "Morv100gdemo");
+    bool seen = false;
+    test::onNextModal([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box != nullptr);
+      QCOMPARE(box->windowTitle(), QStringLiteral("Morv100gdemo"));
+      QCOMPARE(box->text(), QStringLiteral("Oops...Access denied"));
+      QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+      seen = true;
+    });
+    dialogs.messageBox("Oops...Access denied");
+    QVERIFY(seen);
+  }
+
+  void inputBoxShowsTitlePromptAndText() {
+    QtDialogs dialogs(nullptr, "Morv100gdemo");
+    test::onNextModal([](QWidget* modal) {
+      auto* box = qobject_cast<QInputDialog*>(modal);
+      QVERIFY(box != nullptr);
+      QCOMPARE(box->windowTitle(), QStringLiteral("Only one instance of this program"));
+      QCOMPARE(box->labelText(), QStringLiteral("may run at a time"));
+      QCOMPARE(box->textValue(), QStringLiteral("exiting program."));
+      box->setTextValue(QStringLiteral("edited"));
+      box->accept();
+    });
+    QCOMPARE(dialogs.inputBox("Only one instance of this program", "may run at a time", "exiting program."),
+             std::string("edited"));
+
+    test::onNextModal([](QWidget* modal) {
+      auto* box = qobject_cast<QInputDialog*>(modal);
+      QVERIFY(box != nullptr);
+      box->setTextValue(QStringLiteral("edited"));
+      box->reject();
+    });
+    QCOMPARE(dialogs.inputBox("Please Select a File", "For Save Matrix", ""), std::string());
+  }
+
+  void fileDialogTakesAnyNameWithoutQuestions_data() {
+    QTest::addColumn<int>("mode");
+    QTest::newRow("open") << static_cast<int>(QFileDialog::AcceptOpen);
+    QTest::newRow("save") << static_cast<int>(QFileDialog::AcceptSave);
+  }
+  void fileDialogTakesAnyNameWithoutQuestions() {
+    QFETCH(int, mode);
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath(QStringLiteral("no such file"));
+    QtFileDialog dialog(nullptr, static_cast<QFileDialog::AcceptMode>(mode));
+    test::onNextModal([&](QWidget* modal) {
+      auto* files = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(files != nullptr);
+      QCOMPARE(files->nameFilters(), QStringList{QStringLiteral("Matrix (*.wmat1)")});
+      QCOMPARE(files->defaultSuffix(), QString());
+      QVERIFY(files->testOption(QFileDialog::DontConfirmOverwrite));
+      QCOMPARE(files->fileMode(), QFileDialog::AnyFile);
+      files->selectFile(chosen);
+      static_cast<QDialog*>(files)->accept();
+    });
+    std::string fileName;
+    QVERIFY(dialog.execute("Matrix(*.wmat1)|*.wmat1", fileName));
+    QCOMPARE(QString::fromStdString(fileName), chosen);
+
+    test::onNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    QVERIFY(!dialog.execute("Matrix(*.wmat1)|*.wmat1", fileName));
+  }
+};
+
+HAM_QT_TEST(QtDialogsTest)
+
+}  // namespace
+}  // namespace ham::qt
+
+#include "qt_dialogs_test.moc"

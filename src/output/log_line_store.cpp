@@ -1,11 +1,34 @@
 #include "output/log_line_store.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <stdexcept>
 
 namespace ham {
+namespace {
+
+constexpr std::size_t kHugePageBytes = 2 << 20;
+
+// Memory for a text block. Whole huge pages are aligned to them and offered to
+// the system as huge pages, which saves a page fault per 4 KiB of log text.
+char* allocateText(std::size_t bytes) {
+  const bool hugePages = bytes % kHugePageBytes == 0;
+  void* text = hugePages ? std::aligned_alloc(kHugePageBytes, bytes) : std::malloc(bytes);
+  if (text == nullptr) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+  if (hugePages) madvise(text, bytes, MADV_HUGEPAGE);  // only advice: a refusal changes nothing
+#endif
+  return static_cast<char*>(text);
+}
+
+}  // namespace
+
+void LogLineStore::FreeText::operator()(char* text) const { std::free(text); }
 
 LogLineStore::LogLineStore(std::size_t blockBytes)
     : blockBytes_(std::clamp<std::size_t>(blockBytes, 1, std::numeric_limits<std::uint32_t>::max())) {}
@@ -19,7 +42,7 @@ LogLineStore::Block& LogLineStore::blockFor(std::size_t lineBytes) {
   }
   Block block;
   block.capacity = static_cast<std::uint32_t>(std::max(blockBytes_, lineBytes));
-  block.text = std::make_unique_for_overwrite<char[]>(block.capacity);
+  block.text.reset(allocateText(block.capacity));
   block.firstLine = lineCount_;
   blocks_.push_back(std::move(block));
   return blocks_.back();

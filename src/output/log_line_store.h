@@ -16,8 +16,9 @@ namespace ham {
 
 class LogLineStore : public LogPane {
  public:
-  // Text block size used by the program's log pane.
-  static constexpr std::size_t kDefaultBlockBytes = 1 << 20;
+  // Text block size used by the program's log pane: one huge page of the
+  // processor, which the system is asked to back by a single page.
+  static constexpr std::size_t kDefaultBlockBytes = 2 << 20;
 
   // blockBytes is the size of each text block; a line longer than that gets a
   // block of its own size. Lines never straddle two blocks.
@@ -39,8 +40,11 @@ class LogLineStore : public LogPane {
   std::size_t memoryBytes() const;
 
  private:
+  struct FreeText {
+    void operator()(char* text) const;
+  };
   struct Block {
-    std::unique_ptr<char[]> text;
+    std::unique_ptr<char[], FreeText> text;
     std::uint32_t capacity = 0;
     std::uint32_t used = 0;
     std::size_t firstLine = 0;  // index of the block's first line

@@ -39,14 +39,16 @@ TEST(LogLineStore, LinesStayValidWhileTheStoreGrows) {
   EXPECT_EQ(store.line(20000), "0123456789");
 }
 
+// Beyond its characters a line costs a 4-byte offset; the only other reserve
+// is the unused end of the last text block and of the last offset page.
 TEST(LogLineStore, MemoryStaysCloseToTheText) {
   LogLineStore store;
   const std::string line(64, 'x');
   constexpr std::size_t kLines = 100000;
   for (std::size_t i = 0; i < kLines; ++i) store.appendLine(line);
-  const double perLine = static_cast<double>(store.memoryBytes()) / kLines;
-  EXPECT_GE(perLine, 68.0);
-  EXPECT_LT(perLine, 80.0);
+  const std::size_t reserve = LogLineStore::kDefaultBlockBytes + 64 * 1024 + 4096;
+  EXPECT_GE(store.memoryBytes(), kLines * (64 + 4));
+  EXPECT_LE(store.memoryBytes(), kLines * (64 + 4) + reserve);
 }
 
 }  // namespace

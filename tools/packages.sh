@@ -1,6 +1,6 @@
 # Debian packages the project needs, and a function that installs the
 # missing ones (apt-get update first). Sourced by the README's commands.
-HAM_BUILD_PACKAGES=(g++ cmake make)
+HAM_BUILD_PACKAGES=(g++ cmake make qt6-base-dev)
 HAM_TEST_PACKAGES=("${HAM_BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev)
 
 ensure_packages() {

@@ -1,0 +1,82 @@
+#include "qt/main_form.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QShowEvent>
+
+#include "output/errors.h"
+#include "output/stop.h"
+
+namespace ham::qt {
+namespace {
+
+std::string programPath() {
+  return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+}
+
+}  // namespace
+
+MainForm::MainForm(ham::ProcessList& processes, const DialogOverrides& overrides)
+    : controls_(buildWindowControls(*this, &pump_)),
+      edit1_(*controls_.edit1, &pump_),
+      edit2_(*controls_.edit2, &pump_),
+      progressBar1_(*controls_.progressBar1, &pump_),
+      openDialog1_(this, QFileDialog::AcceptOpen),
+      saveDialog1_(this, QFileDialog::AcceptSave),
+      dialogs_(this, ham::applicationTitle(programPath())),
+      model_(screen(processes, overrides)) {
+  pump_.setLogView(controls_.memo1);
+  connectButtons();
+  model_.FormCreate();
+}
+
+ham::Screen MainForm::screen(ham::ProcessList& processes, const DialogOverrides& overrides) {
+  ham::Screen s;
+  for (int n = 1; n <= 16; ++n) {
+    checkBoxes_[n] = std::make_unique<CheckBoxBinding>(*controls_.checkBox[n]);
+    s.checkBox[n] = checkBoxes_[n].get();
+  }
+  s.edit1 = &edit1_;
+  s.edit2 = &edit2_;
+  s.memo1 = controls_.memo1;
+  s.progressBar1 = &progressBar1_;
+  s.openDialog1 = overrides.openDialog1 != nullptr ? overrides.openDialog1 : &openDialog1_;
+  s.saveDialog1 = overrides.saveDialog1 != nullptr ? overrides.saveDialog1 : &saveDialog1_;
+  s.dialogs = overrides.dialogs != nullptr ? overrides.dialogs : &dialogs_;
+  s.processes = &processes;
+  s.programPath = programPath();
+  return s;
+}
+
+void MainForm::connectButtons() {
+  using Handler = void (ham::TForm2::*)();
+  static constexpr std::array<Handler, 12> kHandlers = {
+      nullptr,
+      &ham::TForm2::Button1Click,
+      &ham::TForm2::Button2Click,
+      &ham::TForm2::Button3Click,
+      &ham::TForm2::Button4Click,
+      &ham::TForm2::Button5Click,
+      &ham::TForm2::Button6Click,
+      &ham::TForm2::Button7Click,
+      &ham::TForm2::Button8Click,
+      &ham::TForm2::Button9Click,
+      &ham::TForm2::Button10Click,
+      &ham::TForm2::Button11Click,
+  };
+  for (int n = 1; n <= 11; ++n) {
+    const Handler handler = kHandlers[n];
+    connect(controls_.button[n], &QPushButton::clicked, this, [this, handler] { (model_.*handler)(); });
+  }
+}
+
+void MainForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (framed_) return;
+  framed_ = true;
+  fitOuterSize(*this);
+}
+
+void MainForm::closeEvent(QCloseEvent*) { ham::endProcess(0); }
+
+}  // namespace ham::qt

@@ -1,0 +1,58 @@
+// The program's main window on Qt: the controls of the layout bound to the
+// window model, whose handlers run on the buttons' clicks.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "qt/control_bindings.h"
+#include "qt/live_repaint.h"
+#include "qt/qt_dialogs.h"
+#include "qt/window_layout.h"
+#include "ui/main_window.h"
+#include "ui/screen.h"
+
+namespace ham::qt {
+
+// Stand-ins for the dialogs the window would open itself; a null one leaves
+// the window's own Qt dialog in place.
+struct DialogOverrides {
+  ham::FileDialog* openDialog1 = nullptr;
+  ham::FileDialog* saveDialog1 = nullptr;
+  ham::Dialogs* dialogs = nullptr;
+};
+
+class MainForm : public QWidget {
+ public:
+  // Builds the window and its model over processes (which must outlive the
+  // window) and runs the model's create handler, so the log pane holds
+  // "Memo1" and the welcome line before the window is first shown.
+  explicit MainForm(ham::ProcessList& processes, const DialogOverrides& overrides = {});
+
+  const WindowControls& controls() const { return controls_; }
+
+ protected:
+  // Gives the window its designed outer size once the platform has framed it.
+  void showEvent(QShowEvent* event) override;
+  // Closing the window ends the program as Exit does.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  ham::Screen screen(ham::ProcessList& processes, const DialogOverrides& overrides);
+  void connectButtons();
+
+  LiveRepaint pump_;
+  WindowControls controls_;
+  std::array<std::unique_ptr<CheckBoxBinding>, 17> checkBoxes_;
+  EditBinding edit1_;
+  EditBinding edit2_;
+  ProgressBinding progressBar1_;
+  QtFileDialog openDialog1_;
+  QtFileDialog saveDialog1_;
+  QtDialogs dialogs_;
+  ham::TForm2 model_;
+  bool framed_ = false;
+};
+
+}  // namespace ham::qt

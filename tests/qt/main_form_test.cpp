@@ -1,0 +1,221 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine_state.h"
+#include "output/errors.h"
+#include "output/log_channel.h"
+#include "output/stop.h"
+#include "qt/main_form.h"
+#include "qt_test_support.h"
+#include "ui/pattern_table.h"
+
+namespace ham::qt {
+namespace {
+
+// One copy of the program running: the guard lets every command through.
+class SingleCopy : public ham::ProcessList {
+ public:
+  bool list(std::vector<std::string>& names, std::string&) override {
+    names = {QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString()};
+    return true;
+  }
+};
+
+// A file dialog that answers with a preset name, or cancels without one.
+class AnswerDialog : public ham::FileDialog {
+ public:
+  bool execute(const std::string& filter, std::string& fileName) override {
+    filters.push_back(filter);
+    if (!answer) return false;
+    fileName = *answer;
+    return true;
+  }
+  std::optional<std::string> answer;
+  std::vector<std::string> filters;
+};
+
+// Boxes that must not appear during the click-through: each is recorded.
+class RecordingDialogs : public ham::Dialogs {
+ public:
+  std::string inputBox(const std::string& title, const std::string& prompt, const std::string& text) override {
+    shown += "[input] " + title + " | " + prompt + " | " + text + "\n";
+    return text;
+  }
+  void messageBox(const std::string& text) override { shown += "[message] " + text + "\n"; }
+  void errorReport(const std::string& title, const std::string& text) override {
+    shown += "[error] " + title + " | " + text + "\n";
+  }
+  std::string shown;
+};
+
+std::string fileText(const QString& name) {
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) return "(missing " + name.toStdString() + ")";
+  return file.readAll().toStdString();
+}
+
+std::string lastLine(const LogView& log) {
+  return log.store().size() == 0 ? std::string() : std::string(log.store().line(log.store().size() - 1));
+}
+
+class MainFormTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir folder_;
+  QString previousFolder_;
+
+  // Ticks exactly the boxes in ticked (by clicking those that differ).
+  static void setBoxes(const WindowControls& c, std::initializer_list<int> ticked) {
+    for (int n = 1; n <= 16; ++n) {
+      const bool wanted = std::find(ticked.begin(), ticked.end(), n) != ticked.end();
+      if (c.checkBox[n]->isChecked() != wanted) QTest::mouseClick(c.checkBox[n], Qt::LeftButton);
+      QCOMPARE(c.checkBox[n]->isChecked(), wanted);
+    }
+  }
+
+  static std::vector<int> tickedBoxes(const WindowControls& c) {
+    std::vector<int> ticked;
+    for (int n = 1; n <= 16; ++n) {
+      if (c.checkBox[n]->isChecked()) ticked.push_back(n);
+    }
+    return ticked;
+  }
+
+ private slots:
+  void init() {
+    previousFolder_ = QDir::currentPath();
+    QVERIFY(folder_.isValid());
+    QDir::setCurrent(folder_.path());
+    QFile setup(QStringLiteral("morv100gSetup.dat"));
+    QVERIFY(setup.open(QIODevice::WriteOnly));
+    setup.write("2\r\n100\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n");
+    setup.close();
+    resetEngineState();
+    resetPatternTable();
+    clearPendingLine();
+    setProcessEndHook([](int code) { throw ProcessEnded{code}; });
+  }
+
+  void cleanup() {
+    bindLogPane(nullptr);
+    clearPendingLine();
+    setProcessEndHook({});
+    assignFile(resultsFile, "");
+    resetEngineState();
+    resetPatternTable();
+    QDir::setCurrent(previousFolder_);
+  }
+
+  void startsWithTheLayoutTextsAndCaptions() {
+    SingleCopy processes;
+    RecordingDialogs dialogs;
+    MainForm window(processes, {nullptr, nullptr, &dialogs});
+    const WindowControls& c = window.controls();
+    QCOMPARE(c.memo1->store().size(), std::size_t{2});
+    QCOMPARE(c.memo1->store().line(0), std::string_view("Memo1"));
+    QCOMPARE(c.edit1->text(), QStringLiteral("    0"));
+    QCOMPARE(c.edit2->text(), QStringLiteral("    0.000"));
+    QCOMPARE(c.progressBar1->value(), 0);
+    for (int n = 1; n <= 16; ++n) {
+      QCOMPARE(c.checkBox[n]->text(), QString::fromLatin1(TForm2::checkBoxCaption(n)));
+    }
+    QCOMPARE(dialogs.shown, std::string());
+  }
+
+  // Add two pairs, Solve, Predict, Save, Load and Reset, all through clicks.
+  void clickThroughACompleteSession() {
+    SingleCopy processes;
+    AnswerDialog openDialog;
+    AnswerDialog saveDialog;
+    RecordingDialogs dialogs;
+    MainForm window(processes, {&openDialog, &saveDialog, &dialogs});
+    window.show();
+    const WindowControls& c = window.controls();
+
+    setBoxes(c, {1, 3, 11});  // A1 A3, and the box captioned "B8" (B element 3)
+    QTest::mouseClick(c.button[1], Qt::LeftButton);
+    QCOMPARE(c.edit1->text(), QStringLiteral("    1"));
+    setBoxes(c, {2, 8, 9, 16});  // A2 A8, B1 and the box captioned "B7" (B element 8)
+    QTest::mouseClick(c.button[1], Qt::LeftButton);
+    QCOMPARE(c.edit1->text(), QStringLiteral("    2"));
+
+    QTest::mouseClick(c.button[6], Qt::LeftButton);
+    QCOMPARE(dialogs.shown, std::string());
+    QCOMPARE(fileText("adata100.dat"),
+             std::string("       1       0       1       0       0       0       0       0       0\r\n"
+                         "       0       1       0       0       0       0       0       1       0\r\n"
+                         "9999\r\n"));
+    QCOMPARE(fileText("bdata100.dat"),
+             std::string("       0       0       1       0       0       0       0       0       1\r\n"
+                         "       1       0       0       0       0       0       0       1       0\r\n"
+                         "9999\r\n"));
+    QCOMPARE(lastLine(*c.memo1), std::string("PROGRAM DONE"));
+    const std::string results = fileText("vxr21res.txt");
+    QVERIFY(results.ends_with("PROGRAM DONE\r\n"));
+    QVERIFY(c.progressBar1->value() > 0);
+    QCOMPARE(c.edit2->text(), QStringLiteral("    1.000"));
+
+    setBoxes(c, {1, 3});
+    QTest::mouseClick(c.button[7], Qt::LeftButton);
+    QCOMPARE(dialogs.shown, std::string());
+    QCOMPARE(tickedBoxes(c), (std::vector<int>{1, 3, 11}));
+    QCOMPARE(c.edit1->text(), QStringLiteral("    2"));
+
+    saveDialog.answer = "trained.wmat1";
+    QTest::mouseClick(c.button[10], Qt::LeftButton);
+    QCOMPARE(saveDialog.filters, std::vector<std::string>{"Matrix(*.wmat1)|*.wmat1"});
+    const std::string saved = fileText(QStringLiteral("trained.wmat1"));
+    QCOMPARE(saved.size(), std::size_t{9 * 66});
+
+    openDialog.answer = "trained.wmat1";
+    const std::size_t linesBeforeLoad = c.memo1->store().size();
+    QTest::mouseClick(c.button[11], Qt::LeftButton);
+    QCOMPARE(openDialog.filters, std::vector<std::string>{"Matrix(*.wmat1)|*.wmat1"});
+    QVERIFY(engine.matrixLoaded);
+    QVERIFY(c.memo1->store().size() > linesBeforeLoad);
+    QCOMPARE(dialogs.shown, std::string());
+
+    QTest::mouseClick(c.button[9], Qt::LeftButton);
+    QCOMPARE(c.edit1->text(), QStringLiteral("    0"));
+    QCOMPARE(c.edit2->text(), QStringLiteral("    0.000"));
+    QVERIFY(!engine.matrixLoaded);
+    QCOMPARE(dialogs.shown, std::string());
+  }
+
+  // A command's error reaches the critical box titled after the program.
+  void anErrorReachesTheCriticalBox() {
+    SingleCopy processes;
+    AnswerDialog openDialog;
+    openDialog.answer = "no such matrix.wmat1";
+    MainForm window(processes, {&openDialog, nullptr, nullptr});
+    window.show();
+    bool seen = false;
+    test::onNextModal([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box != nullptr);
+      const std::string program = QCoreApplication::applicationFilePath().toStdString();
+      QCOMPARE(box->windowTitle().toStdString(), applicationTitle(program));
+      QCOMPARE(box->text(), QStringLiteral("File not found."));
+      QCOMPARE(box->icon(), QMessageBox::Critical);
+      QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+      seen = true;
+    });
+    QTest::mouseClick(window.controls().button[11], Qt::LeftButton);
+    QVERIFY(seen);
+  }
+};
+
+HAM_QT_TEST(MainFormTest)
+
+}  // namespace
+}  // namespace ham::qt
+
+#include "main_form_test.moc"

@@ -72,12 +72,14 @@ class MainFormTest : public QObject {
   QTemporaryDir folder_;
   QString previousFolder_;
 
-  // Ticks exactly the boxes in ticked (by clicking those that differ).
+  // Ticks exactly the boxes in ticked, clicking on the indicator of each box
+  // that differs.
   static void setBoxes(const WindowControls& c, std::initializer_list<int> ticked) {
     for (int n = 1; n <= 16; ++n) {
       const bool wanted = std::find(ticked.begin(), ticked.end(), n) != ticked.end();
-      if (c.checkBox[n]->isChecked() != wanted) QTest::mouseClick(c.checkBox[n], Qt::LeftButton);
-      QCOMPARE(c.checkBox[n]->isChecked(), wanted);
+      QCheckBox* box = c.checkBox[n];
+      if (box->isChecked() != wanted) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+      QCOMPARE(box->isChecked(), wanted);
     }
   }
 
@@ -141,6 +143,7 @@ class MainFormTest : public QObject {
     const WindowControls& c = window.controls();
 
     setBoxes(c, {1, 3, 11});  // A1 A3, and the box captioned "B8" (B element 3)
+    if (QTest::currentTestFailed()) return;
     QTest::mouseClick(c.button[1], Qt::LeftButton);
     QCOMPARE(c.edit1->text(), QStringLiteral("    1"));
     setBoxes(c, {2, 8, 9, 16});  // A2 A8, B1 and the box captioned "B7" (B element 8)

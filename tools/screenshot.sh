@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Takes docs/screenshot.png: the main window after a short session, under a
+# virtual X server. Installs missing Debian packages first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/packages.sh
+ensure_packages "${HAM_BUILD_PACKAGES[@]}" "${HAM_SCREENSHOT_PACKAGES[@]}"
+
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DHAM_BUILD_TESTS=OFF >/dev/null
+cmake --build build/release -j "$(nproc 2>/dev/null || echo 2)" --target ham_screenshot
+mkdir -p docs
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp examples/morv100gSetup.dat "$work/"
+output="$PWD/docs/screenshot.png"
+(cd "$work" && xvfb-run -a -s "-screen 0 1024x768x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$output")
+echo "wrote $output"

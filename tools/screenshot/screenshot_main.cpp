@@ -1,0 +1,54 @@
+// Takes the README's screenshot: the main window after a short session
+// (four pairs entered, Solve, a prediction), captured from the screen.
+// Usage: ham_screenshot OUTPUT.png, run in a folder holding the setup file,
+// normally under Xvfb through tools/screenshot.sh.
+#include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <cstdio>
+#include <initializer_list>
+#include <memory>
+
+#include "qt/main_form.h"
+#include "ui/system_process_list.h"
+
+namespace {
+
+void tick(const ham::qt::WindowControls& c, std::initializer_list<int> boxes, bool checked) {
+  for (int n : boxes) c.checkBox[n]->setChecked(checked);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  if (argc != 2) {
+    std::fputs("usage: ham_screenshot OUTPUT.png\n", stderr);
+    return 2;
+  }
+  const std::unique_ptr<ham::ProcessList> processes = ham::makeSystemProcessList();
+  ham::qt::MainForm window(*processes);
+  window.show();
+  const ham::qt::WindowControls& c = window.controls();
+
+  // Pairs A1 A2 -> B1, A3 A4 -> B2, A5 A6 -> B3, A7 A8 -> B4 (CheckBox12 is B3,
+  // CheckBox13 is B4).
+  const std::initializer_list<int> pairs[] = {{1, 2, 9}, {3, 4, 10}, {5, 6, 12}, {7, 8, 13}};
+  for (const auto& pair : pairs) {
+    tick(c, pair, true);
+    c.button[1]->click();
+    tick(c, pair, false);
+  }
+  c.button[6]->click();  // Solve
+  tick(c, {1, 2}, true);
+  c.button[7]->click();  // Predict
+
+  for (int i = 0; i < 20; ++i) QApplication::processEvents();
+  const QPixmap shot = window.screen()->grabWindow(0, 0, 0, window.frameGeometry().width(),
+                                                   window.frameGeometry().height());
+  if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
+    std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}

@@ -24,13 +24,13 @@ MainForm::MainForm(ham::ProcessList& processes, const DialogOverrides& overrides
       openDialog1_(this, QFileDialog::AcceptOpen),
       saveDialog1_(this, QFileDialog::AcceptSave),
       dialogs_(this, ham::applicationTitle(programPath())),
-      model_(screen(processes, overrides)) {
+      model_(makeScreen(processes, overrides)) {
   pump_.setLogView(controls_.memo1);
   connectButtons();
   model_.FormCreate();
 }
 
-ham::Screen MainForm::screen(ham::ProcessList& processes, const DialogOverrides& overrides) {
+ham::Screen MainForm::makeScreen(ham::ProcessList& processes, const DialogOverrides& overrides) {
   ham::Screen s;
   for (int n = 1; n <= 16; ++n) {
     checkBoxes_[n] = std::make_unique<CheckBoxBinding>(*controls_.checkBox[n]);

@@ -39,7 +39,7 @@ class MainForm : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  ham::Screen screen(ham::ProcessList& processes, const DialogOverrides& overrides);
+  ham::Screen makeScreen(ham::ProcessList& processes, const DialogOverrides& overrides);
   void connectButtons();
 
   LiveRepaint pump_;

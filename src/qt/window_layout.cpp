@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QWindow>
+#include <algorithm>
 
 namespace ham::qt {
 namespace {
@@ -12,9 +13,12 @@ struct Place {
 
 void place(QWidget& control, Place at) { control.setGeometry(at.left, at.top, at.width, at.height); }
 
+// Labels size themselves to their caption, as the designed ones did: the
+// designed size, or more where this font needs it.
 QLabel* label(QWidget& window, const char* caption, Place at) {
   auto* control = new QLabel(QString::fromLatin1(caption), &window);
-  place(*control, at);
+  const QSize text = control->sizeHint();
+  place(*control, {at.left, at.top, std::max(at.width, text.width()), std::max(at.height, text.height())});
   return control;
 }
 

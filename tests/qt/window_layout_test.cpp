@@ -60,7 +60,15 @@ class WindowLayoutTest : public QObject {
     for (const Row& row : table) {
       QVERIFY(row.control != nullptr);
       QCOMPARE(row.control->parentWidget(), &window);
-      QCOMPARE(row.control->geometry(), row.place);
+      if (qobject_cast<QLabel*>(row.control) != nullptr) {
+        // A label grows where this font needs more room for its caption.
+        QCOMPARE(row.control->pos(), row.place.topLeft());
+        QVERIFY(row.control->width() >= row.place.width());
+        QVERIFY(row.control->height() >= row.place.height());
+        QCOMPARE(row.control->size(), row.control->size().expandedTo(row.control->sizeHint()));
+      } else {
+        QCOMPARE(row.control->geometry(), row.place);
+      }
       QString caption;
       if (auto* label = qobject_cast<QLabel*>(row.control)) caption = label->text();
       if (auto* button = qobject_cast<QAbstractButton*>(row.control)) caption = button->text();

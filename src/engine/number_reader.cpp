@@ -56,6 +56,9 @@ std::size_t takeToken(TextFile& file, char* buffer, std::size_t limit) {
   return length;
 }
 
+// The reading rule shared by integers and reals: 0 at the end of the file,
+// otherwise the token of at most Limit characters converted by parse, with
+// code 106 left pending when it does not convert.
 template <typename Number, std::size_t Limit>
 bool readNumber(TextFile& file, Number& value, bool (*parse)(std::string_view, Number&)) {
   if (!skipToToken(file)) {

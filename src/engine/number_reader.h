@@ -21,6 +21,14 @@ inline constexpr int kIntegerTokenLimit = 32;
 inline constexpr int kRealTokenLimit = 64;
 inline constexpr int kInvalidNumericInput = 106;
 
+// The engine's files hold long rows of values (setup file W section, pattern
+// files) on several lines of at most this many values.
+inline constexpr std::int32_t kValuesPerLine = 16;
+
+// How many lines a row of count values occupies: (count - 1) div 16 + 1, which
+// is 1 for an empty row.
+inline std::int32_t linesForValues(std::int32_t count) { return (count - 1) / kValuesPerLine + 1; }
+
 // Converts an integer token: an optional sign, then decimal digits or hex
 // digits after "$", "x", "X", "0x" or "0X". The signed value must lie in the
 // 32-bit range. Returns false, leaving value unchanged, for anything else.

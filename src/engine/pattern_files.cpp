@@ -8,17 +8,19 @@
 namespace ham {
 namespace {
 
-constexpr std::int32_t kValuesPerLine = 16;
-
+// A pattern value as the engine uses it: multiplied by unity with 32-bit
+// wrap-around, except the terminator value, which stays as it is.
 std::int32_t scaled(std::int32_t value) {
   if (value == kPatternTerminator) return value;
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) * static_cast<std::uint32_t>(engine.unity));
 }
 
+// Reads a pattern of the given length (0..128) from file into vector; false
+// when the file ended before the pattern's first value.
 bool readPattern(TextFile& file, Vector& vector, std::int32_t length) {
   const bool found = skipToToken(file);
   const std::int32_t perLine = std::min(length, kValuesPerLine);
-  const std::int32_t lines = (length - 1) / kValuesPerLine + 1;
+  const std::int32_t lines = linesForValues(length);
   for (std::int32_t line = 0; line < lines; ++line) {
     for (std::int32_t i = 1; i <= perLine; ++i) {
       vector[static_cast<std::size_t>(line * kValuesPerLine + i)] = scaled(readIntegerOrZero(file));

@@ -15,8 +15,8 @@ constexpr std::int32_t kMaxLength = 128;
 constexpr std::int32_t kMaxCells = 2700;
 constexpr std::int32_t kMaxUnity = 1000;
 constexpr std::int32_t kDefaultUnity = 10;
-constexpr std::int32_t kValuesPerLine = 16;
 
+// Writes a whole results-file line: the text, or a label and its value.
 void resultsLine(std::string_view text) {
   writeText(resultsFile, text);
   writeLine(resultsFile);
@@ -135,7 +135,7 @@ void readSetup(const std::string& name) {
 
 void readWeightSection(Matrix& matrix, std::int32_t rows, std::int32_t columns, TextFile& file) {
   resultsLine("W Matrix ");
-  const std::int32_t linesPerRow = (columns - 1) / kValuesPerLine + 1;
+  const std::int32_t linesPerRow = linesForValues(columns);
   for (std::int32_t r = 1; r <= rows; ++r) {
     for (std::int32_t line = 0; line < linesPerRow; ++line) {
       const std::int32_t first = line * kValuesPerLine + 1;

@@ -44,7 +44,9 @@ class PresentationStepTest : public test::ResultsTest {
   }
 };
 
-TEST(TransferElement, UnityTenTable) {
+using TransferElementTest = test::EngineTest;
+
+TEST_F(TransferElementTest, UnityTenTable) {
   engine.unity = 10;
   const std::pair<std::int32_t, std::int32_t> cases[] = {
       {150, 0}, {149, 10}, {100, 10}, {5, 25},    {1, 105},  {0, 1000000},
@@ -53,10 +55,9 @@ TEST(TransferElement, UnityTenTable) {
   for (const auto& [n, value] : cases) EXPECT_EQ(transferElement(n).value, value) << n;
   EXPECT_EQ(fixedText(transferElement(-10).gain, 7, 3).str(), " -0.582");
   EXPECT_EQ(transferElement(0).gain, 100000.0);
-  engine.unity = 0;
 }
 
-TEST(TransferElement, UnityThousandAtZeroKeepsTheLow32Bits) {
+TEST_F(TransferElementTest, UnityThousandAtZeroKeepsTheLow32BitsAndUnityZeroFaults) {
   engine.unity = 1000;
   EXPECT_EQ(transferElement(0).value, static_cast<std::int32_t>(10000000000LL - 2 * 4294967296LL));
   engine.unity = 0;

@@ -92,17 +92,21 @@ void addMatrix(const Matrix& first, std::int32_t rows, std::int32_t cols, const 
 }
 
 void recall(const Matrix& w, std::int32_t aLen, std::int32_t bLen, const Vector& a, Vector& out) {
-  const bool two = optionTwo();
-  const long double unity = engine.unity;
+  if (optionTwo()) {
+    const long double unity = engine.unity;
+    for (std::int32_t j = 1; j <= bLen; ++j) {
+      out[j] = 0;
+      for (std::int32_t i = 1; i <= aLen; ++i) {
+        const long double term = w[cellIndex(j, i)] * divideReal(a[i], unity) + out[j];
+        out[j] = roundToCell(heldAsDouble(term));
+      }
+    }
+    return;
+  }
   for (std::int32_t j = 1; j <= bLen; ++j) {
     out[j] = 0;
     for (std::int32_t i = 1; i <= aLen; ++i) {
-      if (two) {
-        const long double term = w[cellIndex(j, i)] * divideReal(a[i], unity) + out[j];
-        out[j] = roundToCell(heldAsDouble(term));
-      } else if (a[i] != 0) {
-        out[j] = wrapAdd(out[j], w[cellIndex(i, j)]);
-      }
+      if (a[i] != 0) out[j] = wrapAdd(out[j], w[cellIndex(i, j)]);
     }
   }
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "runner_support.h"
 #include "test_support.h"
 
 namespace ham::test {
@@ -34,23 +35,6 @@ std::vector<std::string> caseNames() {
   return names;
 }
 
-std::string quoted(const fs::path& path) {
-  std::string text = "'";
-  for (char ch : path.string()) text += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
-  return text + "'";
-}
-
-// The runner under a file name of its own in the working folder, so that
-// cases running side by side are not copies of one program to its guard. The
-// extension keeps the application title "Morv100grun".
-fs::path privateRunner(const fs::path& folder) {
-  const fs::path runner = folder / ("morv100gRun." + std::to_string(getpid()));
-  std::error_code linkError;
-  fs::create_hard_link(HAM_RUNNER_PATH, runner, linkError);
-  if (linkError) fs::copy_file(HAM_RUNNER_PATH, runner);
-  return runner;
-}
-
 class EndToEnd : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EndToEnd, MatchesItsExpectedOutputs) {
@@ -61,8 +45,8 @@ TEST_P(EndToEnd, MatchesItsExpectedOutputs) {
       fs::copy_file(entry.path(), scratch.path() / entry.path().filename());
     }
   }
-  const fs::path runner = privateRunner(scratch.path());
-  const std::string command = quoted(runner) + " " + quoted(caseDir / "script.txt") + " </dev/null >" +
+  const fs::path runner = privateRunner(HAM_RUNNER_PATH, scratch.path(), "e2e");
+  const std::string command = shellQuoted(runner) + " " + shellQuoted(caseDir / "script.txt") + " </dev/null >" +
                               kStdoutCapture + " 2>" + kStderrCapture;
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status)) << command;

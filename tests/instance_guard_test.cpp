@@ -6,6 +6,16 @@
 #include "ui/system_process_list.h"
 #include "window_fakes.h"
 
+#ifdef __linux__
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "runner_support.h"
+#endif
+
 namespace ham::test {
 namespace {
 
@@ -99,7 +109,49 @@ TEST(SystemProcessList, ListsThisProgramByItsExecutableFileName) {
   EXPECT_GE(std::count(names.begin(), names.end(), ownName), 1);
   EXPECT_EQ(std::count(names.begin(), names.end(), ownName + "-not-running"), 0);
 }
-#endif
+
+#ifdef HAM_RUNNER_PATH
+// Waits until a process with the file name runs; false after ten seconds.
+bool waitForProcess(const std::string& name) {
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    std::vector<std::string> names;
+    std::string errorText;
+    if (makeSystemProcessList()->list(names, errorText) &&
+        std::find(names.begin(), names.end(), name) != names.end()) {
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+TEST(RunningCopies, SecondCopyEndsAtItsFirstGuardedCommand) {
+  ScratchDir scratch;
+  const std::filesystem::path runner = privateRunner(HAM_RUNNER_PATH, scratch.path(), "guard");
+  writeFile("script.txt", "tick A1\nadd\nsave second.wmat1\nshow\n");
+
+  // The first copy waits for its commands on standard input.
+  std::FILE* first = popen((shellQuoted(runner) + " >first.out 2>first.err").c_str(), "w");
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(waitForProcess(runner.filename().string()));
+
+  const int second = std::system((shellQuoted(runner) + " script.txt >second.out 2>second.err").c_str());
+  ASSERT_TRUE(WIFEXITED(second));
+  EXPECT_EQ(WEXITSTATUS(second), 0);
+  EXPECT_EQ(readFile("second.out"), "Memo1\nWelcome to the HAM Pattern Associator\n");
+  EXPECT_EQ(readFile("second.err"), kOnlyOneInstance);
+  EXPECT_FALSE(std::filesystem::exists("second.wmat1"));
+
+  // Alone again, the first copy saves without a word.
+  std::fputs("save first.wmat1\n", first);
+  const int firstStatus = pclose(first);
+  ASSERT_TRUE(WIFEXITED(firstStatus));
+  EXPECT_EQ(WEXITSTATUS(firstStatus), 0);
+  EXPECT_EQ(readFile("first.err"), "");
+  EXPECT_TRUE(std::filesystem::exists("first.wmat1"));
+}
+#endif  // HAM_RUNNER_PATH
+#endif  // __linux__
 
 }  // namespace
 }  // namespace ham::test

@@ -23,9 +23,15 @@ struct SnapshotFunctions {
   SnapshotFunctions() {
     HMODULE kernel = GetModuleHandleA("kernel32.dll");
     if (kernel == nullptr) return;
-    createSnapshot = reinterpret_cast<CreateSnapshot>(GetProcAddress(kernel, "CreateToolhelp32Snapshot"));
-    first = reinterpret_cast<WalkProcesses>(GetProcAddress(kernel, "Process32First"));
-    next = reinterpret_cast<WalkProcesses>(GetProcAddress(kernel, "Process32Next"));
+    createSnapshot = lookUp<CreateSnapshot>(kernel, "CreateToolhelp32Snapshot");
+    first = lookUp<WalkProcesses>(kernel, "Process32First");
+    next = lookUp<WalkProcesses>(kernel, "Process32Next");
+  }
+  // The function of that name, through the generic function type so the
+  // compiler accepts the change of signature.
+  template <typename Function>
+  static Function lookUp(HMODULE module, const char* name) {
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
   }
   bool available() const { return createSnapshot != nullptr && first != nullptr && next != nullptr; }
 };

@@ -66,7 +66,7 @@ void stepProgress(long double step) {
 
 // presentationNo / maxPresentations x 100 in extended precision.
 long double presentationPercent() {
-  return realDivide(engine.presentationNo, engine.maxPresentations) * 100.0L;
+  return divideReal(engine.presentationNo, engine.maxPresentations) * 100.0L;
 }
 
 void initialLearning() {
@@ -197,7 +197,7 @@ void trainingLoop() {
     for (engine.sampleNo = 1; engine.sampleNo <= pairCount; ++engine.sampleNo) presentSample();
     engine.presentationNo = wrapAdd(engine.presentationNo, 1);
     stepProgress(presentationPercent());
-    const long double share = realDivide(engine.correctCount, pairCount);
+    const long double share = divideReal(engine.correctCount, pairCount);
     engine.r2Value = heldAsDouble(share * share);
     if (engine.r2Box != nullptr) engine.r2Box->setText(fixedText(engine.r2Value, 9, 3));
   }

@@ -1,0 +1,157 @@
+#include "engine/setup_file.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/number_reader.h"
+#include "output/formats.h"
+#include "output/log_channel.h"
+#include "output/stop.h"
+
+namespace ham {
+namespace {
+
+constexpr std::int32_t kMaxLength = 128;
+constexpr std::int32_t kMaxCells = 2700;
+constexpr std::int32_t kMaxUnity = 1000;
+constexpr std::int32_t kDefaultUnity = 10;
+
+// Writes a whole results-file line: the text, or a label and its value.
+void resultsLine(std::string_view text) {
+  writeText(resultsFile, text);
+  writeLine(resultsFile);
+}
+
+void resultsLine(std::string_view label, std::int32_t value) {
+  writeText(resultsFile, label);
+  writeInt(resultsFile, value);
+  writeLine(resultsFile);
+}
+
+void resultsLine(std::string_view label, double value) {
+  writeText(resultsFile, label);
+  writeReal(resultsFile, value);
+  writeLine(resultsFile);
+}
+
+// Gives the log pane the message and the closing line, then stops.
+[[noreturn]] void stopWithLogMessage(std::string_view message) {
+  memoLine(message);
+  memoLine("TERMINATING PROGRAM");
+  stopProgram();
+}
+
+// Ends the read of a value of lines 1 to 9: the rest of its line is skipped,
+// and a value that did not convert (its field unchanged) raises its error
+// only then.
+void finishSetupLine(TextFile& file) {
+  skipLine(file);
+  ioCheck(file);
+}
+
+void readSetupValue(TextFile& file, std::int32_t& field) {
+  readInteger(file, field);
+  finishSetupLine(file);
+}
+
+void readSetupValue(TextFile& file, double& field) {
+  readReal(file, field);
+  finishSetupLine(file);
+}
+
+bool lengthInRange(std::int32_t length) { return length >= 1 && length <= kMaxLength; }
+
+// Stops the program unless both lengths and their product pass.
+void checkDimensions(std::int32_t aLen, std::int32_t bLen) {
+  if (!lengthInRange(aLen) || !lengthInRange(bLen)) {
+    resultsLine("A Len or B Len not in specified range");
+    resultsLine("Terminating Program");
+    stopProgram();
+  }
+  if (aLen * bLen > kMaxCells) stopWithLogMessage("MATRIX TOO BIG");
+}
+
+// Echoes OPTION and UNITY, replacing an invalid value by its default.
+void settleOptionAndUnity() {
+  writeText(resultsFile, "OPTION  = ");
+  writeInt(resultsFile, engine.transferOption);
+  if (engine.transferOption != 1 && engine.transferOption != 2) {
+    engine.transferOption = 1;
+    resultsLine("ERROR-INVALID Option Selected Assuming Option 1");
+  }
+  resultsLine(engine.transferOption == 2 ? " Transfer Function 2 Selected" : " Transfer Function 1 Selected");
+  if (engine.unity < 0 || engine.unity > kMaxUnity) {
+    engine.unity = kDefaultUnity;
+    resultsLine("ERROR-INVALID Unity Value Assuming Unity=10");
+  }
+  resultsLine("UNITY   = ", engine.unity);
+}
+
+}  // namespace
+
+void readSetup(const std::string& name) {
+  if (!fileExists(name)) {
+    resultsLine("File " + name + " not available");
+    resultsLine("Terminating program");
+    stopProgram();
+  }
+  TextFile setup;
+  assignFile(setup, name);
+  resetFile(setup);
+  resultsLine("PARAMETERS");
+
+  readSetupValue(setup, engine.runMode);
+  writeInt(resultsFile, engine.runMode);
+  resultsLine(" 1 = RWM 2=PFM 3=STL 4=IRN ");
+  readSetupValue(setup, engine.maxPresentations);
+  resultsLine("MAX Presentations: ", engine.maxPresentations);
+
+  std::int32_t aLen = engine.aLen;
+  std::int32_t bLen = engine.bLen;
+  readSetupValue(setup, aLen);
+  readSetupValue(setup, bLen);
+  resultsLine("A Len = ", aLen);
+  resultsLine("B Len = ", bLen);
+  checkDimensions(aLen, bLen);
+  engine.aLen = aLen;
+  engine.bLen = bLen;
+
+  readSetupValue(setup, engine.simulationFlag);
+  if (engine.simulationFlag == 1 && !fileExists(kSimulationFileName)) {
+    stopWithLogMessage("No NUTEST.DAT Data File For Simulation");
+  }
+
+  readSetupValue(setup, engine.beta);
+  readSetupValue(setup, engine.limit);
+  readSetupValue(setup, engine.transferOption);
+  readSetupValue(setup, engine.unity);
+  resultsLine("BETA    = ", engine.beta);
+  resultsLine("LIMIT   = ", engine.limit);
+  settleOptionAndUnity();
+
+  if (engine.runMode == 1) readWeightSection(engine.matW, engine.aLen, engine.bLen, setup);
+  closeFile(setup);
+}
+
+void readWeightSection(Matrix& matrix, std::int32_t rows, std::int32_t columns, TextFile& file) {
+  resultsLine("W Matrix ");
+  const std::int32_t linesPerRow = linesForValues(columns);
+  for (std::int32_t r = 1; r <= rows; ++r) {
+    for (std::int32_t line = 0; line < linesPerRow; ++line) {
+      const std::int32_t first = line * kValuesPerLine + 1;
+      const std::int32_t last = std::min(first + kValuesPerLine - 1, columns);
+      for (std::int32_t c = first; c <= last; ++c) {
+        const std::int32_t value = readIntegerOrZero(file);
+        matrix[static_cast<std::size_t>(cellIndex(r, c))] = value;
+        writeInt(resultsFile, value);
+        writeChar(resultsFile, ' ');
+      }
+      skipLine(file);
+      ioCheck(file);
+      writeLine(resultsFile);
+    }
+  }
+  writeLine(resultsFile);
+}
+
+}  // namespace ham

@@ -1,0 +1,43 @@
+// The setup file: the dimensions and learning parameters of a training run
+// and, in run mode 1, a weight matrix.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/engine_state.h"
+#include "output/text_file.h"
+
+namespace ham {
+
+// Name of the file whose existence a simulation value of 1 requires.
+inline constexpr const char* kSimulationFileName = "NUTEST.DAT";
+
+// Reads the setup file called name, one value a line: run mode, MAX
+// Presentations, A Len, B Len, simulation value, BETA, LIMIT, OPTION, UNITY,
+// and in run mode 1 the W section into engine.matW. Stores the values in
+// engine and echoes them to resultsFile, which must be open for writing.
+// Stops the program (stopProgram) when the file is missing (a folder counts
+// as missing), when A Len or B Len lies outside 1..128, when their product
+// exceeds 2700, or when the simulation value is 1 and NUTEST.DAT is missing.
+// An invalid OPTION becomes 1 and an invalid UNITY 10, each with a message.
+// A value of lines 1 to 9 that does not convert keeps the field's previous
+// value and raises IoError 106 after the skip to the next line; any other
+// failure of the file raises IoError. aLen and bLen are stored only once both
+// have passed their checks, so an abandoned read leaves the previous ones.
+void readSetup(const std::string& name);
+
+// Reads a weight matrix of rows x columns values from file into matrix and
+// echoes it to resultsFile after the line "W Matrix ". Each row takes
+// (columns - 1) div 16 + 1 lines of the file; line k of a row holds the
+// values of columns 16k + 1 .. min(16k + 16, columns), stored through
+// cellIndex, and the rest of the line is ignored. The echo writes each file
+// line's values, each followed by a blank, as one line, and an empty line
+// after the last row. A token that does not convert stores 0 without error;
+// the end of the file stores 0. Raises IoError when the file cannot be read or
+// resultsFile cannot be written. Needs rows and columns in 1..128 and
+// engine.aLen, the stride of cellIndex, in 0..128: every cell then lies
+// inside the matrix.
+void readWeightSection(Matrix& matrix, std::int32_t rows, std::int32_t columns, TextFile& file);
+
+}  // namespace ham

@@ -1,0 +1,225 @@
+#include "engine/training_run.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/arithmetic.h"
+#include "engine/engine_state.h"
+#include "engine/kernels.h"
+#include "engine/pattern_files.h"
+#include "engine/presentation_step.h"
+#include "engine/reports.h"
+#include "engine/setup_file.h"
+#include "output/formats.h"
+#include "output/log_channel.h"
+#include "output/stop.h"
+
+namespace ham {
+namespace {
+
+void writeResultsLine(std::string_view text) {
+  writeText(resultsFile, text);
+  writeLine(resultsFile);
+}
+
+void writeBanner() {
+  memoLine("HAM Pattern Associator 2.2");
+  memoLine("Error-correcting outer-product memory, 12  May 2001");
+  memoLine("                    15 Dec 2026");
+  memoLine(" ");
+  assignFile(resultsFile, kResultsFileName);
+  rewriteFile(resultsFile);
+  writeResultsLine("Pattern Associator 2.2");
+  writeResultsLine("Error-correcting outer-product memory, 12 May 2001");
+  writeResultsLine("                    15 Dec 2026");
+  writeLine(resultsFile);
+}
+
+void logCount(std::int32_t count) {
+  memoAppend("Count = ");
+  memoLine(fixedText(count, 3, 0));
+}
+
+// Reads the next pair into vecA and vecB and reports it to the results file.
+void readAndReportPair() {
+  readAPattern(engine.vecA);
+  readBPattern(engine.vecB);
+  writeText(resultsFile, "A MAT= ");
+  fileVector(engine.vecA, engine.aLen);
+  writeText(resultsFile, " B MAT= ");
+  fileVector(engine.vecB, engine.bLen);
+  writeLine(resultsFile);
+}
+
+// Turns the elements 1..n into -unity or +unity around unity - 1.
+void mapToPlusMinusUnity(Vector& v, std::int32_t n) {
+  const std::int32_t unity = engine.unity;
+  const std::int32_t below = wrapSub(unity, 1);
+  for (std::int32_t i = 1; i <= n; ++i) v[i] = v[i] < below ? wrapSub(0, unity) : unity;
+}
+
+// Advances the progress bar by a step given as a real, cut toward zero.
+void stepProgress(long double step) {
+  const long double clamped = std::clamp(step, -2147483648.0L, 2147483647.0L);
+  if (engine.progressBar != nullptr) engine.progressBar->stepBy(static_cast<int>(clamped));
+}
+
+// presentationNo / maxPresentations x 100 in extended precision.
+long double presentationPercent() {
+  return divideReal(engine.presentationNo, engine.maxPresentations) * 100.0L;
+}
+
+void initialLearning() {
+  engine.matW.fill(0);
+  for (Vector* v : {&engine.vecA, &engine.vecB, &engine.netB, &engine.outB}) v->fill(0);
+  rewindFile(engine.aDataFile);
+  rewindFile(engine.bDataFile);
+  const std::int32_t count = countPatterns();
+  logCount(count);
+  writeResultsLine("DATA INPUT ");
+  rewindFile(engine.aDataFile);
+  rewindFile(engine.bDataFile);
+  readAndReportPair();
+  mapToPlusMinusUnity(engine.vecA, engine.aLen);
+  mapToPlusMinusUnity(engine.vecB, engine.bLen);
+  learnPair(engine.vecA, engine.aLen, engine.vecB, engine.bLen, engine.matW);
+  for (std::int32_t pair = 2; pair <= count; ++pair) {
+    readAndReportPair();
+    mapToPlusMinusUnity(engine.vecA, engine.aLen);
+    mapToPlusMinusUnity(engine.vecB, engine.bLen);
+    learnPair(engine.vecA, engine.aLen, engine.vecB, engine.bLen, engine.matDelta);
+    addMatrix(engine.matW, engine.aLen, engine.bLen, engine.matDelta, engine.matSum);
+    engine.matW = engine.matSum;
+  }
+}
+
+// One presentation step's entries around presentPair, in both channels.
+void presentSample() {
+  const std::int32_t mode = engine.runMode;
+  const bool numbered = mode == 1 || mode == 3 || mode == 4;
+  const bool vectors = mode == 1 || mode == 4;
+  readAPattern(engine.vecA);
+  readBPattern(engine.vecB);
+  if (numbered) {
+    writeText(resultsFile, "PS #");
+    writeInt(resultsFile, engine.presentationNo);
+    writeChar(resultsFile, ' ');
+    memoAppend("PS #");
+    memoAppend(fixedText(engine.presentationNo, 3, 0));
+    memoAppend(" ");
+    writeText(resultsFile, "TS#");
+    writeInt(resultsFile, engine.sampleNo);
+    writeChar(resultsFile, ' ');
+    memoAppend("TS #");
+    memoAppend(fixedText(engine.sampleNo, 3, 0));
+    memoAppend(" ");
+  }
+  engine.lastResult = presentPair(engine.vecA, engine.vecB, engine.aLen, engine.bLen, engine.matW);
+  if (engine.lastResult) engine.correctCount += 1.0;
+  memoAppend("Result: ");
+  memoAppend(engine.lastResult ? " True  " : " False ");
+  memoAppend(" ");
+  writeText(resultsFile, "Result:");
+  writeBool(resultsFile, engine.lastResult, 5);
+  writeChar(resultsFile, ' ');
+  if (vectors) {
+    writeText(resultsFile, "A= ");
+    memoAppend("A= ");
+    fileVector(engine.vecA, engine.aLen);
+    logVector(engine.vecA, engine.aLen);
+    writeText(resultsFile, " B= ");
+    memoAppend(" B= ");
+    fileVector(engine.vecB, engine.bLen);
+    logVector(engine.vecB, engine.bLen);
+  }
+  if (mode == 4) {
+    writeChar(resultsFile, ' ');
+    memoAppend(" ");
+  }
+  engine.allCorrect = engine.allCorrect && engine.lastResult;
+  if (mode != 2) {
+    writeLine(resultsFile);
+    memoLine(" ");
+  }
+}
+
+}  // namespace
+
+void startTraining(const std::string& aName, const std::string& bName, const std::string& setupName) {
+  writeBanner();
+  if (!fileExists(aName) || !fileExists(bName)) {
+    writeResultsLine("Files " + aName + " and " + bName + " are not available");
+    writeResultsLine("Terminating Program");
+    stopProgram();
+  }
+  assignFile(engine.aDataFile, aName);
+  resetFile(engine.aDataFile);
+  assignFile(engine.bDataFile, bName);
+  resetFile(engine.bDataFile);
+  engine.prevBec = 0;
+  engine.berSum = 0.0;
+  engine.lastResult = true;
+  engine.allCorrect = true;
+  readSetup(setupName);
+  // A run in mode 1 starts from the setup file's W section, so that block is
+  // kept; otherwise a loaded matrix is kept and anything else cleared.
+  if (!engine.matrixLoaded && engine.runMode != 1) {
+    for (std::int32_t r = 1; r <= engine.aLen; ++r) {
+      for (std::int32_t c = 1; c <= engine.bLen; ++c) engine.matW[cellIndex(r, c)] = 0;
+    }
+  }
+  engine.matSum = engine.matW;
+  if (engine.runMode != 1 && engine.maxPresentations != 0) {
+    initialLearning();
+    fileMatrix(engine.matW, engine.aLen, engine.bLen);
+    engine.patternCount = countPatterns();
+    logCount(engine.patternCount);
+  }
+  memoLine("************WORKING************");
+  if (engine.runMode == 1) engine.patternCount = countPatterns();
+  engine.allCorrect = false;
+  engine.presentationNo = 1;
+}
+
+void trainingLoop() {
+  engine.correctCount = 0.0;
+  const std::int32_t pairCount = countPatterns();
+  if (engine.progressBar != nullptr) {
+    engine.progressBar->setRange(0, 100);
+    engine.progressBar->stepBy(-100);
+  }
+  while (engine.presentationNo <= engine.maxPresentations && !engine.allCorrect) {
+    rewindFile(engine.aDataFile);
+    rewindFile(engine.bDataFile);
+    engine.lastResult = true;
+    engine.allCorrect = true;
+    engine.correctCount = 0.0;
+    for (engine.sampleNo = 1; engine.sampleNo <= pairCount; ++engine.sampleNo) presentSample();
+    engine.presentationNo = wrapAdd(engine.presentationNo, 1);
+    stepProgress(presentationPercent());
+    const long double share = divideReal(engine.correctCount, pairCount);
+    engine.r2Value = heldAsDouble(share * share);
+    if (engine.r2Box != nullptr) engine.r2Box->setText(fixedText(engine.r2Value, 9, 3));
+  }
+  if (!engine.allCorrect) {
+    writeResultsLine("*** JOB ABORTED DUE TO PRESET LIMIT ***");
+    memoLine("*** JOB ABORTED DUE TO PRESET LIMIT ***");
+  }
+  const std::int32_t made = wrapSub(engine.presentationNo, 1);
+  writeText(resultsFile, "Number of Presenatations: ");
+  writeInt(resultsFile, made);
+  writeLine(resultsFile);
+  memoAppend("Number of Presenatations: ");
+  memoLine(fixedText(made, 5, 0));
+  writeResultsLine("======= FINAL MATRIX =========");
+  memoLine("======= FINAL MATRIX ========");
+  fileMatrix(engine.matW, engine.aLen, engine.bLen);
+  splitMatrix(engine.matW, engine.aLen, engine.bLen);
+  closeFile(engine.bDataFile);
+  closeFile(engine.aDataFile);
+  closeFile(resultsFile);
+  stepProgress(100.0L - presentationPercent());
+  memoLine("PROGRAM DONE");
+}
+
+}  // namespace ham

@@ -1,0 +1,25 @@
+// The single-instance guard: the commands that touch files or the engine ask
+// it first, and it ends this copy while another copy of the program runs.
+#pragma once
+
+#include <string>
+
+#include "ui/screen.h"
+
+namespace ham {
+
+// The program's file name: the part of path after its last '/' or '\'.
+std::string programFileName(const std::string& path);
+
+// True when fewer than two running processes have the program's file name
+// (whole name, case-sensitive). When the process list cannot be taken, shows
+// "Oops..." followed by the system's text (trailing blanks, control
+// characters and full stops removed) and returns true.
+bool numInstancesValid(const Screen& screen);
+
+// Returns true when the command may go on. With a second copy running it
+// shows the input box "Only one instance of this program" and ends the
+// process with exit code 0 (it does not return).
+bool checkInstanceValid(const Screen& screen);
+
+}  // namespace ham

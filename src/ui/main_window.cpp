@@ -1,0 +1,129 @@
+#include "ui/main_window.h"
+
+#include "engine/prediction.h"
+#include "engine/training_run.h"
+#include "output/errors.h"
+#include "output/formats.h"
+#include "output/log_channel.h"
+#include "output/stop.h"
+#include "ui/instance_guard.h"
+#include "ui/matrix_file.h"
+#include "ui/pattern_file_writer.h"
+#include "ui/pattern_table.h"
+
+namespace ham {
+
+namespace {
+
+constexpr const char* kSetupFileName = "morv100gSetup.dat";
+constexpr const char* kWelcomeLine = "Welcome to the HAM Pattern Associator";
+constexpr const char* kNoFileTitle = "Please Select a File";
+
+// Runs one command. An error that abandons it is shown in the error report
+// once every file holds what was written before it; nothing is rolled back.
+// The end of the process passes through.
+template <typename Command>
+void runCommand(const Screen& screen, Command&& command) {
+  try {
+    command();
+  } catch (const CommandError& error) {
+    flushAllFiles();
+    screen.dialogs->errorReport(applicationTitle(screen.programPath), errorReportText(error.what()));
+  }
+}
+
+}  // namespace
+
+TForm2::TForm2(const Screen& screen) : screen_(screen) { screen_.memo1->appendLine("Memo1"); }
+
+const char* TForm2::checkBoxCaption(int n) {
+  static constexpr const char* kCaptions[17] = {"",   "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8",
+                                                "B1", "B2", "B8", "B3", "B4", "B5", "B6", "B7"};
+  return n >= 1 && n <= 16 ? kCaptions[n] : "";
+}
+
+void TForm2::FormCreate() {
+  bindLogPane(screen_.memo1);
+  engine.r2Box = screen_.edit2;
+  memoLine(kWelcomeLine);
+  screen_.edit1->setText(fmtInt5(patternTable.rowCount));
+  screen_.edit2->setText(fmtReal9_3(0.0));
+  engine.progressBar = screen_.progressBar1;
+  engine.matrixLoaded = false;
+}
+
+void TForm2::Button1Click() {
+  runCommand(screen_, [this] { addRow(screen_); });
+}
+
+void TForm2::Button2Click() {
+  runCommand(screen_, [this] { deleteRow(screen_); });
+}
+
+void TForm2::Button3Click() {
+  runCommand(screen_, [this] { updateRow(screen_); });
+}
+
+void TForm2::Button4Click() {
+  runCommand(screen_, [this] { nextRow(screen_); });
+}
+
+void TForm2::Button5Click() {
+  runCommand(screen_, [this] { previousRow(screen_); });
+}
+
+void TForm2::Button6Click() {
+  runCommand(screen_, [this] {
+    checkInstanceValid(screen_);
+    writePatternFile(kAPatternFileName, patternTable.aRows, patternTable.rowCount);
+    writePatternFile(kBPatternFileName, patternTable.bRows, patternTable.rowCount);
+    startTraining(kAPatternFileName, kBPatternFileName, kSetupFileName);
+    trainingLoop();
+  });
+}
+
+void TForm2::Button7Click() {
+  runCommand(screen_, [this] {
+    checkInstanceValid(screen_);
+    PatternRow a{};
+    PatternRow b{};
+    readBoxes(screen_, a, b);
+    predict(a, b);
+    UpdateB(screen_, b);
+  });
+}
+
+void TForm2::Button8Click() {
+  runCommand(screen_, [] { endProcess(0); });
+}
+
+void TForm2::Button9Click() {
+  runCommand(screen_, [this] { resetTable(screen_); });
+}
+
+void TForm2::Button10Click() {
+  runCommand(screen_, [this] {
+    checkInstanceValid(screen_);
+    std::string path;
+    if (!screen_.saveDialog1->execute(kMatrixFileFilter, path)) {
+      screen_.dialogs->inputBox(kNoFileTitle, "For Save Matrix", "");
+      return;
+    }
+    saveMatrixFile(path);
+  });
+}
+
+void TForm2::Button11Click() {
+  runCommand(screen_, [this] {
+    checkInstanceValid(screen_);
+    std::string path;
+    if (!screen_.openDialog1->execute(kMatrixFileFilter, path)) {
+      screen_.dialogs->inputBox(kNoFileTitle, "For Read Matrix", "");
+      engine.matrixLoaded = false;
+      return;
+    }
+    loadMatrixFile(path);
+  });
+}
+
+}  // namespace ham

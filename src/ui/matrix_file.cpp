@@ -1,0 +1,50 @@
+#include "ui/matrix_file.h"
+
+#include "engine/engine_state.h"
+#include "engine/number_reader.h"
+#include "engine/reports.h"
+#include "output/formats.h"
+
+namespace ham {
+
+namespace {
+
+constexpr int kMatrixFileRows = 9;
+constexpr int kMatrixFileColumns = 8;
+constexpr int kValueWidth = 7;
+
+}  // namespace
+
+void saveMatrixFile(const std::string& path) {
+  TextFile& file = engine.uiFile;
+  assignFile(file, path);
+  rewriteFile(file);
+  for (int i = 1; i <= kMatrixFileRows; ++i) {
+    for (int j = 1; j <= kMatrixFileColumns; ++j) {
+      writeInt(file, engine.matW[cellIndex(i, j)], kValueWidth);
+      writeChar(file, ' ');
+    }
+    writeLine(file);
+  }
+  closeFile(file);
+}
+
+void loadMatrixFile(const std::string& path) {
+  TextFile& file = engine.uiFile;
+  assignFile(file, path);
+  resetFile(file);
+  for (int i = 1; i <= kMatrixFileRows; ++i) {
+    for (int j = 1; j <= kMatrixFileColumns; ++j) {
+      std::int32_t& cell = engine.matW[cellIndex(i, j)];
+      if (!readInteger(file, cell)) cell = 0;
+      ioCheck(file);
+    }
+    skipLine(file);
+    ioCheck(file);
+  }
+  closeFile(file);
+  engine.matrixLoaded = true;
+  logMatrix(engine.matW, kMatrixFileRows, kMatrixFileColumns);
+}
+
+}  // namespace ham

@@ -1,0 +1,83 @@
+// Runs every folder under tests/e2e through morv100gRun in a scratch working
+// folder. A folder holds script.txt, any input files (copied into the working
+// folder), and expected/: stdout.txt, stderr.txt, exit_code.txt (0 when
+// absent) and every output file to compare byte for byte. A case whose
+// stdout.txt or stderr.txt is absent does not compare that stream.
+#if defined(HAM_RUNNER_PATH) && !defined(_WIN32)
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runner_support.h"
+#include "test_support.h"
+
+namespace ham::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kCasesDir = fs::path(HAM_SOURCE_DIR) / "tests" / "e2e";
+constexpr const char* kStdoutCapture = ".runner-stdout";
+constexpr const char* kStderrCapture = ".runner-stderr";
+
+std::vector<std::string> caseNames() {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(kCasesDir)) {
+    if (entry.is_directory()) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class EndToEnd : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EndToEnd, MatchesItsExpectedOutputs) {
+  const fs::path caseDir = kCasesDir / GetParam();
+  ScratchDir scratch;
+  for (const fs::directory_entry& entry : fs::directory_iterator(caseDir)) {
+    if (entry.is_regular_file() && entry.path().filename() != "script.txt") {
+      fs::copy_file(entry.path(), scratch.path() / entry.path().filename());
+    }
+  }
+  const fs::path runner = privateRunner(HAM_RUNNER_PATH, scratch.path(), "e2e");
+  const std::string command = shellQuoted(runner) + " " + shellQuoted(caseDir / "script.txt") + " </dev/null >" +
+                              kStdoutCapture + " 2>" + kStderrCapture;
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << command;
+  fs::remove(runner);
+
+  int expectedExitCode = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(caseDir / "expected")) {
+    const std::string name = entry.path().filename().string();
+    const std::string expected = readFile(entry.path());
+    if (name == "exit_code.txt") {
+      expectedExitCode = std::stoi(expected);
+    } else if (name == "stdout.txt") {
+      EXPECT_EQ(readFile(kStdoutCapture), expected) << "stdout";
+    } else if (name == "stderr.txt") {
+      EXPECT_EQ(readFile(kStderrCapture), expected) << "stderr";
+    } else {
+      EXPECT_TRUE(fs::exists(name)) << name << " was not written";
+      EXPECT_EQ(readFile(name), expected) << name;
+    }
+  }
+  EXPECT_EQ(WEXITSTATUS(status), expectedExitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndToEnd, ::testing::ValuesIn(caseNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           std::replace_if(name.begin(), name.end(), [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) == 0; }, '_');
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace ham::test
+
+#endif  // HAM_RUNNER_PATH

@@ -4,6 +4,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "ui/main_window.h"
+
 namespace ham::qt {
 namespace {
 
@@ -28,11 +30,10 @@ QPushButton* button(QWidget& window, const char* caption, Place at) {
   return control;
 }
 
-// Check box n: its caption and place. The B column shows its captions in order
-// from top to bottom, so the box captioned "B8" (CheckBox11) stands last.
+// Check box n at its place, with the model's caption. The B column shows its
+// captions in order from top to bottom, so the box captioned "B8"
+// (CheckBox11) stands last.
 QCheckBox* checkBox(QWidget& window, int n) {
-  static constexpr const char* kCaptions[17] = {"",   "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8",
-                                                "B1", "B2", "B8", "B3", "B4", "B5", "B6", "B7"};
   int left = 32;
   int top = 56 + 24 * (n - 1);
   if (n >= 9) {
@@ -42,7 +43,7 @@ QCheckBox* checkBox(QWidget& window, int n) {
     if (n == 11) top = 224;
     if (n >= 12) top = 104 + 24 * (n - 12);
   }
-  auto* control = new QCheckBox(QString::fromLatin1(kCaptions[n]), &window);
+  auto* control = new QCheckBox(QString::fromLatin1(ham::TForm2::checkBoxCaption(n)), &window);
   place(*control, {left, top, 97, 17});
   return control;
 }

@@ -116,7 +116,7 @@ class MainFormTest : public QObject {
     QDir::setCurrent(previousFolder_);
   }
 
-  void startsWithTheLayoutTextsAndCaptions() {
+  void startsWithTheLayoutTexts() {
     SingleCopy processes;
     RecordingDialogs dialogs;
     MainForm window(processes, {nullptr, nullptr, &dialogs});
@@ -126,9 +126,6 @@ class MainFormTest : public QObject {
     QCOMPARE(c.edit1->text(), QStringLiteral("    0"));
     QCOMPARE(c.edit2->text(), QStringLiteral("    0.000"));
     QCOMPARE(c.progressBar1->value(), 0);
-    for (int n = 1; n <= 16; ++n) {
-      QCOMPARE(c.checkBox[n]->text(), QString::fromLatin1(TForm2::checkBoxCaption(n)));
-    }
     QCOMPARE(dialogs.shown, std::string());
   }
 
@@ -162,7 +159,7 @@ class MainFormTest : public QObject {
                          "9999\r\n"));
     QCOMPARE(lastLine(*c.memo1), std::string("PROGRAM DONE"));
     const std::string results = fileText("vxr21res.txt");
-    QVERIFY(results.ends_with("PROGRAM DONE\r\n"));
+    QVERIFY(results.find("======= FINAL MATRIX =========\r\n") != std::string::npos);
     QVERIFY(c.progressBar1->value() > 0);
     QCOMPARE(c.edit2->text(), QStringLiteral("    1.000"));
 

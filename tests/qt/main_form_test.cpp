@@ -190,6 +190,37 @@ class MainFormTest : public QObject {
     QCOMPARE(dialogs.shown, std::string());
   }
 
+  // Exit and the window's close button end the process with code 0, every
+  // file written so far complete.
+  void exitAndCloseEndTheProgram_data() {
+    QTest::addColumn<bool>("byExitButton");
+    QTest::newRow("Exit") << true;
+    QTest::newRow("close button") << false;
+  }
+  void exitAndCloseEndTheProgram() {
+    QFETCH(bool, byExitButton);
+    SingleCopy processes;
+    RecordingDialogs dialogs;
+    MainForm window(processes, {nullptr, nullptr, &dialogs});
+    window.show();
+    assignFile(resultsFile, kResultsFileName);
+    rewriteFile(resultsFile);
+    writeText(resultsFile, "written before the end");
+    std::optional<int> exitCode;
+    try {
+      if (byExitButton) {
+        QTest::mouseClick(window.controls().button[8], Qt::LeftButton);
+      } else {
+        window.close();
+      }
+    } catch (const ProcessEnded& end) {
+      exitCode = end.exitCode;
+    }
+    QCOMPARE(exitCode, std::optional<int>(0));
+    QCOMPARE(fileText(QString::fromLatin1(kResultsFileName)), std::string("written before the end"));
+    QCOMPARE(dialogs.shown, std::string());
+  }
+
   // A command's error reaches the critical box titled after the program.
   void anErrorReachesTheCriticalBox() {
     SingleCopy processes;

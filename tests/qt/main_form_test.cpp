@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "output/log_channel.h"
 #include "output/stop.h"
 #include "qt/main_form.h"
+#include "qt/process_end.h"
 #include "qt_test_support.h"
 #include "ui/pattern_table.h"
 
@@ -190,35 +192,30 @@ class MainFormTest : public QObject {
     QCOMPARE(dialogs.shown, std::string());
   }
 
-  // Exit and the window's close button end the process with code 0, every
-  // file written so far complete.
-  void exitAndCloseEndTheProgram_data() {
-    QTest::addColumn<bool>("byExitButton");
-    QTest::newRow("Exit") << true;
-    QTest::newRow("close button") << false;
+  // Every way out ends the process with code 0, the files written so far
+  // complete: run in a child copy of this program with the program's own end.
+  void everyWayOutEndsWithCodeZero_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<std::string>("resultsEnd");
+    const std::string pending = "written before the end";
+    QTest::newRow("Exit") << "exit" << pending;
+    QTest::newRow("close button") << "close" << pending;
+    QTest::newRow("second copy") << "guard" << pending;
+    QTest::newRow("engine stop") << "stop"
+                                 << std::string("File morv100gSetup.dat not available\r\nTerminating program\r\n"
+                                                "PROGRAM DONE\r\n");
   }
-  void exitAndCloseEndTheProgram() {
-    QFETCH(bool, byExitButton);
-    SingleCopy processes;
-    RecordingDialogs dialogs;
-    MainForm window(processes, {nullptr, nullptr, &dialogs});
-    window.show();
-    assignFile(resultsFile, kResultsFileName);
-    rewriteFile(resultsFile);
-    writeText(resultsFile, "written before the end");
-    std::optional<int> exitCode;
-    try {
-      if (byExitButton) {
-        QTest::mouseClick(window.controls().button[8], Qt::LeftButton);
-      } else {
-        window.close();
-      }
-    } catch (const ProcessEnded& end) {
-      exitCode = end.exitCode;
-    }
-    QCOMPARE(exitCode, std::optional<int>(0));
-    QCOMPARE(fileText(QString::fromLatin1(kResultsFileName)), std::string("written before the end"));
-    QCOMPARE(dialogs.shown, std::string());
+  void everyWayOutEndsWithCodeZero() {
+    QFETCH(QString, way);
+    QFETCH(std::string, resultsEnd);
+    QTemporaryDir childFolder;  // holds no setup file
+    QProcess child;
+    test::runChildScenario(child, childFolder.path(), QStringLiteral("end"), way);
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const std::string results = fileText(childFolder.filePath(QString::fromLatin1(kResultsFileName)));
+    QVERIFY2(results.ends_with(resultsEnd), results.c_str());
+    QCOMPARE(QFile::exists(childFolder.filePath(QStringLiteral("adata100.dat"))), way == QStringLiteral("stop"));
   }
 
   // A command's error reaches the critical box titled after the program.
@@ -245,6 +242,41 @@ class MainFormTest : public QObject {
 };
 
 HAM_QT_TEST(MainFormTest)
+
+// Two copies of the program, one of them this one.
+class TwoCopies : public ham::ProcessList {
+ public:
+  bool list(std::vector<std::string>& names, std::string& errorText) override {
+    SingleCopy().list(names, errorText);
+    names.push_back(names.front());
+    return true;
+  }
+};
+
+// Ends the program one way: "exit", "close" or "guard" (Solve with a second
+// copy running) with the results file holding text not yet handed to the
+// system, or "stop" (Solve without a setup file).
+void endTheProgram(const QString& way) {
+  installProcessEnd();
+  SingleCopy single;
+  TwoCopies two;
+  RecordingDialogs dialogs;
+  MainForm window(way == QStringLiteral("guard") ? static_cast<ham::ProcessList&>(two) : single,
+                  {nullptr, nullptr, &dialogs});
+  window.show();
+  if (way == QStringLiteral("stop")) {
+    // Solve in a folder without the setup file: the training run stops.
+    QTest::mouseClick(window.controls().button[6], Qt::LeftButton);
+    return;
+  }
+  assignFile(resultsFile, kResultsFileName);
+  rewriteFile(resultsFile);
+  writeText(resultsFile, "written before the end");
+  if (way == QStringLiteral("exit")) QTest::mouseClick(window.controls().button[8], Qt::LeftButton);
+  if (way == QStringLiteral("close")) window.close();
+  if (way == QStringLiteral("guard")) QTest::mouseClick(window.controls().button[6], Qt::LeftButton);
+}
+[[maybe_unused]] const int endTheProgramRegistered = test::registerChildScenario(QStringLiteral("end"), endTheProgram);
 
 }  // namespace
 }  // namespace ham::qt

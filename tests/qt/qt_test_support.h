@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QApplication>
+#include <QProcess>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -22,6 +25,32 @@ inline std::vector<TestFactory>& registeredTests() {
 inline int registerTest(TestFactory factory) {
   registeredTests().push_back(std::move(factory));
   return 0;
+}
+
+// Scenarios that end their process, run by a test in a child copy of the
+// test program: name -> scenario, given one argument.
+using ChildScenario = std::function<void(const QString& argument)>;
+
+inline std::map<QString, ChildScenario>& childScenarios() {
+  static std::map<QString, ChildScenario> scenarios;
+  return scenarios;
+}
+
+inline int registerChildScenario(const QString& name, ChildScenario scenario) {
+  childScenarios()[name] = std::move(scenario);
+  return 0;
+}
+
+// The command-line switch that makes the test program run a child scenario.
+inline constexpr const char* kChildSwitch = "--child-scenario";
+
+// Runs the named scenario in a child copy of this program, in folder; the
+// finished process is left in child for its exit status and output.
+inline void runChildScenario(QProcess& child, const QString& folder, const QString& name, const QString& argument) {
+  child.setWorkingDirectory(folder);
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChildSwitch), name, argument});
+  child.waitForFinished(60000);
 }
 
 // Once the next modal window is open, hands it to inspect and then closes it

@@ -1,0 +1,13 @@
+// How the desktop program ends its process.
+#pragma once
+
+namespace ham::qt {
+
+// Makes every end of the process (Exit, closing the window, the single-
+// instance guard, the engine's stop) leave at once from wherever it is called,
+// inside a click or close handler included: once the files' text is with the
+// system, the process ends without unwinding through Qt's event handling
+// or tearing down Qt's globals under a live application object.
+void installProcessEnd();
+
+}  // namespace ham::qt

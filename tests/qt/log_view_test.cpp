@@ -91,6 +91,7 @@ class LogViewTest : public QObject {
     view.appendLine(std::string(300, 'x'));
     QCoreApplication::processEvents();
     QVERIFY(view.horizontalScrollBar()->maximum() > 0);
+    QCOMPARE(view.horizontalScrollBar()->value(), 0);
   }
 
   // A long command appends lines without returning to the event loop; the

@@ -32,7 +32,7 @@ class LogView : public QAbstractScrollArea, public ham::LogPane {
   // sight when the view was showing the end, and schedules a repaint.
   void syncToStore();
 
-  // The selected lines (first..last, inclusive); empty() when none.
+  // The selected lines, first..last inclusive; `empty` when none is.
   struct Selection {
     std::size_t first = 0;
     std::size_t last = 0;

@@ -30,7 +30,8 @@ inline constexpr int kWindowHeight = 419;
 inline constexpr const char* kWindowTitle = "HAM Pattern Associator";
 
 // Creates every control as a child of window at its place, with its caption,
-// in tab order; sets the window's title, font, size and place. The log view
+// in tab order (a label grows beyond its designed size where the font needs
+// the room); sets the window's title, font, size and place. The log view
 // starts empty and ticks pump (may be null) on each line. Never fails.
 WindowControls buildWindowControls(QWidget& window, LiveRepaint* pump);
 

@@ -93,6 +93,17 @@ void initialLearning() {
   }
 }
 
+// A numbered entry: label and number to the results file, label and the
+// number in 3 to the pending log line, each followed by a blank.
+void writeNumberEntry(std::string_view fileLabel, std::string_view logLabel, std::int32_t number) {
+  writeText(resultsFile, fileLabel);
+  writeInt(resultsFile, number);
+  writeChar(resultsFile, ' ');
+  memoAppend(logLabel);
+  memoAppend(fixedText(number, 3, 0));
+  memoAppend(" ");
+}
+
 // One presentation step's entries around presentPair, in both channels.
 void presentSample() {
   const std::int32_t mode = engine.runMode;
@@ -101,18 +112,8 @@ void presentSample() {
   readAPattern(engine.vecA);
   readBPattern(engine.vecB);
   if (numbered) {
-    writeText(resultsFile, "PS #");
-    writeInt(resultsFile, engine.presentationNo);
-    writeChar(resultsFile, ' ');
-    memoAppend("PS #");
-    memoAppend(fixedText(engine.presentationNo, 3, 0));
-    memoAppend(" ");
-    writeText(resultsFile, "TS#");
-    writeInt(resultsFile, engine.sampleNo);
-    writeChar(resultsFile, ' ');
-    memoAppend("TS #");
-    memoAppend(fixedText(engine.sampleNo, 3, 0));
-    memoAppend(" ");
+    writeNumberEntry("PS #", "PS #", engine.presentationNo);
+    writeNumberEntry("TS#", "TS #", engine.sampleNo);
   }
   engine.lastResult = presentPair(engine.vecA, engine.vecB, engine.aLen, engine.bLen, engine.matW);
   if (engine.lastResult) engine.correctCount += 1.0;

@@ -1,5 +1,7 @@
 #include "engine/reports.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -36,12 +38,43 @@ class LogText {
   std::size_t used_ = 0;
 };
 
+// The log text of a matrix cell, value in 5 and two blanks. The matrix
+// report runs after every presentation step while few cells change, so each
+// cell keeps the text of the value it last showed and is formatted again only
+// when its value differs.
+class CellTextCache {
+ public:
+  std::string_view text(std::int32_t cell, std::int32_t value) {
+    Entry& entry = entries_[static_cast<std::uint32_t>(cell) % entries_.size()];
+    if (!entry.valid || entry.value != value) {
+      const NumberText number = intText(value, 5);
+      entry.length = static_cast<std::uint8_t>(number.view().size() + 2);
+      std::memcpy(entry.text, number.view().data(), number.view().size());
+      std::memcpy(entry.text + number.view().size(), "  ", 2);
+      entry.value = value;
+      entry.valid = true;
+    }
+    return {entry.text, entry.length};
+  }
+
+ private:
+  struct Entry {
+    std::int32_t value = 0;
+    bool valid = false;
+    std::uint8_t length = 0;
+    char text[14] = {};  // at most eleven characters of value and two blanks
+  };
+  std::array<Entry, kMatrixCells + 1> entries_{};
+};
+
+CellTextCache cellTexts;
+
 void logMatrixRows(const Matrix& m, std::int32_t rows, std::int32_t cols) {
   LogText line;
   for (std::int32_t r = 1; r <= rows; ++r) {
     for (std::int32_t c = 1; c <= cols; ++c) {
-      line.add(intText(m[cellIndex(r, c)], 5));
-      line.add("  ");
+      const std::int32_t cell = cellIndex(r, c);
+      line.add(cellTexts.text(cell, m[cell]));
     }
     line.endLine(" ");
     line.endLine(" ");

@@ -13,6 +13,10 @@ void bindLogPane(LogPane* pane) { logPane = pane; }
 void memoAppend(std::string_view text) { pending.append(text); }
 
 void memoLine(std::string_view text) {
+  if (pending.empty()) {  // the usual case: the line needs no gathering
+    if (logPane != nullptr) logPane->appendLine(text);
+    return;
+  }
   pending.append(text);
   if (logPane != nullptr) logPane->appendLine(pending);
   pending.clear();  // keeps its capacity, so steady logging does not allocate

@@ -19,13 +19,14 @@ constexpr const char* kSetupFileName = "morv100gSetup.dat";
 constexpr const char* kWelcomeLine = "Welcome to the HAM Pattern Associator";
 constexpr const char* kNoFileTitle = "Please Select a File";
 
-// Runs one command. An error that abandons it is shown in the error report
-// once every file holds what was written before it; nothing is rolled back.
-// The end of the process passes through.
+// Runs one command. Whether it ends normally or is abandoned, every file then
+// holds what was written; an error is shown in the error report after that,
+// with nothing rolled back. The end of the process passes through.
 template <typename Command>
 void runCommand(const Screen& screen, Command&& command) {
   try {
     command();
+    flushAllFiles();
   } catch (const CommandError& error) {
     flushAllFiles();
     screen.dialogs->errorReport(applicationTitle(screen.programPath), errorReportText(error.what()));

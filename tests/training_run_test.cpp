@@ -154,20 +154,25 @@ TEST_F(TrainingRun, SucceedsInItsFirstPresentation) {
 
 const std::vector<int> kB1 = {1, 0, 0, 0, 0, 0, 0, 0, 1};
 
+// The setup echo of a 1 x 1 run with MAX Presentations 5, beta 1, limit 0.5,
+// option 1 and unity 10.
+std::string oneByOneEcho(int runMode) {
+  return "PARAMETERS\n" + std::to_string(runMode) +
+         " 1 = RWM 2=PFM 3=STL 4=IRN \n"
+         "MAX Presentations: 5\n"
+         "A Len = 1\n"
+         "B Len = 1\n"
+         "BETA    =  1.00000000000000E+0000\n"
+         "LIMIT   =  5.00000000000000E-0001\n"
+         "OPTION  = 1 Transfer Function 1 Selected\n"
+         "UNITY   = 10\n";
+}
+
 TEST_F(TrainingRun, RunModeTwoLeavesItsLinesOpen) {
   setup("2\n5\n1\n1\n0\n1\n0.5\n1\n10\n");
   pairs({kA1, kA1}, {kB1, kB1});
   run();
-  EXPECT_EQ(resultsText(), crlf(std::string(kFileBanner) +
-                                "PARAMETERS\n"
-                                "2 1 = RWM 2=PFM 3=STL 4=IRN \n"
-                                "MAX Presentations: 5\n"
-                                "A Len = 1\n"
-                                "B Len = 1\n"
-                                "BETA    =  1.00000000000000E+0000\n"
-                                "LIMIT   =  5.00000000000000E-0001\n"
-                                "OPTION  = 1 Transfer Function 1 Selected\n"
-                                "UNITY   = 10\n"
+  EXPECT_EQ(resultsText(), crlf(std::string(kFileBanner) + oneByOneEcho(2) +
                                 "DATA INPUT \n"
                                 "A MAT=     10   B MAT=     10  \n"
                                 "A MAT=     10   B MAT=     10  \n"
@@ -203,16 +208,7 @@ TEST_F(TrainingRun, RunModeFourAddsItsBlanks) {
   setup("4\n5\n1\n1\n0\n1\n0.5\n1\n10\n");
   pairs({kA1}, {kB1});
   run();
-  EXPECT_EQ(resultsText(), crlf(std::string(kFileBanner) +
-                                "PARAMETERS\n"
-                                "4 1 = RWM 2=PFM 3=STL 4=IRN \n"
-                                "MAX Presentations: 5\n"
-                                "A Len = 1\n"
-                                "B Len = 1\n"
-                                "BETA    =  1.00000000000000E+0000\n"
-                                "LIMIT   =  5.00000000000000E-0001\n"
-                                "OPTION  = 1 Transfer Function 1 Selected\n"
-                                "UNITY   = 10\n"
+  EXPECT_EQ(resultsText(), crlf(std::string(kFileBanner) + oneByOneEcho(4) +
                                 "DATA INPUT \n"
                                 "A MAT=     10   B MAT=     10  \n"
                                 " ===== W Matrix ====== \n"

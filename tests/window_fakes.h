@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_dialogs.h"
 #include "test_support.h"
 #include "ui/main_window.h"
 #include "ui/pattern_table.h"
@@ -46,19 +47,6 @@ class FakeFileDialog : public FileDialog {
   int shown = 0;
 };
 
-// Every box shown, one line each, in the order asked.
-class FakeDialogs : public Dialogs {
- public:
-  std::string inputBox(const std::string& title, const std::string& prompt, const std::string& text) override {
-    shown += "[input] " + title + " | " + prompt + " | " + text + "\n";
-    return text;
-  }
-  void messageBox(const std::string& text) override { shown += "[message] " + text + "\n"; }
-  void errorReport(const std::string& title, const std::string& text) override {
-    shown += "[error] " + title + " | " + text + "\n";
-  }
-  std::string shown;
-};
 
 class FakeProcessList : public ProcessList {
  public:

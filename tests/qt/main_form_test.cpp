@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "fake_dialogs.h"
+
 #include "engine/engine_state.h"
 #include "output/errors.h"
 #include "output/log_channel.h"
@@ -44,18 +46,7 @@ class AnswerDialog : public ham::FileDialog {
 };
 
 // Boxes that must not appear during the click-through: each is recorded.
-class RecordingDialogs : public ham::Dialogs {
- public:
-  std::string inputBox(const std::string& title, const std::string& prompt, const std::string& text) override {
-    shown += "[input] " + title + " | " + prompt + " | " + text + "\n";
-    return text;
-  }
-  void messageBox(const std::string& text) override { shown += "[message] " + text + "\n"; }
-  void errorReport(const std::string& title, const std::string& text) override {
-    shown += "[error] " + title + " | " + text + "\n";
-  }
-  std::string shown;
-};
+using RecordingDialogs = ham::test::FakeDialogs;
 
 std::string fileText(const QString& name) {
   QFile file(name);

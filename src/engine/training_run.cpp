@@ -105,13 +105,13 @@ void presentSample() {
     writeInt(resultsFile, engine.presentationNo);
     writeChar(resultsFile, ' ');
     memoAppend("PS #");
-    memoAppend(fixedText(engine.presentationNo, 3, 0));
+    memoAppend(intText(engine.presentationNo, 3));
     memoAppend(" ");
     writeText(resultsFile, "TS#");
     writeInt(resultsFile, engine.sampleNo);
     writeChar(resultsFile, ' ');
     memoAppend("TS #");
-    memoAppend(fixedText(engine.sampleNo, 3, 0));
+    memoAppend(intText(engine.sampleNo, 3));
     memoAppend(" ");
   }
   engine.lastResult = presentPair(engine.vecA, engine.vecB, engine.aLen, engine.bLen, engine.matW);

@@ -19,9 +19,11 @@ constexpr const char* kSetupFileName = "morv100gSetup.dat";
 constexpr const char* kWelcomeLine = "Welcome to the HAM Pattern Associator";
 constexpr const char* kNoFileTitle = "Please Select a File";
 
-// Runs one command. An error that abandons it is shown in the error report
-// once every file holds what was written before it; nothing is rolled back.
-// The end of the process passes through.
+// Runs one command. Whether it ends normally or is abandoned, every file
+// then holds all that was written to it, so no command starts, and no dialog
+// opens, with text still waiting in a channel. An error is shown in the error
+// report after that; nothing is rolled back. The end of the process passes
+// through (it hands the files their text itself).
 template <typename Command>
 void runCommand(const Screen& screen, Command&& command) {
   try {
@@ -29,7 +31,9 @@ void runCommand(const Screen& screen, Command&& command) {
   } catch (const CommandError& error) {
     flushAllFiles();
     screen.dialogs->errorReport(applicationTitle(screen.programPath), errorReportText(error.what()));
+    return;
   }
+  flushAllFiles();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ namespace ham {
 namespace {
 
 using test::EngineTest;
+using test::crlf;
 using test::readFile;
 
 int codeOf(const std::function<void()>& operation) {
@@ -159,6 +160,27 @@ TEST_F(TextChannel, LongWritesPassTheBuffer) {
   writeText(resultsFile, ">");
   closeFile(resultsFile);
   EXPECT_EQ(resultsText(), "<" + big + ">");
+}
+
+// Text waits in the channel until a line ends or a whole buffer has gathered.
+TEST_F(TextChannel, TextReachesTheFileAtLineEndsAndFullBuffers) {
+  openResults();
+  writeText(resultsFile, "first");
+  EXPECT_EQ(resultsText(), "");
+  writeLine(resultsFile);
+  EXPECT_EQ(resultsText(), crlf("first\n"));
+
+  assignFile(resultsFile, kResultsFileName);
+  rewriteFile(resultsFile);
+  const std::string almost(kWriteBufferSize - 1, 'x');
+  writeText(resultsFile, almost);
+  EXPECT_EQ(resultsText(), "");
+  writeChar(resultsFile, 'y');
+  EXPECT_EQ(resultsText(), almost + "y");
+  writeChar(resultsFile, 'z');
+  EXPECT_EQ(resultsText(), almost + "y");
+  closeFile(resultsFile);
+  EXPECT_EQ(resultsText(), almost + "yz");
 }
 
 TEST(ErrorReport, TextAndTitle) {

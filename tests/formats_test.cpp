@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "output/formats.h"
 #include "test_support.h"
@@ -66,6 +68,30 @@ TEST(Formats, EveryRowOfTheFormatTable) {
 TEST(Formats, IntegerRealFormsAgreeForIntegers) {
   for (std::int32_t n : {0, 1, -1, 42, -99999, 2147483647, -2147483647 - 1}) {
     for (int w : {0, 3, 5, 6, 12}) EXPECT_EQ(fmtReal(n, w, 0), intText(n, w).str()) << n << " " << w;
+  }
+}
+
+// The digit-pair writer against the plain decimal text, at every digit-count
+// boundary, both signs, and widths below, at and past the 64-character field.
+TEST(Formats, AppendIntMatchesTheDecimalText) {
+  std::vector<std::int32_t> values = {0, std::numeric_limits<std::int32_t>::max(),
+                                      std::numeric_limits<std::int32_t>::min()};
+  for (std::int64_t p = 1; p <= 1000000000; p *= 10) {
+    for (std::int64_t v : {p - 1, p, p + 1, 5 * p}) {
+      values.push_back(static_cast<std::int32_t>(v));
+      values.push_back(static_cast<std::int32_t>(-v));
+    }
+  }
+  for (std::int32_t v : values) {
+    const std::string plain = std::to_string(v);
+    for (int width : {-3, 0, 1, 5, 6, 11, 64, 65, 200}) {
+      const std::size_t field = static_cast<std::size_t>(std::clamp(width, 0, 64));
+      const std::string expected = std::string(field > plain.size() ? field - plain.size() : 0, ' ') + plain;
+      char out[kMaxIntText];
+      const char* end = appendInt(out, v, width);
+      EXPECT_EQ(std::string(static_cast<const char*>(out), end), expected) << v << " " << width;
+      EXPECT_EQ(intText(v, width).str(), expected) << v << " " << width;
+    }
   }
 }
 

@@ -13,30 +13,46 @@
 namespace ham {
 namespace {
 
-// Gathers a log line's text on the stack and hands it to the pending line in
-// large pieces, so a long row costs one append instead of one per value.
-class LogText {
+// Gathers a line's text on the stack and hands it to its channel in large
+// pieces, so a long row costs one hand-over instead of one per value.
+class RowText {
  public:
+  using Sink = void (*)(std::string_view);
+  explicit RowText(Sink sink) : sink_(sink) {}
+
   void add(std::string_view text) {
     if (used_ + text.size() > sizeof buffer_) flush();
     std::memcpy(buffer_ + used_, text.data(), text.size());
     used_ += text.size();
   }
-  void flush() {
-    memoAppend(std::string_view(buffer_, used_));
-    used_ = 0;
+  // The integer right-aligned in width, followed by `after`.
+  void addInt(std::int32_t value, int width, std::string_view after) {
+    if (used_ + kMaxIntText + after.size() > sizeof buffer_) flush();
+    char* end = appendInt(buffer_ + used_, value, width);
+    std::memcpy(end, after.data(), after.size());
+    used_ = static_cast<std::size_t>(end - buffer_) + after.size();
   }
-  // Emits the pending line with the gathered text and `last` at its end.
-  void endLine(std::string_view last) {
-    add(last);
-    memoLine(std::string_view(buffer_, used_));
+  void flush() {
+    const std::string_view text(buffer_, used_);
     used_ = 0;
+    sink_(text);
+  }
+  // Emits the log's pending line with the gathered text and `last` at its end.
+  void endLogLine(std::string_view last) {
+    add(last);
+    const std::string_view text(buffer_, used_);
+    used_ = 0;
+    memoLine(text);
   }
 
  private:
+  Sink sink_;
   char buffer_[2048];
   std::size_t used_ = 0;
 };
+
+void toLog(std::string_view text) { memoAppend(text); }
+void toResults(std::string_view text) { writeText(resultsFile, text); }
 
 // The log text of a matrix cell, value in 5 and two blanks. The matrix
 // report runs after every presentation step while few cells change, so each
@@ -47,10 +63,9 @@ class CellTextCache {
   std::string_view text(std::int32_t cell, std::int32_t value) {
     Entry& entry = entries_[static_cast<std::uint32_t>(cell) % entries_.size()];
     if (!entry.valid || entry.value != value) {
-      const NumberText number = intText(value, 5);
-      entry.length = static_cast<std::uint8_t>(number.view().size() + 2);
-      std::memcpy(entry.text, number.view().data(), number.view().size());
-      std::memcpy(entry.text + number.view().size(), "  ", 2);
+      char* end = appendInt(entry.text, value, 5);
+      std::memcpy(end, "  ", 2);
+      entry.length = static_cast<std::uint8_t>(end - entry.text + 2);
       entry.value = value;
       entry.valid = true;
     }
@@ -62,7 +77,7 @@ class CellTextCache {
     std::int32_t value = 0;
     bool valid = false;
     std::uint8_t length = 0;
-    char text[14] = {};  // at most eleven characters of value and two blanks
+    char text[13] = {};  // at most eleven characters of value and two blanks
   };
   std::array<Entry, kMatrixCells + 1> entries_{};
 };
@@ -70,15 +85,22 @@ class CellTextCache {
 CellTextCache cellTexts;
 
 void logMatrixRows(const Matrix& m, std::int32_t rows, std::int32_t cols) {
-  LogText line;
+  RowText line(toLog);
   for (std::int32_t r = 1; r <= rows; ++r) {
     for (std::int32_t c = 1; c <= cols; ++c) {
       const std::int32_t cell = cellIndex(r, c);
       line.add(cellTexts.text(cell, m[cell]));
     }
-    line.endLine(" ");
-    line.endLine(" ");
+    line.endLogLine(" ");
+    line.endLogLine(" ");
   }
+}
+
+// Elements 1..n of v, each in 6 characters and a blank, and one more blank.
+void addVector(RowText& text, const Vector& v, std::int32_t n) {
+  for (std::int32_t i = 1; i <= n; ++i) text.addInt(v[i], 6, " ");
+  text.add(" ");
+  text.flush();
 }
 
 void fileMatrixHeader() {
@@ -89,30 +111,21 @@ void fileMatrixHeader() {
 }  // namespace
 
 void fileVector(const Vector& v, std::int32_t n) {
-  for (std::int32_t i = 1; i <= n; ++i) {
-    writeInt(resultsFile, v[i], 6);
-    writeChar(resultsFile, ' ');
-  }
-  writeChar(resultsFile, ' ');
+  RowText text(toResults);
+  addVector(text, v, n);
 }
 
 void logVector(const Vector& v, std::int32_t n) {
-  LogText text;
-  for (std::int32_t i = 1; i <= n; ++i) {
-    text.add(intText(v[i], 6));
-    text.add(" ");
-  }
-  text.add(" ");
-  text.flush();
+  RowText text(toLog);
+  addVector(text, v, n);
 }
 
 void fileMatrix(const Matrix& m, std::int32_t rows, std::int32_t cols) {
   fileMatrixHeader();
+  RowText line(toResults);
   for (std::int32_t r = 1; r <= rows; ++r) {
-    for (std::int32_t c = 1; c <= cols; ++c) {
-      writeInt(resultsFile, m[cellIndex(r, c)], 5);
-      writeText(resultsFile, "  ");
-    }
+    for (std::int32_t c = 1; c <= cols; ++c) line.addInt(m[cellIndex(r, c)], 5, "  ");
+    line.flush();
     writeLine(resultsFile);
     writeLine(resultsFile);
   }

@@ -100,7 +100,7 @@ void writeNumberEntry(std::string_view fileLabel, std::string_view logLabel, std
   writeInt(resultsFile, number);
   writeChar(resultsFile, ' ');
   memoAppend(logLabel);
-  memoAppend(fixedText(number, 3, 0));
+  memoAppend(intText(number, 3));
   memoAppend(" ");
 }
 

@@ -8,7 +8,7 @@
 namespace ham {
 namespace {
 
-constexpr int kMaxWidth = 64;
+constexpr int kMaxWidth = static_cast<int>(kMaxIntText);
 
 // Decimal digits of a non-negative real with the position of its point.
 struct DigitString {
@@ -76,10 +76,37 @@ NumberText rightAligned(std::string_view text, int width) {
   return out;
 }
 
+char* appendInt(char* out, std::int32_t value, int width) {
+  static constexpr char kPairs[] =
+      "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+      "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+  char digits[12];
+  char* first = digits + sizeof digits;
+  std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+  while (magnitude >= 100) {
+    const std::uint32_t pair = (magnitude % 100) * 2;
+    magnitude /= 100;
+    *--first = kPairs[pair + 1];
+    *--first = kPairs[pair];
+  }
+  if (magnitude >= 10) {
+    *--first = kPairs[magnitude * 2 + 1];
+    *--first = kPairs[magnitude * 2];
+  } else {
+    *--first = static_cast<char>('0' + magnitude);
+  }
+  if (value < 0) *--first = '-';
+  const int length = static_cast<int>(digits + sizeof digits - first);
+  const int field = std::clamp(width, 0, kMaxWidth);
+  for (int pad = field - length; pad > 0; --pad) *out++ = ' ';
+  std::memcpy(out, first, static_cast<std::size_t>(length));
+  return out + length;
+}
+
 NumberText intText(std::int32_t value, int width) {
-  char text[16];
-  const auto res = std::to_chars(text, text + sizeof text, value);
-  return rightAligned(std::string_view(text, static_cast<std::size_t>(res.ptr - text)), width);
+  NumberText out;
+  out.len_ = static_cast<std::size_t>(appendInt(out.buf_, value, width) - out.buf_);
+  return out;
 }
 
 NumberText fixedText(double value, int width, int decimals) {

@@ -28,6 +28,15 @@ class NumberText {
   std::size_t len_ = 0;
 };
 
+// Widest text appendInt writes: 64 characters of field (longer widths are
+// taken as 64) or the 11 characters of -2147483648.
+inline constexpr std::size_t kMaxIntText = 64;
+
+// Writes the integer's decimal text right-aligned in width (0: no alignment)
+// at out and returns the end of what it wrote; out needs room for
+// kMaxIntText characters. Allocates nothing and cannot fail.
+char* appendInt(char* out, std::int32_t value, int width);
+
 // The integer's decimal text right-aligned in width (0: no alignment).
 NumberText intText(std::int32_t value, int width = 0);
 

@@ -176,6 +176,7 @@ void writeText(TextFile& file, std::string_view text) {
   }
   std::memcpy(file.buffer_.get() + file.used_, text.data(), text.size());
   file.used_ += text.size();
+  if (file.used_ == kWriteBufferSize) flushFile(file);
 }
 
 void writeChar(TextFile& file, char ch) { writeText(file, std::string_view(&ch, 1)); }

@@ -85,8 +85,10 @@ void flushFile(TextFile& file);
 // Never raises: a failure here has no command left to report it to.
 void flushAllFiles();
 
-// Writes text unchanged; raises IoError (103 closed, 105 open for reading,
-// or the failure of a write to the file system).
+// Writes text unchanged. The text reaches the file system at the latest when
+// a full buffer has gathered (or at the next line end, flush or close).
+// Raises IoError (103 closed, 105 open for reading, or the failure of a write
+// to the file system).
 void writeText(TextFile& file, std::string_view text);
 
 // Writes one character; fails like writeText.

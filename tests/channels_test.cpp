@@ -45,7 +45,7 @@ TEST_F(LogChannel, PendingTextSurvivesAnAbandonedCommand) {
   memoAppend("A= ");
   try {
     TextFile closed;
-    writeText(closed, "x");
+    closed.writeText("x");
   } catch (const IoError&) {
   }
   EXPECT_EQ(logText(), "");
@@ -57,13 +57,13 @@ using TextChannel = EngineTest;
 
 TEST_F(TextChannel, StopLeavesTheWholeFileWithCrLf) {
   openResults();
-  writeText(resultsFile, "first");
-  writeLine(resultsFile);
-  writeText(resultsFile, "second ");
-  writeChar(resultsFile, 'x');
-  writeLine(resultsFile);
-  writeText(resultsFile, "Terminating program");
-  writeLine(resultsFile);
+  resultsFile.writeText("first");
+  resultsFile.writeLine();
+  resultsFile.writeText("second ");
+  resultsFile.writeChar('x');
+  resultsFile.writeLine();
+  resultsFile.writeText("Terminating program");
+  resultsFile.writeLine();
   try {
     stopProgram();
     FAIL() << "stopProgram returned";
@@ -76,11 +76,11 @@ TEST_F(TextChannel, StopLeavesTheWholeFileWithCrLf) {
 
 TEST_F(TextChannel, EndOfProcessFlushesEveryWritingChannel) {
   TextFile other;
-  assignFile(other, "other.txt");
-  rewriteFile(other);
+  other.assign("other.txt");
+  other.rewrite();
   openResults();
-  writeText(resultsFile, "no line end yet");
-  writeText(other, "partial");
+  resultsFile.writeText("no line end yet");
+  other.writeText("partial");
   memoAppend("pending");
   EXPECT_THROW(endProcess(0), ProcessEnded);
   EXPECT_EQ(resultsText(), "no line end yet");
@@ -90,30 +90,30 @@ TEST_F(TextChannel, EndOfProcessFlushesEveryWritingChannel) {
 
 TEST_F(TextChannel, ErrorCodes) {
   TextFile file;
-  assignFile(file, "missing.txt");
-  EXPECT_EQ(codeOf([&] { resetFile(file); }), 2);
-  EXPECT_EQ(codeOf([&] { writeText(file, "x"); }), 103);
-  EXPECT_EQ(codeOf([&] { peekByte(file); }), 103);
-  EXPECT_EQ(codeOf([&] { closeFile(file); }), 103);
+  file.assign("missing.txt");
+  EXPECT_EQ(codeOf([&] { file.reset(); }), 2);
+  EXPECT_EQ(codeOf([&] { file.writeText("x"); }), 103);
+  EXPECT_EQ(codeOf([&] { file.peekByte(); }), 103);
+  EXPECT_EQ(codeOf([&] { file.close(); }), 103);
 
-  assignFile(file, "missing-folder/x.txt");
-  EXPECT_EQ(codeOf([&] { rewriteFile(file); }), 3);
-  EXPECT_EQ(codeOf([&] { resetFile(file); }), 3);
+  file.assign("missing-folder/x.txt");
+  EXPECT_EQ(codeOf([&] { file.rewrite(); }), 3);
+  EXPECT_EQ(codeOf([&] { file.reset(); }), 3);
 
   test::writeFile("present.txt", "abc");
-  assignFile(file, "present.txt");
-  resetFile(file);
-  EXPECT_EQ(codeOf([&] { writeText(file, "x"); }), 105);
-  EXPECT_EQ(codeOf([&] { writeLine(file); }), 105);
+  file.assign("present.txt");
+  file.reset();
+  EXPECT_EQ(codeOf([&] { file.writeText("x"); }), 105);
+  EXPECT_EQ(codeOf([&] { file.writeLine(); }), 105);
 
-  assignFile(file, "out.txt");
-  rewriteFile(file);
-  EXPECT_EQ(codeOf([&] { peekByte(file); }), 104);
+  file.assign("out.txt");
+  file.rewrite();
+  EXPECT_EQ(codeOf([&] { file.peekByte(); }), 104);
 
   std::filesystem::create_directory("folder");
-  assignFile(file, "folder");
-  EXPECT_EQ(codeOf([&] { rewriteFile(file); }), 5);
-  EXPECT_EQ(codeOf([&] { resetFile(file); }), 5);
+  file.assign("folder");
+  EXPECT_EQ(codeOf([&] { file.rewrite(); }), 5);
+  EXPECT_EQ(codeOf([&] { file.reset(); }), 5);
   EXPECT_FALSE(fileExists("folder"));
   EXPECT_TRUE(fileExists("present.txt"));
   EXPECT_FALSE(fileExists("missing.txt"));
@@ -124,62 +124,62 @@ TEST_F(TextChannel, AccessDeniedWhenNotRoot) {
   test::writeFile("locked.txt", "x");
   chmod("locked.txt", 0);
   TextFile file;
-  assignFile(file, "locked.txt");
-  EXPECT_EQ(codeOf([&] { resetFile(file); }), 5);
+  file.assign("locked.txt");
+  EXPECT_EQ(codeOf([&] { file.reset(); }), 5);
 }
 
 TEST_F(TextChannel, ReadingRewindsAndTreatsCtrlZAsTheEnd) {
   test::writeFile("in.txt", std::string("ab\x1a" "cd", 5));
   TextFile file;
-  assignFile(file, "in.txt");
-  resetFile(file);
-  EXPECT_EQ(peekByte(file), 'a');
-  takeByte(file);
-  EXPECT_EQ(peekByte(file), 'b');
-  takeByte(file);
-  EXPECT_EQ(peekByte(file), -1);
-  resetFile(file);
-  EXPECT_EQ(peekByte(file), 'a');
-  closeFile(file);
+  file.assign("in.txt");
+  file.reset();
+  EXPECT_EQ(file.peekByte(), 'a');
+  file.takeByte();
+  EXPECT_EQ(file.peekByte(), 'b');
+  file.takeByte();
+  EXPECT_EQ(file.peekByte(), -1);
+  file.reset();
+  EXPECT_EQ(file.peekByte(), 'a');
+  file.close();
 }
 
 TEST_F(TextChannel, ReassigningAnOpenChannelClosesIt) {
   openResults();
-  writeText(resultsFile, "old run");
+  resultsFile.writeText("old run");
   openResults();
-  writeText(resultsFile, "new");
-  closeFile(resultsFile);
+  resultsFile.writeText("new");
+  resultsFile.close();
   EXPECT_EQ(resultsText(), "new");
 }
 
 TEST_F(TextChannel, LongWritesPassTheBuffer) {
   const std::string big(3 * kWriteBufferSize + 17, 'z');
   openResults();
-  writeText(resultsFile, "<");
-  writeText(resultsFile, big);
-  writeText(resultsFile, ">");
-  closeFile(resultsFile);
+  resultsFile.writeText("<");
+  resultsFile.writeText(big);
+  resultsFile.writeText(">");
+  resultsFile.close();
   EXPECT_EQ(resultsText(), "<" + big + ">");
 }
 
 // Text waits in the channel until a line ends or a whole buffer has gathered.
 TEST_F(TextChannel, TextReachesTheFileAtLineEndsAndFullBuffers) {
   openResults();
-  writeText(resultsFile, "first");
+  resultsFile.writeText("first");
   EXPECT_EQ(resultsText(), "");
-  writeLine(resultsFile);
+  resultsFile.writeLine();
   EXPECT_EQ(resultsText(), crlf("first\n"));
 
-  assignFile(resultsFile, kResultsFileName);
-  rewriteFile(resultsFile);
+  resultsFile.assign(kResultsFileName);
+  resultsFile.rewrite();
   const std::string almost(kWriteBufferSize - 1, 'x');
-  writeText(resultsFile, almost);
+  resultsFile.writeText(almost);
   EXPECT_EQ(resultsText(), "");
-  writeChar(resultsFile, 'y');
+  resultsFile.writeChar('y');
   EXPECT_EQ(resultsText(), almost + "y");
-  writeChar(resultsFile, 'z');
+  resultsFile.writeChar('z');
   EXPECT_EQ(resultsText(), almost + "y");
-  closeFile(resultsFile);
+  resultsFile.close();
   EXPECT_EQ(resultsText(), almost + "yz");
 }
 

@@ -14,7 +14,7 @@ using CommandEnd = WindowTest;
 // nothing, so no later dialog or program opens with text still buffered.
 TEST_F(CommandEnd, EveryCommandLeavesTheFilesWritten) {
   openResults();
-  writeText(resultsFile, "PS #3 TS#");
+  resultsFile.writeText("PS #3 TS#");
   EXPECT_EQ(resultsText(), "");
   form->Button9Click();
   EXPECT_EQ(resultsText(), "PS #3 TS#");

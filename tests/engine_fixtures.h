@@ -41,7 +41,7 @@ class ResultsTest : public EngineTest {
     openResults();
   }
   std::string results() {
-    flushFile(resultsFile);
+    resultsFile.flush();
     return resultsText();
   }
   // Sets cells (r, c) of m, row by row, with the current aLen as stride.

@@ -98,16 +98,16 @@ TEST(Formats, AppendIntMatchesTheDecimalText) {
 TEST(Formats, WritesGoToTheChannel) {
   test::ScratchDir dir;
   TextFile file;
-  assignFile(file, "w.txt");
-  rewriteFile(file);
+  file.assign("w.txt");
+  file.rewrite();
   writeInt(file, -5);
   writeInt(file, 1, 8);
   writeReal(file, 0.5);
   writeReal(file, 12.5, 8, 1);
   writeBool(file, true);
   writeBool(file, false, 6);
-  writeLine(file);
-  closeFile(file);
+  file.writeLine();
+  file.close();
   EXPECT_EQ(test::readFile("w.txt"), "-5       1 5.00000000000000E-0001    12.5TRUE FALSE\r\n");
 }
 

@@ -70,10 +70,10 @@ class InputRobustness : public test::EngineTest {
   void readAsPatterns(const std::string& content, std::int32_t aLen, std::int32_t bLen, std::int32_t unity) {
     writeFile("adata100.dat", content);
     writeFile("bdata100.dat", content);
-    assignFile(engine.aDataFile, "adata100.dat");
-    assignFile(engine.bDataFile, "bdata100.dat");
-    resetFile(engine.aDataFile);
-    resetFile(engine.bDataFile);
+    engine.aDataFile.assign("adata100.dat");
+    engine.bDataFile.assign("bdata100.dat");
+    engine.aDataFile.reset();
+    engine.bDataFile.reset();
     engine.aLen = aLen;
     engine.bLen = bLen;
     engine.unity = unity;

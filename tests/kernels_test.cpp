@@ -205,7 +205,7 @@ TEST_F(KernelsTest, FormErrorTurnsTheRecalledVectorIntoTargetMinusRecalled) {
 TEST_F(KernelsTest, BitErrorLineContinuesTheOpenLine) {
   engine.runMode = 1;
   engine.berSum = 12.5;
-  writeText(resultsFile, "TS# 4");
+  resultsFile.writeText("TS# 4");
   EXPECT_FALSE(compareExact(makeVector({1, 2, 3, 4}), makeVector({0, 2, 0, 0}), 4));
   EXPECT_EQ(results(), crlf("TS# 4 BEC =      3  BER =     12.5 RESULT =FALSE\n"));
   EXPECT_EQ(engine.berSum, 14.0);

@@ -127,8 +127,8 @@ class NumberReader : public ::testing::Test {
  protected:
   TextFile& fileWith(const std::string& content) {
     writeFile("numbers.txt", content);
-    assignFile(file, "numbers.txt");
-    resetFile(file);
+    file.assign("numbers.txt");
+    file.reset();
     return file;
   }
 
@@ -140,12 +140,12 @@ TEST_F(NumberReader, SkipsEverythingUpToCode32AndLeavesTheEndingCharacter) {
   auto& in = fileWith(std::string(" \t\r\n\0\x1f", 6) + "42;x\n-7.25\x01" "12");
   std::int32_t integer = 0;
   EXPECT_FALSE(readInteger(in, integer)) << "\"42;x\" is one token";
-  EXPECT_EQ(pendingIoCode(in), kInvalidNumericInput);
-  pendingIoCode(in) = 0;
+  EXPECT_EQ(in.pendingCode(), kInvalidNumericInput);
+  in.clearPendingCode();
   double real = 0.0;
   EXPECT_TRUE(readReal(in, real));
   EXPECT_EQ(real, -7.25);
-  EXPECT_EQ(peekByte(in), 1);
+  EXPECT_EQ(in.peekByte(), 1);
   EXPECT_TRUE(readInteger(in, integer));
   EXPECT_EQ(integer, 12);
 }
@@ -159,7 +159,7 @@ TEST_F(NumberReader, EndOfFileAndCtrlZReadAsZeroWithoutError) {
     EXPECT_TRUE(readReal(in, real));
     EXPECT_EQ(integer, 0);
     EXPECT_EQ(real, 0.0);
-    EXPECT_EQ(pendingIoCode(in), 0);
+    EXPECT_EQ(in.pendingCode(), 0);
     EXPECT_FALSE(skipToToken(in));
   }
 }
@@ -170,22 +170,22 @@ TEST_F(NumberReader, ATokenThatDoesNotConvertLeavesCode106ForTheCheck) {
   EXPECT_FALSE(readInteger(in, integer));
   EXPECT_EQ(integer, 3);
   try {
-    ioCheck(in);
+    in.ioCheck();
     FAIL() << "no error raised";
   } catch (const IoError& e) {
     EXPECT_EQ(e.code(), 106);
   }
-  EXPECT_EQ(pendingIoCode(in), 0);
+  EXPECT_EQ(in.pendingCode(), 0);
   EXPECT_EQ(readIntegerOrZero(in), 7);
 }
 
 TEST_F(NumberReader, ReadIntegerOrZeroGivesZeroAndClearsTheCode) {
   auto& in = fileWith("abc 0x1F 2147483648 -3");
   EXPECT_EQ(readIntegerOrZero(in), 0);
-  EXPECT_EQ(pendingIoCode(in), 0);
+  EXPECT_EQ(in.pendingCode(), 0);
   EXPECT_EQ(readIntegerOrZero(in), 31);
   EXPECT_EQ(readIntegerOrZero(in), 0);
-  EXPECT_EQ(pendingIoCode(in), 0);
+  EXPECT_EQ(in.pendingCode(), 0);
   EXPECT_EQ(readIntegerOrZero(in), -3);
   EXPECT_EQ(readIntegerOrZero(in), 0);
 }
@@ -216,7 +216,7 @@ TEST_F(NumberReader, SkipLineEndsAfterLfAndStopsAtTheEnd) {
   EXPECT_EQ(values[2], 3);  // a lone CR ends no line: "4" is skipped with it
   EXPECT_EQ(values[3], 5);
   skipLine(in);
-  EXPECT_EQ(peekByte(in), -1);
+  EXPECT_EQ(in.peekByte(), -1);
 }
 
 TEST_F(NumberReader, AClosedChannelRaises103) {

@@ -33,10 +33,10 @@ class PatternFiles : public test::EngineTest {
   void open(const std::string& aText, const std::string& bText = "9999\r\n") {
     writeFile("adata100.dat", aText);
     writeFile("bdata100.dat", bText);
-    assignFile(engine.aDataFile, "adata100.dat");
-    assignFile(engine.bDataFile, "bdata100.dat");
-    resetFile(engine.aDataFile);
-    resetFile(engine.bDataFile);
+    engine.aDataFile.assign("adata100.dat");
+    engine.bDataFile.assign("bdata100.dat");
+    engine.aDataFile.reset();
+    engine.bDataFile.reset();
   }
   void dimensions(std::int32_t aLen, std::int32_t bLen, std::int32_t unity) {
     engine.aLen = aLen;
@@ -155,12 +155,12 @@ TEST_F(PatternFiles, BadTokensAndAnEarlyEndReadAsZeroWithoutError) {
   EXPECT_EQ(elements(engine.vecA, 1, 4), (std::vector<std::int32_t>{0, 0, 0, 0}));
   EXPECT_TRUE(readBPattern(engine.vecB));
   EXPECT_EQ(elements(engine.vecB, 1, 4), (std::vector<std::int32_t>{0, 10, 0, 0}));
-  EXPECT_EQ(pendingIoCode(engine.aDataFile), 0);
-  EXPECT_EQ(pendingIoCode(engine.bDataFile), 0);
+  EXPECT_EQ(engine.aDataFile.pendingCode(), 0);
+  EXPECT_EQ(engine.bDataFile.pendingCode(), 0);
 }
 
 TEST_F(PatternFiles, RewindingAMissingFileRaisesFileNotFound) {
-  assignFile(engine.aDataFile, "adata100.dat");
+  engine.aDataFile.assign("adata100.dat");
   try {
     rewindFile(engine.aDataFile);
     FAIL() << "no error raised";

@@ -34,7 +34,7 @@ class PresentationStepTest : public test::ResultsTest {
   // One step as the training loop makes it, with the loop's line openings.
   bool step(int number) {
     const std::string n = std::to_string(number);
-    writeText(resultsFile, "TS#" + n);
+    resultsFile.writeText("TS#" + n);
     memoAppend("TS # " + n);
     return presentPair(engine.vecA, engine.vecB, engine.aLen, engine.bLen, engine.matW);
   }

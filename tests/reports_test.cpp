@@ -39,7 +39,7 @@ TEST_F(ReportsTest, VectorReportsGiveTheSameTextOnBothChannels) {
   };
   for (const Case& c : cases) {
     openResults();
-    writeText(resultsFile, "B= ");
+    resultsFile.writeText("B= ");
     fileVector(c.v, c.n);
     EXPECT_EQ(results(), "B= " + c.text);
     clearPendingLine();
@@ -51,7 +51,7 @@ TEST_F(ReportsTest, VectorReportsGiveTheSameTextOnBothChannels) {
 }
 
 TEST_F(ReportsTest, FileMatrixEndsTheOpenLineWithItsHeader) {
-  writeText(resultsFile, "B CAL= ");
+  resultsFile.writeText("B CAL= ");
   fileMatrix(block, 2, 2);
   EXPECT_EQ(results(), crlf("B CAL=  ===== W Matrix ====== \n"
                             "   10    -20  \n"
@@ -74,7 +74,7 @@ TEST_F(ReportsTest, LogMatrixCarriesThePendingTextInFrontOfItsHeader) {
 }
 
 TEST_F(ReportsTest, SplitMatrixSendsTheHeaderToTheFileAndTheRowsToTheLog) {
-  writeText(resultsFile, "B CAL=     10  ");
+  resultsFile.writeText("B CAL=     10  ");
   memoAppend("B CAL = ");
   splitMatrix(block, 2, 2);
   EXPECT_EQ(results(), crlf("B CAL=     10   ===== W Matrix ====== \n"));

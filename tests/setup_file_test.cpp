@@ -61,7 +61,7 @@ class SetupFile : public test::EngineTest {
   }
   // The results file once the channel has handed over its text.
   std::string resultsNow() {
-    flushFile(resultsFile);
+    resultsFile.flush();
     return resultsText();
   }
 };
@@ -263,12 +263,12 @@ class WeightSection : public test::EngineTest {
   }
   void read(const std::string& content, std::int32_t rows, std::int32_t columns) {
     writeFile("w.dat", content);
-    assignFile(file, "w.dat");
-    resetFile(file);
+    file.assign("w.dat");
+    file.reset();
     engine.aLen = rows;
     engine.bLen = columns;
     readWeightSection(engine.matW, rows, columns, file);
-    flushFile(resultsFile);
+    resultsFile.flush();
   }
   TextFile file;
 };
@@ -299,7 +299,7 @@ TEST_F(WeightSection, BadTokensAndTheEndOfTheFileGiveZeroWithoutError) {
   EXPECT_EQ(resultsText(), crlf("W Matrix \n1 0 3 \n4 0 0 \n\n"));
   const std::int32_t expected[] = {9, 1, 0, 4, 0, 0, 9};
   for (int cell = 0; cell <= 6; ++cell) EXPECT_EQ(engine.matW[cell], expected[cell]) << cell;
-  EXPECT_EQ(pendingIoCode(file), 0);
+  EXPECT_EQ(file.pendingCode(), 0);
 }
 
 TEST_F(WeightSection, TheLargestLengthsStayInsideTheMatrix) {

@@ -67,7 +67,7 @@ class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     resetEngineState();
-    assignFile(resultsFile, "");
+    resultsFile.assign("");
     clearPendingLine();
     bindLogPane(&log);
     setProcessEndHook([](int code) { throw ProcessEnded{code}; });
@@ -76,13 +76,13 @@ class EngineTest : public ::testing::Test {
     bindLogPane(nullptr);
     clearPendingLine();
     setProcessEndHook({});
-    assignFile(resultsFile, "");
+    resultsFile.assign("");
     resetEngineState();
   }
   // Creates the results file afresh, as the start of a training run does.
   void openResults() {
-    assignFile(resultsFile, kResultsFileName);
-    rewriteFile(resultsFile);
+    resultsFile.assign(kResultsFileName);
+    resultsFile.rewrite();
   }
   // The log pane's lines, each followed by "\n".
   std::string logText() const { return log.joined(); }

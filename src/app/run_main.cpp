@@ -37,7 +37,6 @@ int main(int argc, char** argv) {
   } catch (const ProcessEnded& end) {
     exitCode = end.exitCode;
   }
-  flushAllFiles();
   screen.out.flush();
   return exitCode;
 }

@@ -5,7 +5,7 @@ namespace ham {
 EngineState engine;
 
 void resetEngineState() {
-  for (TextFile* file : {&engine.uiFile, &engine.aDataFile, &engine.bDataFile}) assignFile(*file, "");
+  for (TextFile* file : {&engine.uiFile, &engine.aDataFile, &engine.bDataFile}) file->assign("");
   engine.vecA = engine.vecB = engine.netB = engine.outB = Vector{};
   engine.matW = engine.matDelta = engine.matSum = Matrix{};
   engine.aLen = engine.bLen = engine.sampleNo = engine.patternCount = 0;

@@ -27,15 +27,15 @@ std::int32_t learnedCellTwo(std::int32_t a, std::int32_t b) {
 // that report, then the BER bookkeeping.
 bool finishComparison(bool ok, std::int32_t bec) {
   if (engine.runMode == 1 || engine.runMode == 3 || engine.runMode == 4) {
-    writeText(resultsFile, " BEC = ");
+    resultsFile.writeText(" BEC = ");
     writeInt(resultsFile, bec, 6);
-    writeChar(resultsFile, ' ');
-    writeText(resultsFile, " BER = ");
+    resultsFile.writeChar(' ');
+    resultsFile.writeText(" BER = ");
     writeReal(resultsFile, engine.berSum, 8, 1);
-    writeChar(resultsFile, ' ');
-    writeText(resultsFile, "RESULT =");
+    resultsFile.writeChar(' ');
+    resultsFile.writeText("RESULT =");
     writeBool(resultsFile, ok);
-    writeLine(resultsFile);
+    resultsFile.writeLine();
   }
   const long double meanBec = static_cast<long double>(wrapAdd(bec, engine.prevBec)) / 2;
   engine.berSum = heldAsDouble(engine.berSum + meanBec);

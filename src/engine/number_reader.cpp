@@ -49,9 +49,9 @@ long leadingPower(std::string_view intDigits, std::string_view fracDigits, long 
 // most limit characters; the character after it stays unread.
 std::size_t takeToken(TextFile& file, char* buffer, std::size_t limit) {
   std::size_t length = 0;
-  for (int byte = peekByte(file); length < limit && byte > kHighestControl; byte = peekByte(file)) {
+  for (int byte = file.peekByte(); length < limit && byte > kHighestControl; byte = file.peekByte()) {
     buffer[length++] = static_cast<char>(byte);
-    takeByte(file);
+    file.takeByte();
   }
   return length;
 }
@@ -68,7 +68,7 @@ bool readNumber(TextFile& file, Number& value, bool (*parse)(std::string_view, N
   char token[Limit];
   const std::size_t length = takeToken(file, token, Limit);
   if (parse(std::string_view(token, length), value)) return true;
-  pendingIoCode(file) = kInvalidNumericInput;
+  file.leavePendingCode(kInvalidNumericInput);
   return false;
 }
 
@@ -139,10 +139,10 @@ bool parseReal(std::string_view token, double& value) {
 }
 
 bool skipToToken(TextFile& file) {
-  int byte = peekByte(file);
+  int byte = file.peekByte();
   while (byte >= 0 && byte <= kHighestControl) {
-    takeByte(file);
-    byte = peekByte(file);
+    file.takeByte();
+    byte = file.peekByte();
   }
   return byte >= 0;
 }
@@ -158,13 +158,13 @@ bool readReal(TextFile& file, double& value) {
 std::int32_t readIntegerOrZero(TextFile& file) {
   std::int32_t value = 0;
   readInteger(file, value);
-  pendingIoCode(file) = 0;
+  file.clearPendingCode();
   return value;
 }
 
 void skipLine(TextFile& file) {
-  for (int byte = peekByte(file); byte >= 0; byte = peekByte(file)) {
-    takeByte(file);
+  for (int byte = file.peekByte(); byte >= 0; byte = file.peekByte()) {
+    file.takeByte();
     if (byte == '\n') return;
   }
 }

@@ -26,7 +26,7 @@ bool readPattern(TextFile& file, Vector& vector, std::int32_t length) {
       vector[static_cast<std::size_t>(line * kValuesPerLine + i)] = scaled(readIntegerOrZero(file));
     }
     skipLine(file);
-    ioCheck(file);
+    file.ioCheck();
   }
   return found;
 }
@@ -44,6 +44,6 @@ std::int32_t countPatterns() {
   return count;
 }
 
-void rewindFile(TextFile& file) { resetFile(file); }
+void rewindFile(TextFile& file) { file.reset(); }
 
 }  // namespace ham

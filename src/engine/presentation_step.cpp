@@ -68,7 +68,7 @@ bool presentPair(const Vector& a, const Vector& target, std::int32_t aLen, std::
   Vector& recalled = two ? engine.netB : engine.outB;
   const bool ok = two ? compareTolerant(target, recalled, bLen) : compareExact(target, recalled, bLen);
   if (runModeShowsRecall()) {
-    writeText(resultsFile, "B CAL= ");
+    resultsFile.writeText("B CAL= ");
     fileVector(recalled, bLen);
     memoAppend("B CAL = ");
     logVector(recalled, bLen);

@@ -52,7 +52,7 @@ class RowText {
 };
 
 void toLog(std::string_view text) { memoAppend(text); }
-void toResults(std::string_view text) { writeText(resultsFile, text); }
+void toResults(std::string_view text) { resultsFile.writeText(text); }
 
 // The log text of a matrix cell, value in 5 and two blanks. The matrix
 // report runs after every presentation step while few cells change, so each
@@ -104,8 +104,8 @@ void addVector(RowText& text, const Vector& v, std::int32_t n) {
 }
 
 void fileMatrixHeader() {
-  writeText(resultsFile, kMatrixHeader);
-  writeLine(resultsFile);
+  resultsFile.writeText(kMatrixHeader);
+  resultsFile.writeLine();
 }
 
 }  // namespace
@@ -126,8 +126,8 @@ void fileMatrix(const Matrix& m, std::int32_t rows, std::int32_t cols) {
   for (std::int32_t r = 1; r <= rows; ++r) {
     for (std::int32_t c = 1; c <= cols; ++c) line.addInt(m[cellIndex(r, c)], 5, "  ");
     line.flush();
-    writeLine(resultsFile);
-    writeLine(resultsFile);
+    resultsFile.writeLine();
+    resultsFile.writeLine();
   }
 }
 

@@ -18,20 +18,20 @@ constexpr std::int32_t kDefaultUnity = 10;
 
 // Writes a whole results-file line: the text, or a label and its value.
 void resultsLine(std::string_view text) {
-  writeText(resultsFile, text);
-  writeLine(resultsFile);
+  resultsFile.writeText(text);
+  resultsFile.writeLine();
 }
 
 void resultsLine(std::string_view label, std::int32_t value) {
-  writeText(resultsFile, label);
+  resultsFile.writeText(label);
   writeInt(resultsFile, value);
-  writeLine(resultsFile);
+  resultsFile.writeLine();
 }
 
 void resultsLine(std::string_view label, double value) {
-  writeText(resultsFile, label);
+  resultsFile.writeText(label);
   writeReal(resultsFile, value);
-  writeLine(resultsFile);
+  resultsFile.writeLine();
 }
 
 // Gives the log pane the message and the closing line, then stops.
@@ -46,7 +46,7 @@ void resultsLine(std::string_view label, double value) {
 // only then.
 void finishSetupLine(TextFile& file) {
   skipLine(file);
-  ioCheck(file);
+  file.ioCheck();
 }
 
 void readSetupValue(TextFile& file, std::int32_t& field) {
@@ -73,7 +73,7 @@ void checkDimensions(std::int32_t aLen, std::int32_t bLen) {
 
 // Echoes OPTION and UNITY, replacing an invalid value by its default.
 void settleOptionAndUnity() {
-  writeText(resultsFile, "OPTION  = ");
+  resultsFile.writeText("OPTION  = ");
   writeInt(resultsFile, engine.transferOption);
   if (engine.transferOption != 1 && engine.transferOption != 2) {
     engine.transferOption = 1;
@@ -96,8 +96,8 @@ void readSetup(const std::string& name) {
     stopProgram();
   }
   TextFile setup;
-  assignFile(setup, name);
-  resetFile(setup);
+  setup.assign(name);
+  setup.reset();
   resultsLine("PARAMETERS");
 
   readSetupValue(setup, engine.runMode);
@@ -130,7 +130,7 @@ void readSetup(const std::string& name) {
   settleOptionAndUnity();
 
   if (engine.runMode == 1) readWeightSection(engine.matW, engine.aLen, engine.bLen, setup);
-  closeFile(setup);
+  setup.close();
 }
 
 void readWeightSection(Matrix& matrix, std::int32_t rows, std::int32_t columns, TextFile& file) {
@@ -144,14 +144,14 @@ void readWeightSection(Matrix& matrix, std::int32_t rows, std::int32_t columns, 
         const std::int32_t value = readIntegerOrZero(file);
         matrix[static_cast<std::size_t>(cellIndex(r, c))] = value;
         writeInt(resultsFile, value);
-        writeChar(resultsFile, ' ');
+        resultsFile.writeChar(' ');
       }
       skipLine(file);
-      ioCheck(file);
-      writeLine(resultsFile);
+      file.ioCheck();
+      resultsFile.writeLine();
     }
   }
-  writeLine(resultsFile);
+  resultsFile.writeLine();
 }
 
 }  // namespace ham

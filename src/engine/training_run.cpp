@@ -18,8 +18,8 @@ namespace ham {
 namespace {
 
 void writeResultsLine(std::string_view text) {
-  writeText(resultsFile, text);
-  writeLine(resultsFile);
+  resultsFile.writeText(text);
+  resultsFile.writeLine();
 }
 
 void writeBanner() {
@@ -27,12 +27,12 @@ void writeBanner() {
   memoLine("Error-correcting outer-product memory, 12  May 2001");
   memoLine("                    15 Dec 2026");
   memoLine(" ");
-  assignFile(resultsFile, kResultsFileName);
-  rewriteFile(resultsFile);
+  resultsFile.assign(kResultsFileName);
+  resultsFile.rewrite();
   writeResultsLine("Pattern Associator 2.2");
   writeResultsLine("Error-correcting outer-product memory, 12 May 2001");
   writeResultsLine("                    15 Dec 2026");
-  writeLine(resultsFile);
+  resultsFile.writeLine();
 }
 
 void logCount(std::int32_t count) {
@@ -44,11 +44,11 @@ void logCount(std::int32_t count) {
 void readAndReportPair() {
   readAPattern(engine.vecA);
   readBPattern(engine.vecB);
-  writeText(resultsFile, "A MAT= ");
+  resultsFile.writeText("A MAT= ");
   fileVector(engine.vecA, engine.aLen);
-  writeText(resultsFile, " B MAT= ");
+  resultsFile.writeText(" B MAT= ");
   fileVector(engine.vecB, engine.bLen);
-  writeLine(resultsFile);
+  resultsFile.writeLine();
 }
 
 // Turns the elements 1..n into -unity or +unity around unity - 1.
@@ -96,9 +96,9 @@ void initialLearning() {
 // A numbered entry: label and number to the results file, label and the
 // number in 3 to the pending log line, each followed by a blank.
 void writeNumberEntry(std::string_view fileLabel, std::string_view logLabel, std::int32_t number) {
-  writeText(resultsFile, fileLabel);
+  resultsFile.writeText(fileLabel);
   writeInt(resultsFile, number);
-  writeChar(resultsFile, ' ');
+  resultsFile.writeChar(' ');
   memoAppend(logLabel);
   memoAppend(intText(number, 3));
   memoAppend(" ");
@@ -120,26 +120,26 @@ void presentSample() {
   memoAppend("Result: ");
   memoAppend(engine.lastResult ? " True  " : " False ");
   memoAppend(" ");
-  writeText(resultsFile, "Result:");
+  resultsFile.writeText("Result:");
   writeBool(resultsFile, engine.lastResult, 5);
-  writeChar(resultsFile, ' ');
+  resultsFile.writeChar(' ');
   if (vectors) {
-    writeText(resultsFile, "A= ");
+    resultsFile.writeText("A= ");
     memoAppend("A= ");
     fileVector(engine.vecA, engine.aLen);
     logVector(engine.vecA, engine.aLen);
-    writeText(resultsFile, " B= ");
+    resultsFile.writeText(" B= ");
     memoAppend(" B= ");
     fileVector(engine.vecB, engine.bLen);
     logVector(engine.vecB, engine.bLen);
   }
   if (mode == 4) {
-    writeChar(resultsFile, ' ');
+    resultsFile.writeChar(' ');
     memoAppend(" ");
   }
   engine.allCorrect = engine.allCorrect && engine.lastResult;
   if (mode != 2) {
-    writeLine(resultsFile);
+    resultsFile.writeLine();
     memoLine(" ");
   }
 }
@@ -153,10 +153,10 @@ void startTraining(const std::string& aName, const std::string& bName, const std
     writeResultsLine("Terminating Program");
     stopProgram();
   }
-  assignFile(engine.aDataFile, aName);
-  resetFile(engine.aDataFile);
-  assignFile(engine.bDataFile, bName);
-  resetFile(engine.bDataFile);
+  engine.aDataFile.assign(aName);
+  engine.aDataFile.reset();
+  engine.bDataFile.assign(bName);
+  engine.bDataFile.reset();
   engine.prevBec = 0;
   engine.berSum = 0.0;
   engine.lastResult = true;
@@ -207,18 +207,18 @@ void trainingLoop() {
     memoLine("*** JOB ABORTED DUE TO PRESET LIMIT ***");
   }
   const std::int32_t made = wrapSub(engine.presentationNo, 1);
-  writeText(resultsFile, "Number of Presenatations: ");
+  resultsFile.writeText("Number of Presenatations: ");
   writeInt(resultsFile, made);
-  writeLine(resultsFile);
+  resultsFile.writeLine();
   memoAppend("Number of Presenatations: ");
   memoLine(fixedText(made, 5, 0));
   writeResultsLine("======= FINAL MATRIX =========");
   memoLine("======= FINAL MATRIX ========");
   fileMatrix(engine.matW, engine.aLen, engine.bLen);
   splitMatrix(engine.matW, engine.aLen, engine.bLen);
-  closeFile(engine.bDataFile);
-  closeFile(engine.aDataFile);
-  closeFile(resultsFile);
+  engine.bDataFile.close();
+  engine.aDataFile.close();
+  resultsFile.close();
   stepProgress(100.0L - presentationPercent());
   memoLine("PROGRAM DONE");
 }

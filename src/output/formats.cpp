@@ -172,22 +172,22 @@ std::string fmtReal9_3(double value) { return fmtReal(value, 9, 3); }
 
 std::string fmtBool(bool value) { return value ? " True  " : " False "; }
 
-void writeInt(TextFile& file, std::int32_t value) { writeText(file, intText(value)); }
+void writeInt(TextFile& file, std::int32_t value) { file.writeText(intText(value)); }
 
 void writeInt(TextFile& file, std::int32_t value, int width) {
-  writeText(file, intText(value, width));
+  file.writeText(intText(value, width));
 }
 
-void writeReal(TextFile& file, double value) { writeText(file, defaultRealText(value)); }
+void writeReal(TextFile& file, double value) { file.writeText(defaultRealText(value)); }
 
 void writeReal(TextFile& file, double value, int width, int decimals) {
-  writeText(file, fixedText(value, width, decimals));
+  file.writeText(fixedText(value, width, decimals));
 }
 
-void writeBool(TextFile& file, bool value) { writeText(file, value ? "TRUE" : "FALSE"); }
+void writeBool(TextFile& file, bool value) { file.writeText(value ? "TRUE" : "FALSE"); }
 
 void writeBool(TextFile& file, bool value, int width) {
-  writeText(file, rightAligned(value ? "TRUE" : "FALSE", width));
+  file.writeText(rightAligned(value ? "TRUE" : "FALSE", width));
 }
 
 }  // namespace ham

@@ -1,8 +1,10 @@
 #include "output/stop.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
+#include "output/errors.h"
 #include "output/log_channel.h"
 
 namespace ham {
@@ -18,7 +20,10 @@ std::function<void(int)> processEndHook;
 void setProcessEndHook(std::function<void(int)> hook) { processEndHook = std::move(hook); }
 
 void endProcess(int exitCode) {
-  flushAllFiles();
+  // No command is left to report a failed hand-over to; standard error is.
+  if (const int code = TextFile::flushAll(); code != 0) {
+    std::fprintf(stderr, "%s\n", errorReportText(ioErrorMessage(code)).c_str());
+  }
   clearPendingLine();
   if (processEndHook) processEndHook(exitCode);
   std::exit(exitCode);
@@ -26,9 +31,9 @@ void endProcess(int exitCode) {
 
 void stopProgram() {
   memoLine("PROGRAM DONE");
-  writeText(resultsFile, "PROGRAM DONE");
-  writeLine(resultsFile);
-  flushFile(resultsFile);
+  resultsFile.writeText("PROGRAM DONE");
+  resultsFile.writeLine();
+  resultsFile.flush();
   endProcess(0);
 }
 

@@ -1,8 +1,10 @@
 #include "output/text_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "output/errors.h"
 
@@ -12,7 +14,11 @@ namespace {
 constexpr std::size_t kReadBufferSize = 64 * 1024;
 constexpr int kCtrlZ = 26;
 
-TextFile* openForWriting = nullptr;  // head of the list flushAllFiles walks
+// The channels open for writing, which flushAll hands to their files.
+std::vector<TextFile*>& openWriters() {
+  static std::vector<TextFile*> writers;
+  return writers;
+}
 
 [[noreturn]] void raise(int code) { throw IoError(code); }
 
@@ -25,11 +31,6 @@ TextFile* openForWriting = nullptr;  // head of the list flushAllFiles walks
     if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) raise(3);
   }
   raise(err != 0 ? ioCodeFromErrno(err) : 3);
-}
-
-void requireWritable(const TextFile& file) {
-  if (file.mode() == FileMode::Closed) raise(103);
-  if (file.mode() != FileMode::Writing) raise(105);
 }
 
 // Writes bytes straight to the file; returns 0 or the failure's code.
@@ -65,152 +66,134 @@ int ioCodeFromErrno(int err) {
 }
 
 TextFile::~TextFile() {
-  if (mode_ == FileMode::Writing) {
-    writeAll(handle_, buffer_.get(), used_);
-  }
-  releaseHandle();
+  writeGathered();
+  release();
 }
 
-void TextFile::releaseHandle() {
-  unlinkOpenForWriting();
+int TextFile::writeGathered() {
+  if (mode_ != FileMode::Writing) return 0;
+  const int code = writeAll(handle_, buffer_.get(), write_.used);
+  write_.used = 0;
+  return code;
+}
+
+void TextFile::release() {
+  if (mode_ == FileMode::Writing) std::erase(openWriters(), this);
   if (handle_ != nullptr) std::fclose(handle_);
   handle_ = nullptr;
   mode_ = FileMode::Closed;
-  used_ = pos_ = 0;
-  atEnd_ = false;
+  read_ = ReadSide{};
+  write_ = WriteSide{};
   readFailure_ = 0;
 }
 
-void TextFile::linkOpenForWriting() {
-  nextOpen_ = openForWriting;
-  prevOpen_ = nullptr;
-  if (openForWriting != nullptr) openForWriting->prevOpen_ = this;
-  openForWriting = this;
-}
-
-void TextFile::unlinkOpenForWriting() {
-  if (mode_ != FileMode::Writing) return;
-  if (prevOpen_ != nullptr) prevOpen_->nextOpen_ = nextOpen_;
-  else openForWriting = nextOpen_;
-  if (nextOpen_ != nullptr) nextOpen_->prevOpen_ = prevOpen_;
-  nextOpen_ = prevOpen_ = nullptr;
-}
-
 bool TextFile::refill() {
-  if (atEnd_) return false;
+  if (read_.atEnd) return false;
   errno = 0;
-  used_ = std::fread(buffer_.get(), 1, kReadBufferSize, handle_);
-  pos_ = 0;
-  if (used_ > 0) return true;
-  atEnd_ = true;
+  read_.used = std::fread(buffer_.get(), 1, kReadBufferSize, handle_);
+  read_.pos = 0;
+  if (read_.used > 0) return true;
+  read_.atEnd = true;
   if (std::ferror(handle_) != 0) readFailure_ = errno != 0 ? ioCodeFromErrno(errno) : 100;
   return false;
 }
 
-void assignFile(TextFile& file, std::string_view name) {
-  if (file.mode_ == FileMode::Writing) writeAll(file.handle_, file.buffer_.get(), file.used_);
-  file.releaseHandle();
-  file.name_.assign(name);
-  file.pendingCode_ = 0;
+void TextFile::assign(std::string_view name) {
+  writeGathered();
+  release();
+  name_.assign(name);
+  pendingCode_ = 0;
 }
 
-void rewriteFile(TextFile& file) {
-  if (file.mode_ != FileMode::Closed) assignFile(file, std::string(file.name_));
+void TextFile::rewrite() {
+  if (mode_ != FileMode::Closed) assign(std::string(name_));
   errno = 0;
-  std::FILE* handle = std::fopen(file.name_.c_str(), "wb");
-  if (handle == nullptr) raiseOpenFailure(file.name_, errno);
+  std::FILE* handle = std::fopen(name_.c_str(), "wb");
+  if (handle == nullptr) raiseOpenFailure(name_, errno);
   std::setvbuf(handle, nullptr, _IONBF, 0);
-  file.handle_ = handle;
-  if (!file.buffer_) file.buffer_ = std::make_unique<char[]>(kWriteBufferSize);
-  file.mode_ = FileMode::Writing;
-  file.linkOpenForWriting();
+  handle_ = handle;
+  if (!buffer_) buffer_ = std::make_unique<char[]>(std::max(kWriteBufferSize, kReadBufferSize));
+  mode_ = FileMode::Writing;
+  openWriters().push_back(this);
 }
 
-void resetFile(TextFile& file) {
-  if (file.mode_ != FileMode::Closed) assignFile(file, std::string(file.name_));
+void TextFile::reset() {
+  if (mode_ != FileMode::Closed) assign(std::string(name_));
   std::error_code ec;
-  if (std::filesystem::is_directory(file.name_, ec)) raise(5);
+  if (std::filesystem::is_directory(name_, ec)) raise(5);
   errno = 0;
-  std::FILE* handle = std::fopen(file.name_.c_str(), "rb");
-  if (handle == nullptr) raiseOpenFailure(file.name_, errno);
+  std::FILE* handle = std::fopen(name_.c_str(), "rb");
+  if (handle == nullptr) raiseOpenFailure(name_, errno);
   std::setvbuf(handle, nullptr, _IONBF, 0);
-  file.handle_ = handle;
-  if (!file.buffer_) file.buffer_ = std::make_unique<char[]>(kReadBufferSize);
-  file.mode_ = FileMode::Reading;
+  handle_ = handle;
+  if (!buffer_) buffer_ = std::make_unique<char[]>(std::max(kWriteBufferSize, kReadBufferSize));
+  mode_ = FileMode::Reading;
 }
 
-void flushFile(TextFile& file) {
-  if (file.mode_ != FileMode::Writing) return;
-  const int code = writeAll(file.handle_, file.buffer_.get(), file.used_);
-  file.used_ = 0;
+void TextFile::flush() {
+  const int code = writeGathered();
   if (code != 0) raise(code);
 }
 
-void flushAllFiles() {
-  for (TextFile* file = openForWriting; file != nullptr; file = file->nextOpen_) {
-    writeAll(file->handle_, file->buffer_.get(), file->used_);
-    file->used_ = 0;
+int TextFile::flushAll() {
+  int first = 0;
+  for (TextFile* file : openWriters()) {
+    const int code = file->writeGathered();
+    if (first == 0) first = code;
   }
+  return first;
 }
 
-void closeFile(TextFile& file) {
-  if (file.mode_ == FileMode::Closed) raise(103);
-  int code = 0;
-  if (file.mode_ == FileMode::Writing) code = writeAll(file.handle_, file.buffer_.get(), file.used_);
+void TextFile::close() {
+  if (mode_ == FileMode::Closed) raise(103);
+  int code = writeGathered();
   errno = 0;
-  if (std::fclose(file.handle_) != 0 && code == 0) code = errno != 0 ? ioCodeFromErrno(errno) : 101;
-  file.handle_ = nullptr;
-  file.releaseHandle();
+  if (std::fclose(handle_) != 0 && code == 0) code = errno != 0 ? ioCodeFromErrno(errno) : 101;
+  handle_ = nullptr;
+  release();
   if (code != 0) raise(code);
 }
 
-void writeText(TextFile& file, std::string_view text) {
-  requireWritable(file);
-  if (file.used_ + text.size() > kWriteBufferSize) {
-    flushFile(file);
+void TextFile::writeText(std::string_view text) {
+  if (mode_ == FileMode::Closed) raise(103);
+  if (mode_ != FileMode::Writing) raise(105);
+  if (write_.used + text.size() > kWriteBufferSize) {
+    flush();
     if (text.size() > kWriteBufferSize) {
-      const int code = writeAll(file.handle_, text.data(), text.size());
+      const int code = writeAll(handle_, text.data(), text.size());
       if (code != 0) raise(code);
       return;
     }
   }
-  std::memcpy(file.buffer_.get() + file.used_, text.data(), text.size());
-  file.used_ += text.size();
-  if (file.used_ == kWriteBufferSize) flushFile(file);
+  std::memcpy(buffer_.get() + write_.used, text.data(), text.size());
+  write_.used += text.size();
+  if (write_.used == kWriteBufferSize) flush();
 }
 
-void writeChar(TextFile& file, char ch) { writeText(file, std::string_view(&ch, 1)); }
+void TextFile::writeChar(char ch) { writeText(std::string_view(&ch, 1)); }
 
-void writeLine(TextFile& file) {
-  writeText(file, "\r\n");
-  flushFile(file);
+void TextFile::writeLine() {
+  writeText("\r\n");
+  flush();
 }
 
-int peekByte(TextFile& file) {
-  if (file.mode_ == FileMode::Closed) raise(103);
-  if (file.mode_ != FileMode::Reading) raise(104);
-  if (file.pos_ >= file.used_ && !file.refill()) return -1;
-  const int byte = static_cast<unsigned char>(file.buffer_[file.pos_]);
+int TextFile::peekByte() {
+  if (mode_ == FileMode::Closed) raise(103);
+  if (mode_ != FileMode::Reading) raise(104);
+  if (read_.pos >= read_.used && !refill()) return -1;
+  const int byte = static_cast<unsigned char>(buffer_[read_.pos]);
   return byte == kCtrlZ ? -1 : byte;
 }
 
-void takeByte(TextFile& file) {
-  if (peekByte(file) >= 0) ++file.pos_;
+void TextFile::takeByte() {
+  if (peekByte() >= 0) ++read_.pos;
 }
 
-int& pendingIoCode(TextFile& file) {
-  if (file.pendingCode_ == 0 && file.readFailure_ != 0) {
-    file.pendingCode_ = file.readFailure_;
-    file.readFailure_ = 0;
-  }
-  return file.pendingCode_;
-}
-
-void ioCheck(TextFile& file) {
-  const int code = pendingIoCode(file);
-  if (code == 0) return;
-  file.pendingCode_ = 0;
-  raise(code);
+void TextFile::ioCheck() {
+  int& taken = pendingCode_ != 0 ? pendingCode_ : readFailure_;
+  const int code = taken;
+  taken = 0;
+  if (code != 0) raise(code);
 }
 
 bool fileExists(const std::string& name) {

@@ -15,9 +15,14 @@ namespace ham {
 
 enum class FileMode { Closed, Reading, Writing };
 
+// Bytes a writing channel gathers before it hands them to the file system.
+inline constexpr std::size_t kWriteBufferSize = 64 * 1024;
+
 class TextFile {
  public:
   TextFile() = default;
+  // A channel still open for writing hands its gathered text to its file
+  // first; a failure there is lost (flush or close earlier to see it).
   ~TextFile();
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
@@ -25,96 +30,100 @@ class TextFile {
   const std::string& name() const { return name_; }
   FileMode mode() const { return mode_; }
 
+  // --- Opening and closing ---
+
+  // Gives the channel a file name. A channel still open is closed first
+  // (errors of that close are dropped); the channel is then closed with an
+  // empty buffer and no pending code.
+  void assign(std::string_view name);
+
+  // Creates the assigned file, replacing any file of that name, and opens it
+  // for writing. Raises IoError on failure.
+  void rewrite();
+
+  // Opens the assigned file for reading from its first byte; an open channel
+  // is re-opened from the start. Raises IoError on failure (2 when missing).
+  void reset();
+
+  // Hands buffered text to the file system and closes the file. Raises
+  // IoError (103 when the channel is not open, or the failure of the last
+  // write or of the close; the channel is closed in every case).
+  void close();
+
+  // --- Writing ---
+
+  // Writes text unchanged. The text reaches the file system when a full
+  // buffer has gathered, or at the next line end, flush or close. Raises
+  // IoError (103 closed, 105 open for reading, or the failure of a write to
+  // the file system).
+  void writeText(std::string_view text);
+
+  // Writes one character; fails like writeText.
+  void writeChar(char ch);
+
+  // Ends the current line with CR LF and hands the gathered text to the file
+  // system; fails like writeText.
+  void writeLine();
+
+  // Hands the buffered text of a writing channel to the file system; does
+  // nothing on other channels. Raises IoError when the write fails (the text
+  // that failed is dropped, so a later flush does not repeat the failure).
+  void flush();
+
+  // Flushes every channel open for writing, each once, even after one of
+  // them failed. Returns the code of the first failure, 0 when all succeed.
+  static int flushAll();
+
+  // --- Reading, for the number readers ---
+
+  // The next unread byte (0..255) without consuming it, or -1 at the end of
+  // the file; a Ctrl-Z byte counts as the end, and so does a failed read
+  // (whose code becomes the pending code). Raises IoError 103 or 104 when the
+  // channel is not open for reading.
+  int peekByte();
+
+  // Consumes the byte that peekByte gave; does nothing at the end of the file.
+  void takeByte();
+
+  // Leaves a code to be raised by the next ioCheck (106 for a number that
+  // does not convert).
+  void leavePendingCode(int code) { pendingCode_ = code; }
+
+  // Forgets the pending code, that of a failed read included: for readers
+  // that take a bad token or a failed read as a value of 0 or the end.
+  void clearPendingCode() { pendingCode_ = readFailure_ = 0; }
+
+  // The code ioCheck would raise, 0 when none.
+  int pendingCode() const { return pendingCode_ != 0 ? pendingCode_ : readFailure_; }
+
+  // Raises the pending code as IoError and clears it; does nothing when none.
+  void ioCheck();
+
  private:
-  friend void assignFile(TextFile&, std::string_view);
-  friend void rewriteFile(TextFile&);
-  friend void resetFile(TextFile&);
-  friend void closeFile(TextFile&);
-  friend void flushFile(TextFile&);
-  friend void flushAllFiles();
-  friend void writeText(TextFile&, std::string_view);
-  friend void writeChar(TextFile&, char);
-  friend void writeLine(TextFile&);
-  friend int peekByte(TextFile&);
-  friend void takeByte(TextFile&);
-  friend int& pendingIoCode(TextFile&);
-  friend void ioCheck(TextFile&);
+  // What a channel open for reading holds.
+  struct ReadSide {
+    std::size_t used = 0;   // bytes in the buffer
+    std::size_t pos = 0;    // next unread byte
+    bool atEnd = false;     // the file has no more bytes
+  };
+  // What a channel open for writing holds.
+  struct WriteSide {
+    std::size_t used = 0;  // bytes gathered
+  };
 
   bool refill();
-  void releaseHandle();
-  void linkOpenForWriting();
-  void unlinkOpenForWriting();
+  int writeGathered();
+  void release();
 
   std::string name_;
   FileMode mode_ = FileMode::Closed;
   std::FILE* handle_ = nullptr;
   std::unique_ptr<char[]> buffer_;
-  std::size_t used_ = 0;    // writing: bytes gathered; reading: bytes in buffer
-  std::size_t pos_ = 0;     // reading: next unread byte
-  bool atEnd_ = false;      // reading: the file has no more bytes
-  int readFailure_ = 0;     // reading: code of a failed read, 0 if none
-  int pendingCode_ = 0;     // code left by a number read, taken by ioCheck
-  TextFile* nextOpen_ = nullptr;  // list of channels open for writing
-  TextFile* prevOpen_ = nullptr;
+  ReadSide read_;
+  WriteSide write_;
+  int readFailure_ = 0;  // code of a failed read, 0 if none
+  int pendingCode_ = 0;  // code left by a number read, taken by ioCheck
 };
-
-// Bytes a writing channel gathers before it hands them to the file system.
-inline constexpr std::size_t kWriteBufferSize = 64 * 1024;
-
-// Gives the channel a file name. A channel still open is closed first (errors
-// of that close are dropped); the channel is then closed with an empty buffer.
-void assignFile(TextFile& file, std::string_view name);
-
-// Creates the assigned file, replacing any file of that name, and opens it
-// for writing. Raises IoError on failure.
-void rewriteFile(TextFile& file);
-
-// Opens the assigned file for reading from its first byte; an open channel is
-// re-opened from the start. Raises IoError on failure (2 when missing).
-void resetFile(TextFile& file);
-
-// Hands buffered text to the file system and closes the file. Raises IoError
-// (103 when the channel is not open).
-void closeFile(TextFile& file);
-
-// Hands the buffered text of a writing channel to the file system; does
-// nothing on other channels. Raises IoError when the write fails.
-void flushFile(TextFile& file);
-
-// Hands the buffered text of every channel open for writing to its file.
-// Never raises: a failure here has no command left to report it to.
-void flushAllFiles();
-
-// Writes text unchanged. The text reaches the file system at the latest when
-// a full buffer has gathered (or at the next line end, flush or close).
-// Raises IoError (103 closed, 105 open for reading, or the failure of a write
-// to the file system).
-void writeText(TextFile& file, std::string_view text);
-
-// Writes one character; fails like writeText.
-void writeChar(TextFile& file, char ch);
-
-// Ends the current line with CR LF and hands the gathered text to the file
-// system; fails like writeText.
-void writeLine(TextFile& file);
-
-// Reading primitives for the number readers. peekByte gives the next unread
-// byte (0..255) without consuming it, or -1 at the end of the file; a Ctrl-Z
-// byte counts as the end, and so does a failed read (whose code the channel
-// keeps for readFailure). Raises IoError 103 or 104 when the channel is not
-// open for reading.
-int peekByte(TextFile& file);
-
-// Consumes the byte that peekByte gave; does nothing at the end of the file.
-void takeByte(TextFile& file);
-
-// The code left by a read on this channel that was not raised at once (for a
-// number that does not convert: 106; for a failed read of the file system:
-// its code). Readers may clear it instead of raising it.
-int& pendingIoCode(TextFile& file);
-
-// Raises the pending code as IoError and clears it; does nothing when none.
-void ioCheck(TextFile& file);
 
 // True when a file of that name exists and is not a directory.
 bool fileExists(const std::string& name);

@@ -1,5 +1,9 @@
 #include "ui/main_window.h"
 
+#include <exception>
+#include <optional>
+#include <string>
+
 #include "engine/prediction.h"
 #include "engine/training_run.h"
 #include "output/errors.h"
@@ -20,17 +24,21 @@ constexpr const char* kWelcomeLine = "Welcome to the HAM Pattern Associator";
 constexpr const char* kNoFileTitle = "Please Select a File";
 
 // Runs one command. Whether it ends normally or is abandoned, every file then
-// holds what was written; an error is shown in the error report after that,
-// with nothing rolled back. The end of the process passes through.
+// holds what was written, and a failure to hand text to a file abandons the
+// command too; the first error is shown in the error report, with nothing
+// rolled back. Any other exception (out of memory, say) is reported the same
+// way, so the program keeps running. The end of the process passes through.
 template <typename Command>
 void runCommand(const Screen& screen, Command&& command) {
+  std::optional<std::string> failure;
   try {
     command();
-    flushAllFiles();
-  } catch (const CommandError& error) {
-    flushAllFiles();
-    screen.dialogs->errorReport(applicationTitle(screen.programPath), errorReportText(error.what()));
+  } catch (const std::exception& error) {  // CommandError and everything else
+    failure = error.what();
   }
+  const int flushCode = TextFile::flushAll();
+  if (!failure && flushCode != 0) failure = ioErrorMessage(flushCode);
+  if (failure) screen.dialogs->errorReport(applicationTitle(screen.programPath), errorReportText(*failure));
 }
 
 }  // namespace

@@ -17,32 +17,32 @@ constexpr int kValueWidth = 7;
 
 void saveMatrixFile(const std::string& path) {
   TextFile& file = engine.uiFile;
-  assignFile(file, path);
-  rewriteFile(file);
+  file.assign(path);
+  file.rewrite();
   for (int i = 1; i <= kMatrixFileRows; ++i) {
     for (int j = 1; j <= kMatrixFileColumns; ++j) {
       writeInt(file, engine.matW[cellIndex(i, j)], kValueWidth);
-      writeChar(file, ' ');
+      file.writeChar(' ');
     }
-    writeLine(file);
+    file.writeLine();
   }
-  closeFile(file);
+  file.close();
 }
 
 void loadMatrixFile(const std::string& path) {
   TextFile& file = engine.uiFile;
-  assignFile(file, path);
-  resetFile(file);
+  file.assign(path);
+  file.reset();
   for (int i = 1; i <= kMatrixFileRows; ++i) {
     for (int j = 1; j <= kMatrixFileColumns; ++j) {
       std::int32_t& cell = engine.matW[cellIndex(i, j)];
       if (!readInteger(file, cell)) cell = 0;
-      ioCheck(file);
+      file.ioCheck();
     }
     skipLine(file);
-    ioCheck(file);
+    file.ioCheck();
   }
-  closeFile(file);
+  file.close();
   engine.matrixLoaded = true;
   logMatrix(engine.matW, kMatrixFileRows, kMatrixFileColumns);
 }

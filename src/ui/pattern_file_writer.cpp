@@ -8,15 +8,15 @@ namespace ham {
 void writePatternFile(const std::string& name, const std::array<PatternRow, kTableRows + 1>& rows,
                       std::int32_t count) {
   TextFile& file = engine.uiFile;
-  assignFile(file, name);
-  rewriteFile(file);
+  file.assign(name);
+  file.rewrite();
   for (std::int32_t k = 1; k <= count; ++k) {
     for (int i = 1; i <= 9; ++i) writeInt(file, rows[k][i], 8);
-    writeLine(file);
+    file.writeLine();
   }
-  writeText(file, "9999");
-  writeLine(file);
-  closeFile(file);
+  file.writeText("9999");
+  file.writeLine();
+  file.close();
 }
 
 }  // namespace ham

@@ -103,7 +103,7 @@ class MainFormTest : public QObject {
     bindLogPane(nullptr);
     clearPendingLine();
     setProcessEndHook({});
-    assignFile(resultsFile, "");
+    resultsFile.assign("");
     resetEngineState();
     resetPatternTable();
     QDir::setCurrent(previousFolder_);
@@ -260,9 +260,9 @@ void endTheProgram(const QString& way) {
     QTest::mouseClick(window.controls().button[6], Qt::LeftButton);
     return;
   }
-  assignFile(resultsFile, kResultsFileName);
-  rewriteFile(resultsFile);
-  writeText(resultsFile, "written before the end");
+  resultsFile.assign(kResultsFileName);
+  resultsFile.rewrite();
+  resultsFile.writeText("written before the end");
   if (way == QStringLiteral("exit")) QTest::mouseClick(window.controls().button[8], Qt::LeftButton);
   if (way == QStringLiteral("close")) window.close();
   if (way == QStringLiteral("guard")) QTest::mouseClick(window.controls().button[6], Qt::LeftButton);

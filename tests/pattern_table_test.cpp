@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "ui/check_boxes.h"
 #include "window_fakes.h"
 
 namespace ham::test {
@@ -23,7 +24,7 @@ TEST_F(PatternTableTest, StartShowsTheLayoutLineTheWelcomeAndZeroFields) {
 }
 
 TEST_F(PatternTableTest, AddStoresTheBoxesByElementWithParity) {
-  tickOnly({1, 3, 11});  // "A1", "A3" and the box captioned "B8"
+  tickOnly({boxWithCaption("A1"), boxWithCaption("A3"), boxWithCaption("B8")});
   form->Button1Click();
   EXPECT_EQ(patternTable.aRows[1], row({1, 0, 1, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(patternTable.bRows[1], row({0, 0, 1, 0, 0, 0, 0, 0, 1}));
@@ -62,7 +63,9 @@ class TableCommandTest : public WindowTest, public ::testing::WithParamInterface
 // ticked, so every row differs from the others.
 void enterRows(WindowTest& t, int count) {
   for (int k = 1; k <= count; ++k) {
-    for (int n = 1; n <= 16; ++n) t.screen.checkBox[n]->setChecked(n == k || n == 8 + k);
+    for (int n = 1; n <= 16; ++n) {
+      t.screen.checkBox[n]->setChecked(n == boxForElement(PatternSide::A, k) || n == boxForElement(PatternSide::B, k));
+    }
     t.form->Button1Click();
   }
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "output/formats.h"
+#include "ui/check_boxes.h"
+#include "ui/window_commands.h"
 
 namespace ham {
 
@@ -31,26 +33,16 @@ std::vector<std::string_view> words(std::string_view text) {
   return result;
 }
 
-// The box number (1..16) that carries caption, or 0 for no such box.
-int boxWithCaption(std::string_view caption) {
-  for (int n = 1; n <= 16; ++n) {
-    if (caption == TForm2::checkBoxCaption(n)) return n;
-  }
-  return 0;
-}
-
-// The boxes with the given captions, each ticked ('1') or clear ('0').
-std::string boxStates(const RunnerScreen& screen, char group) {
+// The boxes of one side in the order they stand on the window, each ticked
+// ('1') or clear ('0').
+std::string boxStates(const RunnerScreen& screen, PatternSide side) {
   std::string states;
-  for (char digit = '1'; digit <= '8'; ++digit) {
-    const char caption[3] = {group, digit, '\0'};
-    states += screen.box[boxWithCaption(caption)].checked() ? '1' : '0';
-  }
+  for (int row = 0; row < kBoxesPerSide; ++row) states += screen.box[boxInRow(side, row)].checked() ? '1' : '0';
   return states;
 }
 
 void writeShowLine(RunnerScreen& screen) {
-  std::string line = "boxes A=" + boxStates(screen, 'A') + " B=" + boxStates(screen, 'B') + " index=[" +
+  std::string line = "boxes A=" + boxStates(screen, PatternSide::A) + " B=" + boxStates(screen, PatternSide::B) + " index=[" +
                      screen.edit1.text() + "] r2=[" + screen.edit2.text() + "] progress=";
   line += intText(screen.progressBar1.position()).view();
   screen.out.appendLine(line);
@@ -68,14 +60,12 @@ class ScriptRunner {
     const std::string_view command = parts[0];
     const std::string_view rest = trimmed(line.substr(static_cast<std::size_t>(command.data() - line.data()) + command.size()));
     if (command == "tick" || command == "untick") return setBoxes(parts, command == "tick", problem);
-    if (command == "save" || command == "load") {
-      ScriptedFileDialog& dialog = command == "save" ? screen_.saveDialog1 : screen_.openDialog1;
+    const WindowCommand* button = commandWithScriptWord(command);
+    if (button != nullptr && (button->button == 10 || button->button == 11)) {
+      // Save Matrix and Load Matrix: the rest of the line answers the dialog.
+      ScriptedFileDialog& dialog = button->button == 10 ? screen_.saveDialog1 : screen_.openDialog1;
       dialog.setAnswer(rest.empty() ? std::nullopt : std::optional<std::string>(rest));
-      if (command == "save") {
-        form_.Button10Click();
-      } else {
-        form_.Button11Click();
-      }
+      (form_.*button->click)();
       return true;
     }
     if (parts.size() > 1) {
@@ -105,20 +95,9 @@ class ScriptRunner {
   }
 
   bool clickButton(std::string_view command, std::string& problem) {
-    struct Button {
-      std::string_view name;
-      void (TForm2::*click)();
-    };
-    static constexpr Button kButtons[] = {
-        {"add", &TForm2::Button1Click},    {"delete", &TForm2::Button2Click}, {"update", &TForm2::Button3Click},
-        {"next", &TForm2::Button4Click},   {"previous", &TForm2::Button5Click}, {"solve", &TForm2::Button6Click},
-        {"predict", &TForm2::Button7Click}, {"exit", &TForm2::Button8Click},   {"reset", &TForm2::Button9Click},
-    };
-    for (const Button& button : kButtons) {
-      if (command == button.name) {
-        (form_.*button.click)();
-        return true;
-      }
+    if (const WindowCommand* button = commandWithScriptWord(command)) {
+      (form_.*button->click)();
+      return true;
     }
     problem = "unknown command \"" + std::string(command) + "\"";
     return false;

@@ -6,6 +6,7 @@
 
 #include "output/errors.h"
 #include "output/stop.h"
+#include "ui/window_commands.h"
 
 namespace ham::qt {
 namespace {
@@ -49,24 +50,9 @@ ham::Screen MainForm::makeScreen(ham::ProcessList& processes, const DialogOverri
 }
 
 void MainForm::connectButtons() {
-  using Handler = void (ham::TForm2::*)();
-  static constexpr std::array<Handler, 12> kHandlers = {
-      nullptr,
-      &ham::TForm2::Button1Click,
-      &ham::TForm2::Button2Click,
-      &ham::TForm2::Button3Click,
-      &ham::TForm2::Button4Click,
-      &ham::TForm2::Button5Click,
-      &ham::TForm2::Button6Click,
-      &ham::TForm2::Button7Click,
-      &ham::TForm2::Button8Click,
-      &ham::TForm2::Button9Click,
-      &ham::TForm2::Button10Click,
-      &ham::TForm2::Button11Click,
-  };
-  for (int n = 1; n <= 11; ++n) {
-    const Handler handler = kHandlers[n];
-    connect(controls_.button[n], &QPushButton::clicked, this, [this, handler] { (model_.*handler)(); });
+  for (const ham::WindowCommand& command : ham::windowCommands()) {
+    const auto click = command.click;
+    connect(controls_.button[command.button], &QPushButton::clicked, this, [this, click] { (model_.*click)(); });
   }
 }
 

@@ -4,7 +4,8 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "ui/main_window.h"
+#include "ui/check_boxes.h"
+#include "ui/window_commands.h"
 
 namespace ham::qt {
 namespace {
@@ -12,6 +13,10 @@ namespace {
 struct Place {
   int left, top, width, height;
 };
+
+QString latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 void place(QWidget& control, Place at) { control.setGeometry(at.left, at.top, at.width, at.height); }
 
@@ -24,26 +29,18 @@ QLabel* label(QWidget& window, const char* caption, Place at) {
   return control;
 }
 
-QPushButton* button(QWidget& window, const char* caption, Place at) {
-  auto* control = new QPushButton(QString::fromLatin1(caption), &window);
+// Button n at its place, with the caption of its command.
+QPushButton* button(QWidget& window, int n, Place at) {
+  auto* control = new QPushButton(latin1(ham::windowCommand(n).caption), &window);
   place(*control, at);
   return control;
 }
 
-// Check box n at its place, with the model's caption. The B column shows its
-// captions in order from top to bottom, so the box captioned "B8"
-// (CheckBox11) stands last.
+// Check box n in its side's column, in the row of its caption.
 QCheckBox* checkBox(QWidget& window, int n) {
-  int left = 32;
-  int top = 56 + 24 * (n - 1);
-  if (n >= 9) {
-    left = 136;
-    if (n == 9) top = 56;
-    if (n == 10) top = 80;
-    if (n == 11) top = 224;
-    if (n >= 12) top = 104 + 24 * (n - 12);
-  }
-  auto* control = new QCheckBox(QString::fromLatin1(ham::TForm2::checkBoxCaption(n)), &window);
+  const int left = ham::sideOfBox(n) == ham::PatternSide::A ? 32 : 136;
+  const int top = 56 + 24 * ham::rowOfBox(n);
+  auto* control = new QCheckBox(latin1(ham::checkBoxCaption(n)), &window);
   place(*control, {left, top, 97, 17});
   return control;
 }
@@ -79,24 +76,24 @@ WindowControls buildWindowControls(QWidget& window, LiveRepaint* pump) {
   for (int n = 1; n <= 16; ++n) c.checkBox[n] = checkBox(window, n);
   c.edit1 = edit(window, {248, 64, 49, 21});
   c.edit2 = edit(window, {248, 128, 121, 21});
-  c.button[1] = button(window, "Add", {256, 168, 75, 25});
-  c.button[2] = button(window, "Delete", {352, 168, 75, 25});
-  c.button[3] = button(window, "Update", {296, 208, 75, 25});
-  c.button[4] = button(window, "Next", {256, 248, 75, 25});
-  c.button[5] = button(window, "Previous", {352, 248, 75, 25});
-  c.button[6] = button(window, "Solve", {256, 296, 75, 25});
-  c.button[7] = button(window, "Predict", {352, 296, 75, 25});
-  c.button[8] = button(window, "Exit", {16, 344, 75, 25});
+  c.button[1] = button(window, 1, {256, 168, 75, 25});
+  c.button[2] = button(window, 2, {352, 168, 75, 25});
+  c.button[3] = button(window, 3, {296, 208, 75, 25});
+  c.button[4] = button(window, 4, {256, 248, 75, 25});
+  c.button[5] = button(window, 5, {352, 248, 75, 25});
+  c.button[6] = button(window, 6, {256, 296, 75, 25});
+  c.button[7] = button(window, 7, {352, 296, 75, 25});
+  c.button[8] = button(window, 8, {16, 344, 75, 25});
   c.memo1 = new LogView(&window, pump);
   place(*c.memo1, {440, 16, 385, 353});
-  c.button[9] = button(window, "Reset", {304, 336, 75, 25});
+  c.button[9] = button(window, 9, {304, 336, 75, 25});
   c.progressBar1 = new QProgressBar(&window);
   place(*c.progressBar1, {24, 280, 217, 17});
   c.progressBar1->setRange(0, 100);
   c.progressBar1->setValue(0);
   c.progressBar1->setTextVisible(false);
-  c.button[10] = button(window, "Save Matrix", {144, 304, 75, 25});
-  c.button[11] = button(window, "Load Matrix", {144, 344, 75, 25});
+  c.button[10] = button(window, 10, {144, 304, 75, 25});
+  c.button[11] = button(window, 11, {144, 344, 75, 25});
 
   // Tab order: the sixteen boxes, both fields, the first eight buttons, the
   // log pane, Reset, the progress bar, Save Matrix, Load Matrix.

@@ -45,12 +45,6 @@ void runCommand(const Screen& screen, Command&& command) {
 
 TForm2::TForm2(const Screen& screen) : screen_(screen) { screen_.memo1->appendLine("Memo1"); }
 
-const char* TForm2::checkBoxCaption(int n) {
-  static constexpr const char* kCaptions[17] = {"",   "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8",
-                                                "B1", "B2", "B8", "B3", "B4", "B5", "B6", "B7"};
-  return n >= 1 && n <= 16 ? kCaptions[n] : "";
-}
-
 void TForm2::FormCreate() {
   bindLogPane(screen_.memo1);
   engine.r2Box = screen_.edit2;

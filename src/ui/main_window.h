@@ -31,10 +31,6 @@ class TForm2 {
   void Button10Click();  // Save Matrix
   void Button11Click();  // Load Matrix
 
-  // The caption of CheckBox n (1..16): "A1".."A8", then "B1", "B2", "B8",
-  // "B3".."B7".
-  static const char* checkBoxCaption(int n);
-
   const Screen& screen() const { return screen_; }
 
  private:

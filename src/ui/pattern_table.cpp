@@ -1,6 +1,7 @@
 #include "ui/pattern_table.h"
 
 #include "output/formats.h"
+#include "ui/check_boxes.h"
 
 namespace ham {
 
@@ -8,11 +9,15 @@ PatternTable patternTable;
 
 namespace {
 
-constexpr int kBoxesPerPattern = 8;
+constexpr int kBoxesPerPattern = kBoxesPerSide;
 constexpr int kParity = 9;
 
-CheckBox& aBox(const Screen& screen, int element) { return *screen.checkBox[element]; }
-CheckBox& bBox(const Screen& screen, int element) { return *screen.checkBox[kBoxesPerPattern + element]; }
+CheckBox& aBox(const Screen& screen, int element) {
+  return *screen.checkBox[boxForElement(PatternSide::A, element)];
+}
+CheckBox& bBox(const Screen& screen, int element) {
+  return *screen.checkBox[boxForElement(PatternSide::B, element)];
+}
 
 void setParity(PatternRow& row) {
   int ticked = 0;

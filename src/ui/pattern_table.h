@@ -29,8 +29,8 @@ extern PatternTable patternTable;
 // Returns the table to its start-up zero (for tests and a fresh start).
 void resetPatternTable();
 
-// Reads the sixteen boxes into a and b: A element i from CheckBox i, B element
-// i from CheckBox 8 + i, 1 when ticked; element 9 of each is its parity.
+// Reads the sixteen boxes into a and b (element i from the box that carries
+// it), 1 when ticked; element 9 of each is its parity.
 void readBoxes(const Screen& screen, PatternRow& a, PatternRow& b);
 
 // Shows pair k (1..256) in the sixteen boxes: a box is ticked exactly when

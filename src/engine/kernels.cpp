@@ -1,6 +1,7 @@
 #include "engine/kernels.h"
 
 #include "engine/arithmetic.h"
+#include "engine/run_mode.h"
 #include "output/formats.h"
 #include "output/stop.h"
 #include "output/text_file.h"
@@ -26,7 +27,7 @@ std::int32_t learnedCellTwo(std::int32_t a, std::int32_t b) {
 // The shared tail of both comparisons: the bit-error line in the run modes
 // that report, then the BER bookkeeping.
 bool finishComparison(bool ok, std::int32_t bec) {
-  if (engine.runMode == 1 || engine.runMode == 3 || engine.runMode == 4) {
+  if (writesStepLines(engine.runMode)) {
     resultsFile.writeText(" BEC = ");
     writeInt(resultsFile, bec, 6);
     resultsFile.writeChar(' ');

@@ -5,6 +5,7 @@
 #include "engine/arithmetic.h"
 #include "engine/kernels.h"
 #include "engine/reports.h"
+#include "engine/run_mode.h"
 #include "output/formats.h"
 #include "output/log_channel.h"
 #include "output/stop.h"
@@ -20,8 +21,6 @@ constexpr long double kTermFactorAtLowerBound = 3.05e-7L;
 // Closer than this to the pole at e = 1 the gain is unity x 10000.
 constexpr long double kPoleDistance = 1e-4L;
 constexpr long double kGainAtPole = 10000.0L;
-
-bool runModeShowsRecall() { return engine.runMode == 1 || engine.runMode == 4; }
 
 }  // namespace
 
@@ -67,7 +66,7 @@ bool presentPair(const Vector& a, const Vector& target, std::int32_t aLen, std::
   }
   Vector& recalled = two ? engine.netB : engine.outB;
   const bool ok = two ? compareTolerant(target, recalled, bLen) : compareExact(target, recalled, bLen);
-  if (runModeShowsRecall()) {
+  if (writesStepVectors(engine.runMode)) {
     resultsFile.writeText("B CAL= ");
     fileVector(recalled, bLen);
     memoAppend("B CAL = ");

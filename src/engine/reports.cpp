@@ -7,18 +7,18 @@
 
 #include "output/formats.h"
 #include "output/log_channel.h"
+#include "output/report_sink.h"
 #include "output/stop.h"
 #include "output/text_file.h"
 
 namespace ham {
 namespace {
 
-// Gathers a line's text on the stack and hands it to its channel in large
+// Gathers a line's text on the stack and hands it to its channels in large
 // pieces, so a long row costs one hand-over instead of one per value.
 class RowText {
  public:
-  using Sink = void (*)(std::string_view);
-  explicit RowText(Sink sink) : sink_(sink) {}
+  explicit RowText(Channels to) : to_(to) {}
 
   void add(std::string_view text) {
     if (used_ + text.size() > sizeof buffer_) flush();
@@ -35,24 +35,21 @@ class RowText {
   void flush() {
     const std::string_view text(buffer_, used_);
     used_ = 0;
-    sink_(text);
+    reportText(to_, text);
   }
-  // Emits the log's pending line with the gathered text and `last` at its end.
-  void endLogLine(std::string_view last) {
+  // Ends the channels' open line with the gathered text and `last`.
+  void endLine(std::string_view last) {
     add(last);
     const std::string_view text(buffer_, used_);
     used_ = 0;
-    memoLine(text);
+    reportLine(to_, text);
   }
 
  private:
-  Sink sink_;
+  Channels to_;
   char buffer_[2048];
   std::size_t used_ = 0;
 };
-
-void toLog(std::string_view text) { memoAppend(text); }
-void toResults(std::string_view text) { resultsFile.writeText(text); }
 
 // The log text of a matrix cell, value in 5 and two blanks. The matrix
 // report runs after every presentation step while few cells change, so each
@@ -85,14 +82,14 @@ class CellTextCache {
 CellTextCache cellTexts;
 
 void logMatrixRows(const Matrix& m, std::int32_t rows, std::int32_t cols) {
-  RowText line(toLog);
+  RowText line(Channels::Log);
   for (std::int32_t r = 1; r <= rows; ++r) {
     for (std::int32_t c = 1; c <= cols; ++c) {
       const std::int32_t cell = cellIndex(r, c);
       line.add(cellTexts.text(cell, m[cell]));
     }
-    line.endLogLine(" ");
-    line.endLogLine(" ");
+    line.endLine(" ");
+    line.endLine(" ");
   }
 }
 
@@ -103,31 +100,26 @@ void addVector(RowText& text, const Vector& v, std::int32_t n) {
   text.flush();
 }
 
-void fileMatrixHeader() {
-  resultsFile.writeText(kMatrixHeader);
-  resultsFile.writeLine();
-}
+void fileMatrixHeader() { resultsLine(kMatrixHeader); }
 
 }  // namespace
 
-void fileVector(const Vector& v, std::int32_t n) {
-  RowText text(toResults);
+void reportVector(Channels to, const Vector& v, std::int32_t n) {
+  RowText text(to);
   addVector(text, v, n);
 }
 
-void logVector(const Vector& v, std::int32_t n) {
-  RowText text(toLog);
-  addVector(text, v, n);
-}
+void fileVector(const Vector& v, std::int32_t n) { reportVector(Channels::Results, v, n); }
+
+void logVector(const Vector& v, std::int32_t n) { reportVector(Channels::Log, v, n); }
 
 void fileMatrix(const Matrix& m, std::int32_t rows, std::int32_t cols) {
   fileMatrixHeader();
-  RowText line(toResults);
+  RowText line(Channels::Results);
   for (std::int32_t r = 1; r <= rows; ++r) {
     for (std::int32_t c = 1; c <= cols; ++c) line.addInt(m[cellIndex(r, c)], 5, "  ");
-    line.flush();
-    resultsFile.writeLine();
-    resultsFile.writeLine();
+    line.endLine("");
+    endReportLine(Channels::Results);
   }
 }
 

@@ -9,11 +9,16 @@
 #include <cstdint>
 
 #include "engine/engine_state.h"
+#include "output/report_sink.h"
 
 namespace ham {
 
 // The header line of every weight-matrix report.
 inline constexpr const char* kMatrixHeader = " ===== W Matrix ====== ";
+
+// Continues the open line of the channels with elements 1..n of v, each in 6
+// characters followed by a blank, and one more blank; ends no line.
+void reportVector(Channels to, const Vector& v, std::int32_t n);
 
 // Continues the results file's open line with elements 1..n of v, each in 6
 // characters followed by a blank, and one more blank; ends no line.

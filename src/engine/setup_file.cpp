@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "engine/number_reader.h"
+#include "engine/run_mode.h"
 #include "output/formats.h"
 #include "output/log_channel.h"
+#include "output/report_sink.h"
 #include "output/stop.h"
 
 namespace ham {
@@ -15,24 +17,6 @@ constexpr std::int32_t kMaxLength = 128;
 constexpr std::int32_t kMaxCells = 2700;
 constexpr std::int32_t kMaxUnity = 1000;
 constexpr std::int32_t kDefaultUnity = 10;
-
-// Writes a whole results-file line: the text, or a label and its value.
-void resultsLine(std::string_view text) {
-  resultsFile.writeText(text);
-  resultsFile.writeLine();
-}
-
-void resultsLine(std::string_view label, std::int32_t value) {
-  resultsFile.writeText(label);
-  writeInt(resultsFile, value);
-  resultsFile.writeLine();
-}
-
-void resultsLine(std::string_view label, double value) {
-  resultsFile.writeText(label);
-  writeReal(resultsFile, value);
-  resultsFile.writeLine();
-}
 
 // Gives the log pane the message and the closing line, then stops.
 [[noreturn]] void stopWithLogMessage(std::string_view message) {
@@ -129,7 +113,7 @@ void readSetup(const std::string& name) {
   resultsLine("LIMIT   = ", engine.limit);
   settleOptionAndUnity();
 
-  if (engine.runMode == 1) readWeightSection(engine.matW, engine.aLen, engine.bLen, setup);
+  if (startsFromSetupMatrix(engine.runMode)) readWeightSection(engine.matW, engine.aLen, engine.bLen, setup);
   setup.close();
 }
 

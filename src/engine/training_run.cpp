@@ -9,18 +9,15 @@
 #include "engine/pattern_files.h"
 #include "engine/presentation_step.h"
 #include "engine/reports.h"
+#include "engine/run_mode.h"
 #include "engine/setup_file.h"
 #include "output/formats.h"
 #include "output/log_channel.h"
+#include "output/report_sink.h"
 #include "output/stop.h"
 
 namespace ham {
 namespace {
-
-void writeResultsLine(std::string_view text) {
-  resultsFile.writeText(text);
-  resultsFile.writeLine();
-}
 
 void writeBanner() {
   memoLine("HAM Pattern Associator 2.2");
@@ -29,9 +26,9 @@ void writeBanner() {
   memoLine(" ");
   resultsFile.assign(kResultsFileName);
   resultsFile.rewrite();
-  writeResultsLine("Pattern Associator 2.2");
-  writeResultsLine("Error-correcting outer-product memory, 12 May 2001");
-  writeResultsLine("                    15 Dec 2026");
+  resultsLine("Pattern Associator 2.2");
+  resultsLine("Error-correcting outer-product memory, 12 May 2001");
+  resultsLine("                    15 Dec 2026");
   resultsFile.writeLine();
 }
 
@@ -44,11 +41,11 @@ void logCount(std::int32_t count) {
 void readAndReportPair() {
   readAPattern(engine.vecA);
   readBPattern(engine.vecB);
-  resultsFile.writeText("A MAT= ");
+  reportText(Channels::Results, "A MAT= ");
   fileVector(engine.vecA, engine.aLen);
-  resultsFile.writeText(" B MAT= ");
+  reportText(Channels::Results, " B MAT= ");
   fileVector(engine.vecB, engine.bLen);
-  resultsFile.writeLine();
+  endReportLine(Channels::Results);
 }
 
 // Turns the elements 1..n into -unity or +unity around unity - 1.
@@ -76,7 +73,7 @@ void initialLearning() {
   rewindFile(engine.bDataFile);
   const std::int32_t count = countPatterns();
   logCount(count);
-  writeResultsLine("DATA INPUT ");
+  resultsLine("DATA INPUT ");
   rewindFile(engine.aDataFile);
   rewindFile(engine.bDataFile);
   readAndReportPair();
@@ -107,11 +104,9 @@ void writeNumberEntry(std::string_view fileLabel, std::string_view logLabel, std
 // One presentation step's entries around presentPair, in both channels.
 void presentSample() {
   const std::int32_t mode = engine.runMode;
-  const bool numbered = mode == 1 || mode == 3 || mode == 4;
-  const bool vectors = mode == 1 || mode == 4;
   readAPattern(engine.vecA);
   readBPattern(engine.vecB);
-  if (numbered) {
+  if (writesStepLines(mode)) {
     writeNumberEntry("PS #", "PS #", engine.presentationNo);
     writeNumberEntry("TS#", "TS #", engine.sampleNo);
   }
@@ -123,22 +118,15 @@ void presentSample() {
   resultsFile.writeText("Result:");
   writeBool(resultsFile, engine.lastResult, 5);
   resultsFile.writeChar(' ');
-  if (vectors) {
-    resultsFile.writeText("A= ");
-    memoAppend("A= ");
-    fileVector(engine.vecA, engine.aLen);
-    logVector(engine.vecA, engine.aLen);
-    resultsFile.writeText(" B= ");
-    memoAppend(" B= ");
-    fileVector(engine.vecB, engine.bLen);
-    logVector(engine.vecB, engine.bLen);
+  if (writesStepVectors(mode)) {
+    reportText(Channels::Both, "A= ");
+    reportVector(Channels::Both, engine.vecA, engine.aLen);
+    reportText(Channels::Both, " B= ");
+    reportVector(Channels::Both, engine.vecB, engine.bLen);
   }
-  if (mode == 4) {
-    resultsFile.writeChar(' ');
-    memoAppend(" ");
-  }
+  if (writesStepBlank(mode)) reportText(Channels::Both, " ");
   engine.allCorrect = engine.allCorrect && engine.lastResult;
-  if (mode != 2) {
+  if (endsStepLine(mode)) {
     resultsFile.writeLine();
     memoLine(" ");
   }
@@ -149,8 +137,8 @@ void presentSample() {
 void startTraining(const std::string& aName, const std::string& bName, const std::string& setupName) {
   writeBanner();
   if (!fileExists(aName) || !fileExists(bName)) {
-    writeResultsLine("Files " + aName + " and " + bName + " are not available");
-    writeResultsLine("Terminating Program");
+    resultsLine("Files " + aName + " and " + bName + " are not available");
+    resultsLine("Terminating Program");
     stopProgram();
   }
   engine.aDataFile.assign(aName);
@@ -164,20 +152,20 @@ void startTraining(const std::string& aName, const std::string& bName, const std
   readSetup(setupName);
   // A run in mode 1 starts from the setup file's W section, so that block is
   // kept; otherwise a loaded matrix is kept and anything else cleared.
-  if (!engine.matrixLoaded && engine.runMode != 1) {
+  if (!engine.matrixLoaded && !startsFromSetupMatrix(engine.runMode)) {
     for (std::int32_t r = 1; r <= engine.aLen; ++r) {
       for (std::int32_t c = 1; c <= engine.bLen; ++c) engine.matW[cellIndex(r, c)] = 0;
     }
   }
   engine.matSum = engine.matW;
-  if (engine.runMode != 1 && engine.maxPresentations != 0) {
+  if (!startsFromSetupMatrix(engine.runMode) && engine.maxPresentations != 0) {
     initialLearning();
     fileMatrix(engine.matW, engine.aLen, engine.bLen);
     engine.patternCount = countPatterns();
     logCount(engine.patternCount);
   }
   memoLine("************WORKING************");
-  if (engine.runMode == 1) engine.patternCount = countPatterns();
+  if (startsFromSetupMatrix(engine.runMode)) engine.patternCount = countPatterns();
   engine.allCorrect = false;
   engine.presentationNo = 1;
 }
@@ -203,16 +191,13 @@ void trainingLoop() {
     if (engine.r2Box != nullptr) engine.r2Box->setText(fixedText(engine.r2Value, 9, 3));
   }
   if (!engine.allCorrect) {
-    writeResultsLine("*** JOB ABORTED DUE TO PRESET LIMIT ***");
-    memoLine("*** JOB ABORTED DUE TO PRESET LIMIT ***");
+    reportLine(Channels::Both, "*** JOB ABORTED DUE TO PRESET LIMIT ***");
   }
   const std::int32_t made = wrapSub(engine.presentationNo, 1);
-  resultsFile.writeText("Number of Presenatations: ");
-  writeInt(resultsFile, made);
-  resultsFile.writeLine();
+  resultsLine("Number of Presenatations: ", made);
   memoAppend("Number of Presenatations: ");
   memoLine(fixedText(made, 5, 0));
-  writeResultsLine("======= FINAL MATRIX =========");
+  resultsLine("======= FINAL MATRIX =========");
   memoLine("======= FINAL MATRIX ========");
   fileMatrix(engine.matW, engine.aLen, engine.bLen);
   splitMatrix(engine.matW, engine.aLen, engine.bLen);

@@ -6,6 +6,7 @@
 
 #include "output/errors.h"
 #include "output/log_channel.h"
+#include "output/report_sink.h"
 
 namespace ham {
 
@@ -30,9 +31,9 @@ void endProcess(int exitCode) {
 }
 
 void stopProgram() {
+  // The log has its line even when the results file cannot take it.
   memoLine("PROGRAM DONE");
-  resultsFile.writeText("PROGRAM DONE");
-  resultsFile.writeLine();
+  resultsLine("PROGRAM DONE");
   resultsFile.flush();
   endProcess(0);
 }

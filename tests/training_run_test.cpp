@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,7 @@ TEST_F(TrainingRun, RunModeOneStartsFromTheWSection) {
 }
 
 struct ProgressCase {
+  const char* name;
   int maxPresentations;
   const char* beta;
   int startWeight;
@@ -264,28 +266,29 @@ struct ProgressCase {
   bool aborted;
 };
 
-TEST_F(TrainingRun, ProgressBarSteps) {
-  const ProgressCase cases[] = {
-      {10, "0.25", 0, {20, 50, 90, 100, 100}, false},
-      {10, "0", 0, {20, 50, 90, 100, 100, 100, 100, 100, 100, 100, 90}, true},
-      {1, "0", 0, {100, 0}, true},
-      {1, "0", 6, {100, 0}, false},
-  };
-  for (const ProgressCase& c : cases) {
-    SCOPED_TRACE(c.maxPresentations);
-    TearDown();
-    bar = RecordingBar();
-    log = LogLineStore();
-    SetUp();
-    setup(rwmSetup(c.maxPresentations, c.beta, c.startWeight));
-    pairs({kA1}, {kB1});
-    run();
-    std::vector<int> expected = {0};
-    expected.insert(expected.end(), c.positions.begin(), c.positions.end());
-    EXPECT_EQ(bar.positions, expected);
-    EXPECT_EQ(logText().find("*** JOB ABORTED DUE TO PRESET LIMIT ***") != std::string::npos, c.aborted);
-  }
+void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
+
+class ProgressBarSteps : public TrainingRun, public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(ProgressBarSteps, FollowThePresentations) {
+  const ProgressCase& c = GetParam();
+  setup(rwmSetup(c.maxPresentations, c.beta, c.startWeight));
+  pairs({kA1}, {kB1});
+  run();
+  std::vector<int> expected = {0};
+  expected.insert(expected.end(), c.positions.begin(), c.positions.end());
+  EXPECT_EQ(bar.positions, expected);
+  EXPECT_EQ(logText().find("*** JOB ABORTED DUE TO PRESET LIMIT ***") != std::string::npos, c.aborted);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ProgressBarSteps,
+    ::testing::Values(ProgressCase{"SucceedsInTheFourthOfTen", 10, "0.25", 0, {20, 50, 90, 100, 100}, false},
+                      ProgressCase{"AbortsAtTen", 10, "0", 0, {20, 50, 90, 100, 100, 100, 100, 100, 100, 100, 90},
+                                   true},
+                      ProgressCase{"AbortsAtOne", 1, "0", 0, {100, 0}, true},
+                      ProgressCase{"SucceedsInTheOnlyOne", 1, "0", 6, {100, 0}, false}),
+    [](const ::testing::TestParamInfo<ProgressCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TrainingRun, ProgressStepsAreCutInExtendedPrecision) {
   setup(rwmSetup(100, "0", 0));

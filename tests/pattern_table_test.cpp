@@ -23,6 +23,14 @@ TEST_F(PatternTableTest, StartShowsTheLayoutLineTheWelcomeAndZeroFields) {
   EXPECT_EQ(engine.progressBar, &progress);
 }
 
+TEST_F(PatternTableTest, AWindowThatGoesAwayUnbindsItsControls) {
+  form.reset();
+  EXPECT_EQ(engine.r2Box, nullptr);
+  EXPECT_EQ(engine.progressBar, nullptr);
+  memoLine("after the window");
+  EXPECT_EQ(logText(), "Memo1\nWelcome to the HAM Pattern Associator\n");
+}
+
 TEST_F(PatternTableTest, AddStoresTheBoxesByElementWithParity) {
   tickOnly({boxWithCaption("A1"), boxWithCaption("A3"), boxWithCaption("B8")});
   form->Button1Click();

@@ -10,6 +10,10 @@ std::string pending;
 
 void bindLogPane(LogPane* pane) { logPane = pane; }
 
+void unbindLogPane(const LogPane* pane) {
+  if (logPane == pane) logPane = nullptr;
+}
+
 void memoAppend(std::string_view text) { pending.append(text); }
 
 void memoLine(std::string_view text) {

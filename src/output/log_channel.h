@@ -19,6 +19,10 @@ class LogPane {
 // then dropped). The pane must outlive its binding.
 void bindLogPane(LogPane* pane);
 
+// Disconnects the log channel from pane if that is the pane it is connected
+// to; does nothing otherwise.
+void unbindLogPane(const LogPane* pane);
+
 // Appends text to the pending line; emits nothing.
 void memoAppend(std::string_view text);
 

@@ -45,6 +45,12 @@ void runCommand(const Screen& screen, Command&& command) {
 
 TForm2::TForm2(const Screen& screen) : screen_(screen) { screen_.memo1->appendLine("Memo1"); }
 
+TForm2::~TForm2() {
+  unbindLogPane(screen_.memo1);
+  if (engine.r2Box == screen_.edit2) engine.r2Box = nullptr;
+  if (engine.progressBar == screen_.progressBar1) engine.progressBar = nullptr;
+}
+
 void TForm2::FormCreate() {
   bindLogPane(screen_.memo1);
   engine.r2Box = screen_.edit2;

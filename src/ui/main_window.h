@@ -14,6 +14,11 @@ class TForm2 {
   // Takes the screen's controls; the log pane receives its layout text, the
   // line "Memo1". The screen must outlive the model.
   explicit TForm2(const Screen& screen);
+  // Unbinds whatever FormCreate bound that is still bound, so nothing reaches
+  // this window's controls once it is gone.
+  ~TForm2();
+  TForm2(const TForm2&) = delete;
+  TForm2& operator=(const TForm2&) = delete;
 
   // The create handler: binds the log channel, the R2 field and the progress
   // bar to the engine, emits the welcome line, sets the field texts.

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/run_pairs_commands.h"
 #include "output/formats.h"
 
 namespace ham {
@@ -78,6 +79,7 @@ class ScriptRunner {
       }
       return true;
     }
+    if (isPairsCommand(command)) return runPairsCommand(command, rest, screen_, problem);
     if (parts.size() > 1) {
       problem = "unexpected text after \"" + std::string(command) + "\"";
       return false;

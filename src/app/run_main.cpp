@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/run_pairs_commands.h"
 #include "app/run_program_path.h"
 #include "app/run_screen.h"
 #include "app/run_script.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   } catch (const ProcessEnded& end) {
     exitCode = end.exitCode;
   }
+  if (exitCode == 0) exitCode = pairsExitStatus();
   screen.out.flush();
   return exitCode;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/run_pairs_commands.h"
 #include "output/formats.h"
 #include "ui/check_boxes.h"
 #include "ui/window_commands.h"
@@ -68,6 +69,7 @@ class ScriptRunner {
       (form_.*button->click)();
       return true;
     }
+    if (isPairsCommand(command)) return runPairsCommand(command, rest, screen_, problem);
     if (parts.size() > 1) {
       problem = "unexpected text after \"" + std::string(command) + "\"";
       return false;

@@ -19,13 +19,7 @@ CheckBox& bBox(const Screen& screen, int element) {
   return *screen.checkBox[boxForElement(PatternSide::B, element)];
 }
 
-void setParity(PatternRow& row) {
-  int ticked = 0;
-  for (int i = 1; i <= kBoxesPerPattern; ++i) {
-    if (row[i] > 0) ++ticked;
-  }
-  row[kParity] = ticked % 2;
-}
+void setParity(PatternRow& row) { row[kParity] = parityOf(row); }
 
 void showIndex(const Screen& screen, std::int32_t index) { screen.edit1->setText(fmtInt5(index)); }
 
@@ -34,6 +28,14 @@ bool currentRowInUse() {
 }
 
 }  // namespace
+
+std::int32_t parityOf(std::span<const std::int32_t> elements) {
+  int ticked = 0;
+  for (int i = 1; i <= kBoxesPerPattern; ++i) {
+    if (elements[static_cast<std::size_t>(i)] > 0) ++ticked;
+  }
+  return ticked % 2;
+}
 
 void resetPatternTable() { patternTable = PatternTable{}; }
 

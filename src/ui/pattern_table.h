@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "ui/screen.h"
 
@@ -25,6 +26,10 @@ struct PatternTable {
 
 // The process-wide pattern table; all zero at program start.
 extern PatternTable patternTable;
+
+// The parity of a pattern's elements 1..8 (numbered as in PatternRow): the
+// number of them above 0, modulo 2.
+std::int32_t parityOf(std::span<const std::int32_t> elements);
 
 // Returns the table to its start-up zero (for tests and a fresh start).
 void resetPatternTable();

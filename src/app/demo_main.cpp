@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "output/stop.h"
-#include "qt/main_form.h"
+#include "qt/app_window.h"
 #include "qt/process_end.h"
 #include "ui/system_process_list.h"
 
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   ham::qt::installProcessEnd();
   const std::unique_ptr<ham::ProcessList> processes = ham::makeSystemProcessList();
-  ham::qt::MainForm window(*processes);
+  ham::qt::AppWindow window(*processes);
   window.show();
   QApplication::exec();
   ham::endProcess(0);

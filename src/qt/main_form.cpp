@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "output/errors.h"
 #include "output/stop.h"
@@ -17,8 +18,9 @@ std::string programPath() {
 
 }  // namespace
 
-MainForm::MainForm(ham::ProcessList& processes, const DialogOverrides& overrides)
-    : controls_(buildWindowControls(*this, &pump_)),
+MainForm::MainForm(ham::ProcessList& processes, const DialogOverrides& overrides, QWidget* parent)
+    : QWidget(parent),
+      controls_(buildWindowControls(*this, &pump_)),
       edit1_(*controls_.edit1, &pump_),
       edit2_(*controls_.edit2, &pump_),
       progressBar1_(*controls_.progressBar1, &pump_),
@@ -27,6 +29,7 @@ MainForm::MainForm(ham::ProcessList& processes, const DialogOverrides& overrides
       dialogs_(this, ham::applicationTitle(programPath())),
       model_(makeScreen(processes, overrides)) {
   pump_.setLogView(controls_.memo1);
+  if (parent != nullptr) setMinimumSize(kWindowWidth, kWindowHeight);
   connectButtons();
   model_.FormCreate();
 }
@@ -58,9 +61,17 @@ void MainForm::connectButtons() {
 
 void MainForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (framed_) return;
+  if (framed_ || !isWindow()) return;
   framed_ = true;
   fitOuterSize(*this);
+}
+
+void MainForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const QRect designed = kLogPaneGeometry;
+  controls_.memo1->setGeometry(designed.left(), designed.top(),
+                               std::max(designed.width(), width() - (kWindowWidth - designed.width())),
+                               std::max(designed.height(), height() - (kWindowHeight - designed.height())));
 }
 
 void MainForm::closeEvent(QCloseEvent*) { ham::endProcess(0); }

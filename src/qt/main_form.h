@@ -28,7 +28,10 @@ class MainForm : public QWidget {
   // Builds the window and its model over processes (which must outlive the
   // window) and runs the model's create handler, so the log pane holds
   // "Memo1" and the welcome line before the window is first shown.
-  explicit MainForm(ham::ProcessList& processes, const DialogOverrides& overrides = {});
+  // With a parent the form is the middle of a larger window: it cannot shrink
+  // below its designed size, and the log pane takes any room beyond it.
+  explicit MainForm(ham::ProcessList& processes, const DialogOverrides& overrides = {},
+                    QWidget* parent = nullptr);
 
   const WindowControls& controls() const { return controls_; }
 
@@ -37,6 +40,8 @@ class MainForm : public QWidget {
   void showEvent(QShowEvent* event) override;
   // Closing the window ends the program as Exit does.
   void closeEvent(QCloseEvent* event) override;
+  // Gives the log pane the room beyond the designed size.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   ham::Screen makeScreen(ham::ProcessList& processes, const DialogOverrides& overrides);

@@ -85,7 +85,7 @@ WindowControls buildWindowControls(QWidget& window, LiveRepaint* pump) {
   c.button[7] = button(window, 7, {352, 296, 75, 25});
   c.button[8] = button(window, 8, {16, 344, 75, 25});
   c.memo1 = new LogView(&window, pump);
-  place(*c.memo1, {440, 16, 385, 353});
+  c.memo1->setGeometry(kLogPaneGeometry);
   c.button[9] = button(window, 9, {304, 336, 75, 25});
   c.progressBar1 = new QProgressBar(&window);
   place(*c.progressBar1, {24, 280, 217, 17});

@@ -28,6 +28,8 @@ struct WindowControls {
 inline constexpr int kWindowWidth = 850;
 inline constexpr int kWindowHeight = 419;
 inline constexpr const char* kWindowTitle = "HAM Pattern Associator";
+// The log pane's designed place in the window.
+inline const QRect kLogPaneGeometry{440, 16, 385, 353};
 
 // Creates every control as a child of window at its place, with its caption,
 // in tab order (a label grows beyond its designed size where the font needs

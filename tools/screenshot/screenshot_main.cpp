@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "qt/main_form.h"
+#include "qt/app_window.h"
 #include "ui/system_process_list.h"
 
 namespace {
@@ -27,9 +27,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::unique_ptr<ham::ProcessList> processes = ham::makeSystemProcessList();
-  ham::qt::MainForm window(*processes);
+  ham::qt::AppWindow window(*processes);
   window.show();
-  const ham::qt::WindowControls& c = window.controls();
+  const ham::qt::WindowControls& c = window.form().controls();
 
   // Pairs A1 A2 -> B1, A3 A4 -> B2, A5 A6 -> B3, A7 A8 -> B4 (CheckBox12 is B3,
   // CheckBox13 is B4).

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/prediction.h"
 #include "engine/training_run.h"
+#include "ui/run_curve.h"
 #include "output/errors.h"
 #include "output/formats.h"
 #include "test_support.h"
@@ -289,6 +293,153 @@ INSTANTIATE_TEST_SUITE_P(
                       ProgressCase{"AbortsAtOne", 1, "0", 0, {100, 0}, true},
                       ProgressCase{"SucceedsInTheOnlyOne", 1, "0", 6, {100, 0}, false}),
     [](const ::testing::TestParamInfo<ProgressCase>& info) { return std::string(info.param.name); });
+
+// What a results file in run mode 3 says of each presentation: the bit
+// errors of its steps summed (the "PS #p TS#k  BEC = b" lines) and the pairs
+// recalled (the "Result:" line after each of them), as the runner's curve
+// would print them.
+std::string curveFromResults(const std::string& results, int pairs) {
+  std::map<int, std::pair<long long, int>> perPresentation;  // bit errors, correct
+  std::istringstream lines(results);
+  std::string line;
+  int presentation = 0;
+  while (std::getline(lines, line)) {
+    int p = 0, step = 0;
+    long long bec = 0;
+    if (std::sscanf(line.c_str(), "PS #%d TS#%d  BEC = %lld", &p, &step, &bec) == 3) {
+      presentation = p;
+      perPresentation[p].first += bec;
+    } else if (line.starts_with("Result: TRUE")) {
+      ++perPresentation[presentation].second;
+    }
+  }
+  std::string csv = "presentation,correct,bit_errors,r2\n";
+  for (const auto& [p, figures] : perPresentation) {
+    const double share = static_cast<double>(figures.second) / pairs;
+    char r2[32];
+    std::snprintf(r2, sizeof r2, "%.3f", share * share);
+    csv += std::to_string(p) + "," + std::to_string(figures.second) + "," + std::to_string(figures.first) + "," + r2 +
+           "\n";
+  }
+  return csv;
+}
+
+const std::vector<std::vector<int>> kThreeA = {
+    {1, 1, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 1, 1, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 1, 1, 1, 1, 0}};
+const std::vector<std::vector<int>> kThreeB = {
+    {1, 0, 0, 0, 0, 0, 0, 0, 1}, {0, 1, 0, 0, 0, 0, 0, 0, 1}, {0, 0, 1, 0, 0, 0, 0, 1, 0}};
+// The same A pattern asked to give two B patterns: never converges.
+const std::vector<std::vector<int>> kConflictA = {{1, 1, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 0, 0, 0}};
+const std::vector<std::vector<int>> kConflictB = {{1, 0, 0, 0, 0, 0, 0, 0, 1}, {0, 1, 0, 0, 0, 0, 0, 0, 1}};
+
+struct CurveCase {
+  const char* name;
+  const char* setup;
+  bool conflicting;
+  RunEnd end;
+};
+
+void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
+
+class RunCurveAgrees : public TrainingRun, public ::testing::WithParamInterface<CurveCase> {};
+
+TEST_P(RunCurveAgrees, WithTheResultsFile) {
+  const CurveCase& c = GetParam();
+  RunCurve curve;
+  engine.runObserver = &curve;
+  setup(c.setup);
+  if (c.conflicting) {
+    pairs(kConflictA, kConflictB);
+  } else {
+    pairs(kThreeA, kThreeB);
+  }
+  run();
+  const int pairCount = c.conflicting ? 2 : 3;
+  EXPECT_EQ(curveCsv(curve), curveFromResults(test::readFile(kResultsFileName), pairCount));
+  ASSERT_TRUE(curve.ended());
+  EXPECT_EQ(curve.end(), c.end);
+  EXPECT_EQ(static_cast<std::size_t>(curve.presentations()), curve.points().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RunCurveAgrees,
+    ::testing::Values(CurveCase{"OptionOneConverges", "3\n20\n9\n9\n0\n0.5\n0.5\n1\n10\n", false, RunEnd::Converged},
+                      CurveCase{"OptionOneAtTheLimit", "3\n6\n9\n9\n0\n0.5\n0.5\n1\n10\n", true,
+                                RunEnd::LimitReached},
+                      CurveCase{"OptionTwoThreePairsAtTheLimit", "3\n20\n9\n9\n0\n0.5\n0.5\n2\n10\n", false,
+                                RunEnd::LimitReached},
+                      CurveCase{"OptionTwoConflictingAtTheLimit", "3\n6\n9\n9\n0\n0.5\n0.5\n2\n10\n", true,
+                                RunEnd::LimitReached}),
+    [](const ::testing::TestParamInfo<CurveCase>& info) { return std::string(info.param.name); });
+
+// A run stopped after presentation n writes the results file of a run with
+// MAX Presentations n, apart from the MAX line.
+TEST_F(TrainingRun, AStoppedRunEndsAsAtItsLimit) {
+  pairs(kConflictA, kConflictB);
+  setup("3\n3\n9\n9\n0\n0.5\n0.5\n1\n10\n");
+  run();
+  const std::string atLimit = test::readFile(kResultsFileName);
+  const std::string limitLog = logText();
+
+  RunCurve curve;
+  engine.runObserver = &curve;
+  engine.stopAfter = 3;
+  setup("3\n40000\n9\n9\n0\n0.5\n0.5\n1\n10\n");
+  run();
+  std::string stopped = test::readFile(kResultsFileName);
+  const std::string maxLine = "MAX Presentations: 40000";
+  ASSERT_NE(stopped.find(maxLine), std::string::npos);
+  stopped.replace(stopped.find(maxLine), maxLine.size(), "MAX Presentations: 3");
+  EXPECT_EQ(stopped, atLimit);
+  EXPECT_EQ(curve.end(), RunEnd::Stopped);
+  EXPECT_EQ(curve.presentations(), 3);
+  EXPECT_EQ(endStatus(curve), "Stopped after 3 presentations");
+  EXPECT_EQ(engine.stopAfter, 0) << "a stopafter serves one run";
+}
+
+// A stop asked for during a presentation ends the run at its end.
+class StopAtPresentation : public RunObserver {
+ public:
+  explicit StopAtPresentation(std::int32_t n) : n_(n) {}
+  void runStarted(std::int32_t, std::int32_t) override {}
+  void presentationDone(const PresentationSummary& summary) override {
+    if (summary.presentation == n_) requestStop();
+  }
+  void runEnded(RunEnd end, std::int32_t presentations, const std::string&) override {
+    ended = end;
+    made = presentations;
+  }
+  RunEnd ended = RunEnd::Fault;
+  std::int32_t made = 0;
+
+ private:
+  std::int32_t n_;
+};
+
+TEST_F(TrainingRun, AStopRequestIsHonouredAtTheEndOfThePresentation) {
+  StopAtPresentation observer(2);
+  engine.runObserver = &observer;
+  pairs(kConflictA, kConflictB);
+  setup("3\n40000\n9\n9\n0\n0.5\n0.5\n1\n10\n");
+  run();
+  EXPECT_EQ(observer.ended, RunEnd::Stopped);
+  EXPECT_EQ(observer.made, 2);
+  EXPECT_NE(logText().find("*** JOB ABORTED DUE TO PRESET LIMIT ***\nNumber of Presenatations:     2\n"),
+            std::string::npos);
+}
+
+TEST_F(TrainingRun, AFaultEndsTheRunForItsObserver) {
+  RunCurve curve;
+  engine.runObserver = &curve;
+  pairs(kThreeA, kThreeB);
+  // Run mode 1 starts from an empty W section, so UNITY 0 first divides in
+  // option 2's transfer, inside the loop.
+  setup("1\n20\n9\n9\n0\n0.5\n0.5\n2\n0\n");
+  const std::string message = runExpectingError();
+  ASSERT_TRUE(curve.ended());
+  EXPECT_EQ(curve.end(), RunEnd::Fault);
+  EXPECT_EQ(endStatus(curve), message);
+}
 
 TEST_F(TrainingRun, ProgressStepsAreCutInExtendedPrecision) {
   setup(rwmSetup(100, "0", 0));

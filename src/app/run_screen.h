@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/run_curve.h"
 #include "ui/screen.h"
 
 namespace ham {
@@ -98,6 +99,7 @@ class RunnerScreen {
   ScriptedFileDialog openDialog1;
   ScriptedFileDialog saveDialog1;
   StderrDialogs dialogs{out};
+  RunCurve curve;  // the series of the last training run
 
  private:
   std::unique_ptr<ProcessList> processes_;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/run_pairs_commands.h"
+#include "engine/engine_state.h"
+#include "engine/number_reader.h"
 #include "output/formats.h"
 #include "ui/check_boxes.h"
 #include "ui/window_commands.h"
@@ -49,6 +51,15 @@ void writeShowLine(RunnerScreen& screen) {
   screen.out.appendLine(line);
 }
 
+// The last run's series as CSV, a line each.
+void writeCurve(RunnerScreen& screen) {
+  const std::string csv = curveCsv(screen.curve);
+  for (std::size_t start = 0, end; start < csv.size(); start = end + 1) {
+    end = csv.find('\n', start);
+    screen.out.appendLine(std::string_view(csv).substr(start, end - start));
+  }
+}
+
 class ScriptRunner {
  public:
   ScriptRunner(RunnerScreen& screen, TForm2& form) : screen_(screen), form_(form) {}
@@ -70,12 +81,17 @@ class ScriptRunner {
       return true;
     }
     if (isPairsCommand(command)) return runPairsCommand(command, rest, screen_, problem);
+    if (command == "stopafter") return setStopAfter(parts, problem);
     if (parts.size() > 1) {
       problem = "unexpected text after \"" + std::string(command) + "\"";
       return false;
     }
     if (command == "show") {
       writeShowLine(screen_);
+      return true;
+    }
+    if (command == "curve") {
+      writeCurve(screen_);
       return true;
     }
     return clickButton(command, problem);
@@ -93,6 +109,18 @@ class ScriptRunner {
       boxes.push_back(n);
     }
     for (const int n : boxes) screen_.box[n].setChecked(ticked);
+    return true;
+  }
+
+  // "stopafter N": the next Solve stops at the end of presentation N (1 or
+  // more), as a Stop pressed then would.
+  bool setStopAfter(const std::vector<std::string_view>& parts, std::string& problem) {
+    std::int32_t n = 0;
+    if (parts.size() != 2 || !parseInteger(parts[1], n) || n < 1) {
+      problem = "stopafter needs one whole number of 1 or more";
+      return false;
+    }
+    engine.stopAfter = n;
     return true;
   }
 

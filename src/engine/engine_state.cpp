@@ -17,6 +17,10 @@ void resetEngineState() {
   engine.r2Box = nullptr;
   engine.progressBar = nullptr;
   engine.matrixLoaded = false;
+  engine.runObserver = nullptr;
+  engine.stopRequested = false;
+  engine.stopAfter = 0;
+  engine.presentationBitErrors = 0;
 }
 
 }  // namespace ham

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/run_observer.h"
 #include "output/text_file.h"
 
 namespace ham {
@@ -69,6 +70,12 @@ struct EngineState {
   TextField* r2Box = nullptr;
   ProgressBar* progressBar = nullptr;
   bool matrixLoaded = false;
+
+  // Watching and steering a run; none of it changes what a run writes.
+  RunObserver* runObserver = nullptr;
+  bool stopRequested = false;          // honoured at the end of a presentation
+  std::int32_t stopAfter = 0;          // > 0: the next run stops after this presentation
+  std::int64_t presentationBitErrors = 0;
 };
 
 // The process-wide engine state; zero at program start.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
+#include <utility>
 
 #include "engine/arithmetic.h"
 #include "engine/engine_state.h"
@@ -112,6 +114,7 @@ void presentSample() {
   }
   engine.lastResult = presentPair(engine.vecA, engine.vecB, engine.aLen, engine.bLen, engine.matW);
   if (engine.lastResult) engine.correctCount += 1.0;
+  engine.presentationBitErrors += engine.prevBec;  // this step's bit error count
   memoAppend("Result: ");
   memoAppend(engine.lastResult ? " True  " : " False ");
   memoAppend(" ");
@@ -132,9 +135,65 @@ void presentSample() {
   }
 }
 
+// Whether the run is to end before its next presentation: a stop request, or
+// stopAfter (> 0) presentations made.
+bool stopWanted(std::int32_t stopAfter) {
+  return engine.stopRequested || (stopAfter > 0 && engine.presentationNo > stopAfter);
+}
+
+std::int32_t presentationsMade() { return wrapSub(engine.presentationNo, 1); }
+
+RunEnd howTheRunEnded() {
+  if (engine.allCorrect) return RunEnd::Converged;
+  return engine.presentationNo > engine.maxPresentations ? RunEnd::LimitReached : RunEnd::Stopped;
+}
+
+// One presentation of every pair, then the progress bar, the R2 field and
+// the observer.
+void presentAllPairs(std::int32_t pairCount) {
+  rewindFile(engine.aDataFile);
+  rewindFile(engine.bDataFile);
+  engine.lastResult = true;
+  engine.allCorrect = true;
+  engine.correctCount = 0.0;
+  engine.presentationBitErrors = 0;
+  for (engine.sampleNo = 1; engine.sampleNo <= pairCount; ++engine.sampleNo) presentSample();
+  engine.presentationNo = wrapAdd(engine.presentationNo, 1);
+  stepProgress(presentationPercent());
+  const long double share = divideReal(engine.correctCount, pairCount);
+  engine.r2Value = heldAsDouble(share * share);
+  if (engine.r2Box != nullptr) engine.r2Box->setText(fixedText(engine.r2Value, 9, 3));
+  if (engine.runObserver != nullptr) {
+    engine.runObserver->presentationDone({presentationsMade(), static_cast<std::int32_t>(engine.correctCount),
+                                          pairCount, engine.presentationBitErrors, engine.r2Value});
+  }
+}
+
+// The end of every run: the abort line unless all pairs recalled, the count,
+// the final matrix, the files closed, "PROGRAM DONE".
+void finishRun() {
+  if (!engine.allCorrect) {
+    reportLine(Channels::Both, "*** JOB ABORTED DUE TO PRESET LIMIT ***");
+  }
+  const std::int32_t made = presentationsMade();
+  resultsLine("Number of Presenatations: ", made);
+  memoAppend("Number of Presenatations: ");
+  memoLine(fixedText(made, 5, 0));
+  resultsLine("======= FINAL MATRIX =========");
+  memoLine("======= FINAL MATRIX ========");
+  fileMatrix(engine.matW, engine.aLen, engine.bLen);
+  splitMatrix(engine.matW, engine.aLen, engine.bLen);
+  engine.bDataFile.close();
+  engine.aDataFile.close();
+  resultsFile.close();
+  stepProgress(100.0L - presentationPercent());
+  memoLine("PROGRAM DONE");
+}
+
 }  // namespace
 
 void startTraining(const std::string& aName, const std::string& bName, const std::string& setupName) {
+  engine.stopRequested = false;
   writeBanner();
   if (!fileExists(aName) || !fileExists(bName)) {
     resultsLine("Files " + aName + " and " + bName + " are not available");
@@ -171,41 +230,29 @@ void startTraining(const std::string& aName, const std::string& bName, const std
 }
 
 void trainingLoop() {
+  // A stop asked for by stopAfter ends the run like a smaller MAX would.
+  const std::int32_t stopAfter = std::exchange(engine.stopAfter, 0);
   engine.correctCount = 0.0;
   const std::int32_t pairCount = countPatterns();
   if (engine.progressBar != nullptr) {
     engine.progressBar->setRange(0, 100);
     engine.progressBar->stepBy(-100);
   }
-  while (engine.presentationNo <= engine.maxPresentations && !engine.allCorrect) {
-    rewindFile(engine.aDataFile);
-    rewindFile(engine.bDataFile);
-    engine.lastResult = true;
-    engine.allCorrect = true;
-    engine.correctCount = 0.0;
-    for (engine.sampleNo = 1; engine.sampleNo <= pairCount; ++engine.sampleNo) presentSample();
-    engine.presentationNo = wrapAdd(engine.presentationNo, 1);
-    stepProgress(presentationPercent());
-    const long double share = divideReal(engine.correctCount, pairCount);
-    engine.r2Value = heldAsDouble(share * share);
-    if (engine.r2Box != nullptr) engine.r2Box->setText(fixedText(engine.r2Value, 9, 3));
+  if (engine.runObserver != nullptr) engine.runObserver->runStarted(engine.maxPresentations, pairCount);
+  try {
+    while (engine.presentationNo <= engine.maxPresentations && !engine.allCorrect && !stopWanted(stopAfter)) {
+      presentAllPairs(pairCount);
+    }
+    finishRun();
+  } catch (const std::exception& error) {
+    if (engine.runObserver != nullptr) {
+      engine.runObserver->runEnded(RunEnd::Fault, wrapSub(engine.presentationNo, 1), error.what());
+    }
+    throw;
   }
-  if (!engine.allCorrect) {
-    reportLine(Channels::Both, "*** JOB ABORTED DUE TO PRESET LIMIT ***");
-  }
-  const std::int32_t made = wrapSub(engine.presentationNo, 1);
-  resultsLine("Number of Presenatations: ", made);
-  memoAppend("Number of Presenatations: ");
-  memoLine(fixedText(made, 5, 0));
-  resultsLine("======= FINAL MATRIX =========");
-  memoLine("======= FINAL MATRIX ========");
-  fileMatrix(engine.matW, engine.aLen, engine.bLen);
-  splitMatrix(engine.matW, engine.aLen, engine.bLen);
-  engine.bDataFile.close();
-  engine.aDataFile.close();
-  resultsFile.close();
-  stepProgress(100.0L - presentationPercent());
-  memoLine("PROGRAM DONE");
+  if (engine.runObserver != nullptr) engine.runObserver->runEnded(howTheRunEnded(), presentationsMade(), {});
 }
+
+void requestStop() { engine.stopRequested = true; }
 
 }  // namespace ham

@@ -49,6 +49,7 @@ TForm2::~TForm2() {
   unbindLogPane(screen_.memo1);
   if (engine.r2Box == screen_.edit2) engine.r2Box = nullptr;
   if (engine.progressBar == screen_.progressBar1) engine.progressBar = nullptr;
+  if (engine.runObserver == screen_.runObserver) engine.runObserver = nullptr;
 }
 
 void TForm2::FormCreate() {
@@ -58,6 +59,7 @@ void TForm2::FormCreate() {
   screen_.edit1->setText(fmtInt5(patternTable.rowCount));
   screen_.edit2->setText(fmtReal9_3(0.0));
   engine.progressBar = screen_.progressBar1;
+  engine.runObserver = screen_.runObserver;
   engine.matrixLoaded = false;
 }
 

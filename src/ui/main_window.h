@@ -20,8 +20,8 @@ class TForm2 {
   TForm2(const TForm2&) = delete;
   TForm2& operator=(const TForm2&) = delete;
 
-  // The create handler: binds the log channel, the R2 field and the progress
-  // bar to the engine, emits the welcome line, sets the field texts.
+  // The create handler: binds the log channel, the R2 field, the progress
+  // bar and the run observer to the engine, emits the welcome line, sets the field texts.
   void FormCreate();
 
   void Button1Click();   // Add

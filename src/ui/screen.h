@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"  // ProgressBar, TextField
+#include "engine/engine_state.h"  // ProgressBar, TextField, RunObserver
 #include "output/log_channel.h"   // LogPane
 
 namespace ham {
@@ -66,6 +66,7 @@ struct Screen {
   Dialogs* dialogs = nullptr;
   ProcessList* processes = nullptr;
   std::string programPath;  // full path of the running program's file
+  RunObserver* runObserver = nullptr;  // watches training runs; may be null
 };
 
 }  // namespace ham

@@ -84,6 +84,7 @@ RunnerScreen::RunnerScreen(std::string programPath) : processes_(makeSystemProce
   screen_.dialogs = &dialogs;
   screen_.processes = processes_.get();
   screen_.programPath = std::move(programPath);
+  screen_.guardExitCode = kGuardExitCode;
 }
 
 }  // namespace ham

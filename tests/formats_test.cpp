@@ -19,6 +19,8 @@ struct FormatCase {
 
 TEST(Formats, EveryRowOfTheFormatTable) {
   const std::string b = " ";
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   const FormatCase cases[] = {
       {"fmtInt5(7)", fmtInt5(7), "    7"},
       {"fmtInt5(-12)", fmtInt5(-12), "  -12"},
@@ -57,6 +59,11 @@ TEST(Formats, EveryRowOfTheFormatTable) {
       {"writeReal(1/3)", defaultRealText(1.0 / 3.0).str(), " 3.33333333333333E-0001"},
       {"writeReal(9.9999999999999999)", defaultRealText(9.99999999999999999).str(),
        " 1.00000000000000E+0001"},
+      {"fmtReal9_3(inf)", fmtReal9_3(kInf), "      Inf"},
+      {"fmtReal(-inf, 2, 0)", fmtReal(-kInf, 2, 0), "-Inf"},
+      {"fmtReal(NaN, 5, 1)", fmtReal(kNaN, 5, 1), "  NaN"},
+      {"writeReal(inf)", defaultRealText(kInf).str(), std::string(20, ' ') + "Inf"},
+      {"writeReal(NaN)", defaultRealText(kNaN).str(), std::string(20, ' ') + "NaN"},
       {"fmtBool(true)", fmtBool(true), " True  "},
       {"fmtBool(false)", fmtBool(false), " False "},
       {"writeBool(true, 5)", rightAligned("TRUE", 5).str(), " TRUE"},

@@ -8,6 +8,7 @@
 
 #ifdef __linux__
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -31,21 +32,40 @@ TEST(ProgramFileName, IsThePartAfterTheLastSeparator) {
   EXPECT_EQ(programFileName("morv100gRun"), "morv100gRun");
 }
 
-TEST_F(InstanceGuardTest, CountsWholeCaseSensitiveFileNames) {
+TEST_F(InstanceGuardTest, CountsCopiesOfTheSameNameUserAndFolder) {
+  const ProcessEntry own = processes.here("morv100gDemo.exe");
+  const ProcessEntry otherUser{own.fileName, "1001", own.folder};
+  const ProcessEntry otherFolder{own.fileName, own.owner, "/home/ham/work/sweep-2"};
+  const ProcessEntry folderUnknown{own.fileName, own.owner, ""};
   const struct {
-    std::vector<std::string> names;
+    const char* what;
+    std::vector<ProcessEntry> processes;
     bool valid;
   } cases[] = {
-      {{}, true},
-      {{"init", "morv100gDemo.exe"}, true},
-      {{"morv100gDemo.exe", "MORV100GDEMO.EXE", "morv100gDemo", "morv100gDemo.exe.bak"}, true},
-      {{"morv100gDemo.exe", "bash", "morv100gDemo.exe"}, false},
-      {{"morv100gDemo.exe", "morv100gDemo.exe", "morv100gDemo.exe"}, false},
+      {"no process", {}, true},
+      {"this copy alone", {{"init", "0", "/"}, own}, true},
+      {"other names",
+       {own, processes.here("MORV100GDEMO.EXE"), processes.here("morv100gDemo"),
+        processes.here("morv100gDemo.exe.bak")},
+       true},
+      {"another user's copy", {own, otherUser}, true},
+      {"a copy in another folder", {own, otherFolder}, true},
+      {"a copy whose folder cannot be read", {own, folderUnknown}, true},
+      {"a second copy here", {own, processes.here("bash"), own}, false},
+      {"three copies here", {own, own, own}, false},
   };
   for (const auto& c : cases) {
-    processes.names = c.names;
-    EXPECT_EQ(numInstancesValid(screen), c.valid) << ::testing::PrintToString(c.names);
+    processes.processes = c.processes;
+    EXPECT_EQ(numInstancesValid(screen), c.valid) << c.what;
   }
+}
+
+TEST_F(InstanceGuardTest, CountsByNameWhereTheSystemTellsNoOwnerOrFolder) {
+  processes.self = {};
+  processes.processes = {{"morv100gDemo.exe", "", ""}, {"bash", "", ""}};
+  EXPECT_TRUE(numInstancesValid(screen));
+  processes.processes.push_back({"morv100gDemo.exe", "", ""});
+  EXPECT_FALSE(numInstancesValid(screen));
 }
 
 TEST_F(InstanceGuardTest, OneCopyLetsEveryGuardedCommandGoOnSilently) {
@@ -56,7 +76,7 @@ TEST_F(InstanceGuardTest, OneCopyLetsEveryGuardedCommandGoOnSilently) {
 }
 
 TEST_F(InstanceGuardTest, SecondCopyEndsTheProcessBeforeAnythingElse) {
-  processes.names = {"morv100gDemo.exe", "morv100gDemo.exe"};
+  processes.processes = {processes.self, processes.self};
   saveDialog.answer = "m.wmat1";
   openDialog.answer = "m.wmat1";
   tickOnly({1, 9});
@@ -79,8 +99,21 @@ TEST_F(InstanceGuardTest, SecondCopyEndsTheProcessBeforeAnythingElse) {
   EXPECT_EQ(boxText(), "1000000010000000");  // Predict showed nothing
 }
 
+TEST_F(InstanceGuardTest, EndsWithTheScreensExitCode) {
+  processes.processes = {processes.self, processes.self};
+  screen.guardExitCode = 3;
+  form.emplace(screen);
+  try {
+    form->Button7Click();
+    ADD_FAILURE() << "Predict went on";
+  } catch (const ProcessEnded& end) {
+    EXPECT_EQ(end.exitCode, 3);
+  }
+  EXPECT_EQ(dialogs.shown, kOnlyOneInstance);
+}
+
 TEST_F(InstanceGuardTest, TableCommandsAndExitDoNotAsk) {
-  processes.names = {"morv100gDemo.exe", "morv100gDemo.exe"};
+  processes.processes = {processes.self, processes.self};
   form->Button1Click();
   form->Button3Click();
   form->Button4Click();
@@ -101,23 +134,31 @@ TEST_F(InstanceGuardTest, ListFailureShowsOopsAndTheCommandGoesOn) {
 }
 
 #ifdef __linux__
-TEST(SystemProcessList, ListsThisProgramByItsExecutableFileName) {
+TEST(SystemProcessList, ListsThisProcessWithItsUserAndFolder) {
+  ScratchDir scratch;
   const std::string ownName = std::filesystem::read_symlink("/proc/self/exe").filename().string();
-  std::vector<std::string> names;
+  std::vector<ProcessEntry> processes;
+  ProcessEntry self;
   std::string errorText;
-  ASSERT_TRUE(makeSystemProcessList()->list(names, errorText)) << errorText;
-  EXPECT_GE(std::count(names.begin(), names.end(), ownName), 1);
-  EXPECT_EQ(std::count(names.begin(), names.end(), ownName + "-not-running"), 0);
+  ASSERT_TRUE(makeSystemProcessList()->list(processes, self, errorText)) << errorText;
+  EXPECT_EQ(self.fileName, ownName);
+  EXPECT_EQ(self.owner, std::to_string(geteuid()));
+  EXPECT_EQ(self.folder, std::filesystem::current_path().string());
+  const auto isSelf = [&](const ProcessEntry& p) {
+    return p.fileName == self.fileName && p.owner == self.owner && p.folder == self.folder;
+  };
+  EXPECT_GE(std::count_if(processes.begin(), processes.end(), isSelf), 1);
 }
 
 #ifdef HAM_RUNNER_PATH
 // Waits until a process with the file name runs; false after ten seconds.
 bool waitForProcess(const std::string& name) {
   for (int attempt = 0; attempt < 1000; ++attempt) {
-    std::vector<std::string> names;
+    std::vector<ProcessEntry> processes;
+    ProcessEntry self;
     std::string errorText;
-    if (makeSystemProcessList()->list(names, errorText) &&
-        std::find(names.begin(), names.end(), name) != names.end()) {
+    if (makeSystemProcessList()->list(processes, self, errorText) &&
+        std::any_of(processes.begin(), processes.end(), [&](const ProcessEntry& p) { return p.fileName == name; })) {
       return true;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -125,30 +166,73 @@ bool waitForProcess(const std::string& name) {
   return false;
 }
 
-TEST(RunningCopies, SecondCopyEndsAtItsFirstGuardedCommand) {
+// The runner started in folder, waiting for its commands on standard input
+// (the returned pipe), its output in first.out and first.err there.
+std::FILE* startWaitingRunner(const std::filesystem::path& runner, const std::filesystem::path& folder) {
+  const std::string command =
+      "cd " + shellQuoted(folder) + " && exec " + shellQuoted(runner) + " >first.out 2>first.err";
+  std::FILE* first = popen(command.c_str(), "w");
+  if (first != nullptr && !waitForProcess(runner.filename().string())) {
+    pclose(first);
+    return nullptr;
+  }
+  return first;
+}
+
+// Runs the runner in folder on a script that saves second.wmat1; the exit
+// status, or -1 when the runner did not exit.
+int runSecondCopy(const std::filesystem::path& runner, const std::filesystem::path& folder) {
+  writeFile(folder / "script.txt", "tick A1\nadd\nsave second.wmat1\nshow\n");
+  const std::string command =
+      "cd " + shellQuoted(folder) + " && " + shellQuoted(runner) + " script.txt >second.out 2>second.err";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Lets the waiting first copy save first.wmat1 and end; its exit status, or
+// -1 when it did not exit.
+int finishFirstCopy(std::FILE* first) {
+  std::fputs("save first.wmat1\n", first);
+  const int status = pclose(first);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(RunningCopies, SecondCopyInTheSameFolderEndsWithStatus3) {
   ScratchDir scratch;
   const std::filesystem::path runner = privateRunner(HAM_RUNNER_PATH, scratch.path(), "guard");
-  writeFile("script.txt", "tick A1\nadd\nsave second.wmat1\nshow\n");
-
-  // The first copy waits for its commands on standard input.
-  std::FILE* first = popen((shellQuoted(runner) + " >first.out 2>first.err").c_str(), "w");
+  std::FILE* first = startWaitingRunner(runner, scratch.path());
   ASSERT_NE(first, nullptr);
-  ASSERT_TRUE(waitForProcess(runner.filename().string()));
 
-  const int second = std::system((shellQuoted(runner) + " script.txt >second.out 2>second.err").c_str());
-  ASSERT_TRUE(WIFEXITED(second));
-  EXPECT_EQ(WEXITSTATUS(second), 0);
+  EXPECT_EQ(runSecondCopy(runner, scratch.path()), 3);
   EXPECT_EQ(readFile("second.out"), "Memo1\nWelcome to the HAM Pattern Associator\n");
   EXPECT_EQ(readFile("second.err"), kOnlyOneInstance);
   EXPECT_FALSE(std::filesystem::exists("second.wmat1"));
 
   // Alone again, the first copy saves without a word.
-  std::fputs("save first.wmat1\n", first);
-  const int firstStatus = pclose(first);
-  ASSERT_TRUE(WIFEXITED(firstStatus));
-  EXPECT_EQ(WEXITSTATUS(firstStatus), 0);
+  EXPECT_EQ(finishFirstCopy(first), 0);
   EXPECT_EQ(readFile("first.err"), "");
   EXPECT_TRUE(std::filesystem::exists("first.wmat1"));
+}
+
+TEST(RunningCopies, CopiesInTwoFoldersWorkSideBySide) {
+  ScratchDir scratch;
+  const std::filesystem::path one = scratch.path() / "one";
+  const std::filesystem::path two = scratch.path() / "two";
+  std::filesystem::create_directory(one);
+  std::filesystem::create_directory(two);
+  // The same file name in both folders.
+  const std::filesystem::path firstRunner = privateRunner(HAM_RUNNER_PATH, one, "pair");
+  const std::filesystem::path secondRunner = privateRunner(HAM_RUNNER_PATH, two, "pair");
+  std::FILE* first = startWaitingRunner(firstRunner, one);
+  ASSERT_NE(first, nullptr);
+
+  EXPECT_EQ(runSecondCopy(secondRunner, two), 0);
+  EXPECT_EQ(readFile(two / "second.err"), "");
+  EXPECT_TRUE(std::filesystem::exists(two / "second.wmat1"));
+
+  EXPECT_EQ(finishFirstCopy(first), 0);
+  EXPECT_EQ(readFile(one / "first.err"), "");
+  EXPECT_TRUE(std::filesystem::exists(one / "first.wmat1"));
 }
 #endif  // HAM_RUNNER_PATH
 #endif  // __linux__

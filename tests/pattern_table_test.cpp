@@ -1,4 +1,5 @@
 #include <functional>
+#include <ostream>
 
 #include "ui/check_boxes.h"
 #include "window_fakes.h"
@@ -64,6 +65,10 @@ struct TableCase {
   const char* edit1;
   const char* boxes;  // boxes 1..16 after the steps
 };
+
+// A case prints as its name, so the test's listed name is the same in every
+// build (the default would print the struct's bytes, pointers included).
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
 
 class TableCommandTest : public WindowTest, public ::testing::WithParamInterface<TableCase> {};
 

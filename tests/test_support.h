@@ -3,11 +3,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "engine/engine_state.h"
 #include "output/log_channel.h"
@@ -16,13 +19,19 @@
 
 namespace ham::test {
 
-// A fresh folder under the system's temp folder that is the working folder
-// for the object's lifetime; removed afterwards.
+// A fresh folder under base (the system's temp folder unless given) that is
+// the working folder for the object's lifetime; removed afterwards. Throws
+// std::system_error when the folder cannot be made.
 class ScratchDir {
  public:
-  ScratchDir() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ham-test-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
+  explicit ScratchDir(const std::filesystem::path& base = std::filesystem::temp_directory_path())
+      : previous_(std::filesystem::current_path()) {
+    std::string pattern = (base / "ham-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      const int error = errno;
+      throw std::system_error(error, std::generic_category(), "cannot make a scratch folder in " + base.string());
+    }
+    path_ = pattern;
     std::filesystem::current_path(path_);
   }
   ~ScratchDir() {

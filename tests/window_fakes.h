@@ -48,14 +48,21 @@ class FakeFileDialog : public FileDialog {
 };
 
 
+// This process runs as user 1000 in /home/ham/work; the list holds it and
+// init unless the test sets other processes.
 class FakeProcessList : public ProcessList {
  public:
-  bool list(std::vector<std::string>& out, std::string& errorText) override {
-    out = names;
+  bool list(std::vector<ProcessEntry>& out, ProcessEntry& ownEntry, std::string& errorText) override {
+    out = processes;
+    ownEntry = self;
     errorText = failure.value_or("");
     return !failure;
   }
-  std::vector<std::string> names{"init", "morv100gDemo.exe"};
+  // A process with the file name run by this process's user in its folder.
+  ProcessEntry here(const std::string& fileName) const { return {fileName, self.owner, self.folder}; }
+
+  ProcessEntry self{"morv100gDemo.exe", "1000", "/home/ham/work"};
+  std::vector<ProcessEntry> processes{{"init", "0", "/"}, self};
   std::optional<std::string> failure;
 };
 

@@ -2,6 +2,7 @@
 # missing ones (apt-get update first). Sourced by the README's commands.
 HAM_BUILD_PACKAGES=(g++ cmake make qt6-base-dev)
 HAM_TEST_PACKAGES=("${HAM_BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev)
+HAM_FUZZ_PACKAGES=(g++ cmake make clang-14 libclang-rt-14-dev)
 HAM_SCREENSHOT_PACKAGES=(xvfb xauth)
 
 ensure_packages() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a normal build and an AddressSanitizer +
-# UndefinedBehaviorSanitizer build. Installs missing Debian packages first.
+# UndefinedBehaviorSanitizer build; then fuzzes the file readers for a short
+# while (tools/fuzz.sh). Installs missing Debian packages first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
@@ -17,3 +18,4 @@ run_suite() {
 run_suite build/test
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   run_suite build/test-sanitize -DHAM_SANITIZE=ON
+bash tools/fuzz.sh

@@ -85,6 +85,7 @@ RunnerScreen::RunnerScreen(std::string programPath) : processes_(makeSystemProce
   screen_.processes = processes_.get();
   screen_.programPath = std::move(programPath);
   screen_.runObserver = &curve;
+  screen_.guardExitCode = kGuardExitCode;
 }
 
 }  // namespace ham

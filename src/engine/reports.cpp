@@ -20,17 +20,24 @@ class RowText {
  public:
   explicit RowText(Channels to) : to_(to) {}
 
+  // Gathers text; a text longer than the whole buffer goes to the channel
+  // directly, after what was gathered before it.
   void add(std::string_view text) {
-    if (used_ + text.size() > sizeof buffer_) flush();
+    if (used_ + text.size() > sizeof buffer_) {
+      flush();
+      if (text.size() > sizeof buffer_) {
+        reportText(to_, text);
+        return;
+      }
+    }
     std::memcpy(buffer_ + used_, text.data(), text.size());
     used_ += text.size();
   }
   // The integer right-aligned in width, followed by `after`.
   void addInt(std::int32_t value, int width, std::string_view after) {
-    if (used_ + kMaxIntText + after.size() > sizeof buffer_) flush();
-    char* end = appendInt(buffer_ + used_, value, width);
-    std::memcpy(end, after.data(), after.size());
-    used_ = static_cast<std::size_t>(end - buffer_) + after.size();
+    if (used_ + kMaxIntText > sizeof buffer_) flush();
+    used_ = static_cast<std::size_t>(appendInt(buffer_ + used_, value, width) - buffer_);
+    add(after);
   }
   void flush() {
     const std::string_view text(buffer_, used_);

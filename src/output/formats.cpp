@@ -9,6 +9,7 @@ namespace ham {
 namespace {
 
 constexpr int kMaxWidth = static_cast<int>(kMaxIntText);
+constexpr int kDefaultRealWidth = 23;
 
 // Decimal digits of a non-negative real with the position of its point.
 struct DigitString {
@@ -61,6 +62,14 @@ bool roundAwayFromZero(DigitString& ds, int keep) {
   return true;
 }
 
+// The text of a value that is no finite number. The engine raises its
+// floating-point faults before such a value can exist; should one reach a
+// format anyway, it gets a word instead of digits that were never expanded.
+std::string_view nonFiniteText(double value) {
+  if (std::isnan(value)) return "NaN";
+  return value < 0 ? "-Inf" : "Inf";
+}
+
 }  // namespace
 
 NumberText rightAligned(std::string_view text, int width) {
@@ -110,6 +119,7 @@ NumberText intText(std::int32_t value, int width) {
 }
 
 NumberText fixedText(double value, int width, int decimals) {
+  if (!std::isfinite(value)) return rightAligned(nonFiniteText(value), width);
   decimals = std::clamp(decimals, 0, 20);
   DigitString ds = expand(std::fabs(value), false);
   int intDigits = ds.intDigits;
@@ -133,7 +143,8 @@ NumberText fixedText(double value, int width, int decimals) {
 }
 
 NumberText defaultRealText(double value) {
-  char text[24];
+  if (!std::isfinite(value)) return rightAligned(nonFiniteText(value), kDefaultRealWidth);
+  char text[kDefaultRealWidth];
   text[0] = value < 0 ? '-' : ' ';
   const double m = std::fabs(value);
   int exponent = 0;
@@ -159,7 +170,7 @@ NumberText defaultRealText(double value) {
     text[i] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   }
-  return rightAligned(std::string_view(text, 23), 0);
+  return rightAligned(std::string_view(text, kDefaultRealWidth), 0);
 }
 
 std::string fmtInt5(std::int32_t value) { return intText(value, 5).str(); }

@@ -41,10 +41,12 @@ char* appendInt(char* out, std::int32_t value, int width);
 NumberText intText(std::int32_t value, int width = 0);
 
 // The real in fixed notation with `decimals` decimals, right-aligned in width.
+// An infinite value gives "Inf" or "-Inf", a NaN "NaN", right-aligned alike.
 NumberText fixedText(double value, int width, int decimals);
 
 // The 23-character default form of a real: sign or blank, 15 mantissa digits
-// with the point after the first, "E", exponent sign and four digits.
+// with the point after the first, "E", exponent sign and four digits. A value
+// that is no finite number gives its word as fixedText, right-aligned in 23.
 NumberText defaultRealText(double value);
 
 // Text right-aligned in width (at most 64 characters of padding).

@@ -26,15 +26,16 @@ std::string programFileName(const std::string& path) {
 
 bool numInstancesValid(const Screen& screen) {
   const std::string ownName = programFileName(screen.programPath);
-  std::vector<std::string> names;
+  std::vector<ProcessEntry> processes;
+  ProcessEntry self;
   std::string errorText;
-  if (!screen.processes->list(names, errorText)) {
+  if (!screen.processes->list(processes, self, errorText)) {
     screen.dialogs->messageBox("Oops..." + withoutTrailingNoise(errorText));
     return true;
   }
   int count = 0;
-  for (const std::string& name : names) {
-    if (name == ownName) ++count;
+  for (const ProcessEntry& process : processes) {
+    if (process.fileName == ownName && process.owner == self.owner && process.folder == self.folder) ++count;
   }
   return count < 2;
 }
@@ -42,7 +43,7 @@ bool numInstancesValid(const Screen& screen) {
 bool checkInstanceValid(const Screen& screen) {
   if (numInstancesValid(screen)) return true;
   screen.dialogs->inputBox("Only one instance of this program", "may run at a time", "exiting program.");
-  endProcess(0);
+  endProcess(screen.guardExitCode);
 }
 
 }  // namespace ham

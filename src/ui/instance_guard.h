@@ -11,15 +11,17 @@ namespace ham {
 // The program's file name: the part of path after its last '/' or '\'.
 std::string programFileName(const std::string& path);
 
-// True when fewer than two running processes have the program's file name
-// (whole name, case-sensitive). When the process list cannot be taken, shows
-// "Oops..." followed by the system's text (trailing blanks, control
+// True when fewer than two running processes are copies of this program:
+// processes with the program's file name (whole name, case-sensitive) run by
+// this process's user in this process's working folder, so copies working in
+// folders of their own do not meet. When the process list cannot be taken,
+// shows "Oops..." followed by the system's text (trailing blanks, control
 // characters and full stops removed) and returns true.
 bool numInstancesValid(const Screen& screen);
 
 // Returns true when the command may go on. With a second copy running it
 // shows the input box "Only one instance of this program" and ends the
-// process with exit code 0 (it does not return).
+// process with the screen's guardExitCode (it does not return).
 bool checkInstanceValid(const Screen& screen);
 
 }  // namespace ham

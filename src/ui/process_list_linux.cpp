@@ -1,6 +1,7 @@
 #ifndef _WIN32
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,13 +27,18 @@ bool isProcessId(const char* name) {
   return true;
 }
 
-// The executable's path from the exe link; empty when it cannot be read
-// (another user's process, a kernel thread).
-std::string linkedExecutable(const std::string& processDir) {
+// The target of a link in the process's folder; empty when it cannot be read
+// (another user's process, a kernel thread, a process that has ended).
+std::string linkTarget(const std::string& processDir, const char* link) {
   char target[4096];
-  const ssize_t length = readlink((processDir + "/exe").c_str(), target, sizeof target);
+  const ssize_t length = readlink((processDir + "/" + link).c_str(), target, sizeof target);
   if (length <= 0) return {};
-  std::string path(target, static_cast<std::size_t>(length));
+  return std::string(target, static_cast<std::size_t>(length));
+}
+
+// The executable's path from the exe link; empty when it cannot be read.
+std::string linkedExecutable(const std::string& processDir) {
+  std::string path = linkTarget(processDir, "exe");
   if (path.size() > kDeletedSuffix.size() && path.ends_with(kDeletedSuffix)) {
     path.erase(path.size() - kDeletedSuffix.size());
   }
@@ -47,17 +53,28 @@ std::string commandName(const std::string& processDir) {
   return first;
 }
 
-std::string executableName(const char* pid) {
-  const std::string processDir = std::string("/proc/") + pid;
+// The user the process runs as: the owner of its folder, as a decimal user
+// id; empty when the process has ended.
+std::string processOwner(const std::string& processDir) {
+  struct stat info {};
+  if (stat(processDir.c_str(), &info) != 0) return {};
+  return std::to_string(info.st_uid);
+}
+
+// The entry of the process whose folder under /proc is called id ("self" for
+// this process). The file name comes from the exe link, or from argv[0] when
+// the link cannot be read; the working folder from the cwd link.
+ProcessEntry processEntry(const char* id) {
+  const std::string processDir = std::string("/proc/") + id;
   std::string path = linkedExecutable(processDir);
   if (path.empty()) path = commandName(processDir);
-  return programFileName(path);
+  return {programFileName(path), processOwner(processDir), linkTarget(processDir, "cwd")};
 }
 
 class ProcProcessList : public ProcessList {
  public:
-  bool list(std::vector<std::string>& names, std::string& errorText) override {
-    names.clear();
+  bool list(std::vector<ProcessEntry>& processes, ProcessEntry& self, std::string& errorText) override {
+    processes.clear();
     DIR* proc = opendir("/proc");
     if (proc == nullptr) {
       errorText = std::strerror(errno);
@@ -65,10 +82,11 @@ class ProcProcessList : public ProcessList {
     }
     while (const dirent* entry = readdir(proc)) {
       if (!isProcessId(entry->d_name)) continue;
-      std::string name = executableName(entry->d_name);
-      if (!name.empty()) names.push_back(std::move(name));
+      ProcessEntry process = processEntry(entry->d_name);
+      if (!process.fileName.empty()) processes.push_back(std::move(process));
     }
     closedir(proc);
+    self = processEntry("self");
     return true;
   }
 };

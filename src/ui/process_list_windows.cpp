@@ -52,8 +52,11 @@ std::string systemMessage(DWORD code) {
 
 class SnapshotProcessList : public ProcessList {
  public:
-  bool list(std::vector<std::string>& names, std::string& errorText) override {
-    names.clear();
+  // Tells only the file names: with owner and folder left empty, every
+  // process of the program's name counts as a copy.
+  bool list(std::vector<ProcessEntry>& processes, ProcessEntry& self, std::string& errorText) override {
+    processes.clear();
+    self = {};
     const SnapshotFunctions& functions = snapshotFunctions();
     if (!functions.available()) return true;
     HANDLE snapshot = functions.createSnapshot(kSnapAll, 0);
@@ -65,7 +68,7 @@ class SnapshotProcessList : public ProcessList {
     tagPROCESSENTRY32 entry{};
     entry.dwSize = sizeof entry;
     for (BOOL more = functions.first(snapshot, &entry); more; more = functions.next(snapshot, &entry)) {
-      names.emplace_back(entry.szExeFile);
+      processes.push_back({entry.szExeFile, {}, {}});
     }
     CloseHandle(snapshot);
     return true;

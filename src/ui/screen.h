@@ -43,14 +43,22 @@ class Dialogs {
   virtual void errorReport(const std::string& title, const std::string& text) = 0;
 };
 
-// The running processes' executable file names.
+// A running process as the single-instance guard sees it. owner and folder
+// are empty where the system does not tell them.
+struct ProcessEntry {
+  std::string fileName;  // the executable's file name
+  std::string owner;     // the user the process runs as
+  std::string folder;    // its working folder
+};
+
+// The running processes.
 class ProcessList {
  public:
   virtual ~ProcessList() = default;
-  // Fills names with the executable file name of every running process and
-  // returns true; returns false with the system's error text when the list
-  // cannot be taken.
-  virtual bool list(std::vector<std::string>& names, std::string& errorText) = 0;
+  // Fills processes with an entry for every running process, this one
+  // included, and self with this process's own entry, and returns true;
+  // returns false with the system's error text when the list cannot be taken.
+  virtual bool list(std::vector<ProcessEntry>& processes, ProcessEntry& self, std::string& errorText) = 0;
 };
 
 // Everything the main window shows or asks, numbered as on the window:
@@ -67,6 +75,9 @@ struct Screen {
   ProcessList* processes = nullptr;
   std::string programPath;  // full path of the running program's file
   RunObserver* runObserver = nullptr;  // watches training runs; may be null
+  // The exit code with which the single-instance guard ends the process: 0
+  // for the desktop program; the headless runner tells its caller apart.
+  int guardExitCode = 0;
 };
 
 }  // namespace ham

@@ -7,8 +7,9 @@
 
 namespace ham {
 
-// A ProcessList over the running system: on Linux the executable file names
-// read from /proc, on Windows those of the process snapshot.
+// A ProcessList over the running system: on Linux the executable file names,
+// owners and working folders read from /proc, on Windows the executable file
+// names of the process snapshot.
 std::unique_ptr<ProcessList> makeSystemProcessList();
 
 }  // namespace ham

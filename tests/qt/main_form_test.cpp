@@ -26,8 +26,9 @@ namespace {
 // One copy of the program running: the guard lets every command through.
 class SingleCopy : public ham::ProcessList {
  public:
-  bool list(std::vector<std::string>& names, std::string&) override {
-    names = {QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString()};
+  bool list(std::vector<ham::ProcessEntry>& processes, ham::ProcessEntry& self, std::string&) override {
+    self = {QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(), "1000", "/work"};
+    processes = {self};
     return true;
   }
 };
@@ -237,9 +238,9 @@ HAM_QT_TEST(MainFormTest)
 // Two copies of the program, one of them this one.
 class TwoCopies : public ham::ProcessList {
  public:
-  bool list(std::vector<std::string>& names, std::string& errorText) override {
-    SingleCopy().list(names, errorText);
-    names.push_back(names.front());
+  bool list(std::vector<ham::ProcessEntry>& processes, ham::ProcessEntry& self, std::string& errorText) override {
+    SingleCopy().list(processes, self, errorText);
+    processes.push_back(self);
     return true;
   }
 };

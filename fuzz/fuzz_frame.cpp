@@ -70,12 +70,12 @@ void startInput() {
   clearPendingLine();
   bindLogPane(&pane);
   setProcessEndHook([](int exitCode) { throw ProcessEnded{exitCode}; });
-  assignFile(resultsFile, freshPath(kResultsFileName));
-  rewriteFile(resultsFile);
+  resultsFile.assign(freshPath(kResultsFileName));
+  resultsFile.rewrite();
 }
 
 void endInput() {
-  assignFile(resultsFile, "");
+  resultsFile.assign("");
   resetEngineState();
   clearPendingLine();
 }

@@ -46,7 +46,7 @@ void readOne(TextFile& file, unsigned choice) {
       if (readInteger(file, value)) {
         checkInteger(value);
       } else {
-        require(value == kUntouched && pendingIoCode(file) == kInvalidNumericInput, "a failed integer read");
+        require(value == kUntouched && file.pendingCode() == kInvalidNumericInput, "a failed integer read");
       }
       break;
     }
@@ -55,19 +55,19 @@ void readOne(TextFile& file, unsigned choice) {
       if (readReal(file, value)) {
         checkReal(value);
       } else {
-        require(value == kUntouched && pendingIoCode(file) == kInvalidNumericInput, "a failed real read");
+        require(value == kUntouched && file.pendingCode() == kInvalidNumericInput, "a failed real read");
       }
       break;
     }
     case 2:
       checkInteger(readIntegerOrZero(file));
-      require(pendingIoCode(file) == 0, "readIntegerOrZero left a code pending");
+      require(file.pendingCode() == 0, "readIntegerOrZero left a code pending");
       break;
     default:
       skipLine(file);
       break;
   }
-  pendingIoCode(file) = 0;
+  file.clearPendingCode();
 }
 
 }  // namespace
@@ -83,10 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const unsigned choices = data[0];
   runOnFreshEngine([&] {
     TextFile file;
-    assignFile(file, path);
-    resetFile(file);
-    for (unsigned step = 0; peekByte(file) >= 0; ++step) readOne(file, (choices >> (2 * (step % 4))) & 3u);
-    closeFile(file);
+    file.assign(path);
+    file.reset();
+    for (unsigned step = 0; file.peekByte() >= 0; ++step) readOne(file, (choices >> (2 * (step % 4))) & 3u);
+    file.close();
   });
   return 0;
 }

@@ -27,10 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.aLen = data[0] % 129;
     engine.bLen = data[1] % 129;
     engine.unity = (data[2] | data[3] << 8) % 1001;
-    assignFile(engine.aDataFile, aPath);
-    resetFile(engine.aDataFile);
-    assignFile(engine.bDataFile, bPath);
-    resetFile(engine.bDataFile);
+    engine.aDataFile.assign(aPath);
+    engine.aDataFile.reset();
+    engine.bDataFile.assign(bPath);
+    engine.bDataFile.reset();
     const std::int32_t count = countPatterns();
     require(count >= 0 && static_cast<std::size_t>(count) <= aText.size(), "countPatterns counted more patterns than the file has bytes");
     rewindFile(engine.aDataFile);
@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       readAPattern(engine.vecA);
       readBPattern(engine.vecB);
     }
-    closeFile(engine.bDataFile);
-    closeFile(engine.aDataFile);
+    engine.bDataFile.close();
+    engine.aDataFile.close();
   });
   return 0;
 }

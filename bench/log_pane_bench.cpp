@@ -38,7 +38,8 @@ void BM_AppendThenScroll(benchmark::State& state) {
     start = std::chrono::steady_clock::now();
     for (int screen = 0; screen < kScreens; ++screen) {
       const std::size_t first = random() % (lines - kScreenRows);
-      store.forEachLine(first, first + kScreenRows, [](std::string_view text) { benchmark::DoNotOptimize(text.data()); });
+      store.forEachLine(first, first + kScreenRows,
+                        [](std::string_view text) { benchmark::DoNotOptimize(text.data()); });
     }
     state.counters["us_per_random_screen"] = nanosecondsSince(start) / kScreens / 1000;
     state.counters["store_MiB"] = static_cast<double>(store.memoryBytes()) / (1 << 20);

@@ -49,29 +49,21 @@ int makeUnlinkedFile() {
   return fd;
 }
 
-// Writes size bytes of data at offset of fd. Raises std::system_error.
-void writeAll(int fd, const char* data, std::size_t size, std::uint64_t offset) {
+// Calls transfer (pread or pwrite) on fd until size bytes at offset have
+// moved from or to data. Raises std::system_error with what.
+template <typename Transfer, typename Byte>
+void transferAll(Transfer transfer, int fd, Byte* data, std::size_t size, std::uint64_t offset, const char* what) {
   while (size > 0) {
-    const ssize_t written = pwrite(fd, data, size, static_cast<off_t>(offset));
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) throwFileError(written == 0 ? EIO : errno, "log pane: cannot write its file");
-    data += written;
-    size -= static_cast<std::size_t>(written);
-    offset += static_cast<std::uint64_t>(written);
+    const ssize_t moved = transfer(fd, data, size, static_cast<off_t>(offset));
+    if (moved < 0 && errno == EINTR) continue;
+    if (moved <= 0) throwFileError(moved == 0 ? EIO : errno, what);
+    data += moved;
+    size -= static_cast<std::size_t>(moved);
+    offset += static_cast<std::uint64_t>(moved);
   }
 }
 
-// Reads size bytes at offset of fd into data. Raises std::system_error.
-void readAll(int fd, char* data, std::size_t size, std::uint64_t offset) {
-  while (size > 0) {
-    const ssize_t got = pread(fd, data, size, static_cast<off_t>(offset));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) throwFileError(got == 0 ? EIO : errno, "log pane: cannot read its file back");
-    data += got;
-    size -= static_cast<std::size_t>(got);
-    offset += static_cast<std::uint64_t>(got);
-  }
-}
+constexpr const char* kWriteError = "log pane: cannot write its file";
 
 }  // namespace
 
@@ -137,8 +129,9 @@ void LogLineStore::writeFullBlock() {
   const std::size_t slotBytes = (lineCount_ - blocks_.back().firstLine) * kSlotBytes;
   const std::uint64_t offset = blocks_.back().fileOffset;
   char* page = current_.bytes.get();
-  writeAll(file_.fd(), page, currentTextBytes_, offset);
-  writeAll(file_.fd(), page + current_.capacity - slotBytes, slotBytes, offset + currentTextBytes_);
+  transferAll(pwrite, file_.fd(), page, currentTextBytes_, offset, kWriteError);
+  transferAll(pwrite, file_.fd(), page + current_.capacity - slotBytes, slotBytes, offset + currentTextBytes_,
+              kWriteError);
   window_.reserve(window_.size() + 1);
   blocks_.push_back({lineCount_, offset + currentTextBytes_ + slotBytes});
 
@@ -174,7 +167,7 @@ const LogLineStore::WindowPage& LogLineStore::windowPage(std::size_t block) cons
   const auto bytes = static_cast<std::size_t>(blocks_[block + 1].fileOffset - offset);
   window_.reserve(window_.size() + 1);
   Page page = takePage(bytes);
-  readAll(file_.fd(), page.bytes.get(), bytes, offset);
+  transferAll(pread, file_.fd(), page.bytes.get(), bytes, offset, "log pane: cannot read its file back");
   windowPageBytes_ += page.capacity;
   window_.push_back({block, bytes, std::move(page)});
   trimWindow();

@@ -81,7 +81,8 @@ class LogViewTest : public QObject {
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, rowPoint(view, 0));
     QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier, rowPoint(view, 2));
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), lines[10000] + "\n" + lines[10001] + "\n" + lines[10002] + "\n");
+    QCOMPARE(QGuiApplication::clipboard()->text().toStdString(),
+             lines[10000] + "\n" + lines[10001] + "\n" + lines[10002] + "\n");
   }
 
   void typingChangesNothing() {

@@ -174,6 +174,7 @@ const LogLineStore::WindowPage& LogLineStore::windowPage(std::size_t block) cons
   return window_.back();
 }
 
+// The block that holds line i (the one being filled for i from size() on).
 std::size_t LogLineStore::blockOf(std::size_t i) const {
   const auto after = std::upper_bound(blocks_.begin(), blocks_.end(), i,
                                       [](std::size_t line, const BlockStart& b) { return line < b.firstLine; });

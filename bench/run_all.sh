@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds a Release build from clean and runs every benchmark: the kernels and
-# the presentation step, the log pane, and whole training runs through the
-# headless runner compared with plain writing of the same bytes.
+# the presentation step, the log pane (its line store and the pane on
+# screen), and whole training runs through the headless runner compared with
+# plain writing of the same bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
@@ -17,8 +18,11 @@ echo
 echo "## Kernels and presentation step (run mode 4, every report written)"
 "$build/bench/kernels_bench" --benchmark_min_time=0.2
 echo
-echo "## Log pane, ten million 64-character lines"
+echo "## Log pane, ten and fifty million 64-character lines, then scrolling"
 "$build/bench/log_pane_bench"
+if [[ -x "$build/bench/log_view_bench" ]]; then
+  "$build/bench/log_view_bench"
+fi
 echo
 echo "## Whole runs through morv100gRun"
 mkdir -p "$build/work"

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "output/log_line_store.h"
@@ -8,47 +12,132 @@
 namespace ham {
 namespace {
 
-// Lines of every length around a small block size, so lines end exactly at,
-// just before and beyond a block's end, and empty lines sit on block borders.
-TEST(LogLineStore, KeepsEveryLineAcrossBlockBorders) {
-  LogLineStore store(8);
+// Checks every line of store against lines: one at a time from the end back,
+// in a scattered order, and joined whole.
+void expectLines(const LogLineStore& store, const std::vector<std::string>& lines) {
+  ASSERT_EQ(store.size(), lines.size());
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  for (std::size_t i = lines.size(); i-- > 0;) EXPECT_EQ(store.line(i), lines[i]) << "line " << i;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const std::size_t i = k * 7919 % lines.size();
+    EXPECT_EQ(store.line(i), lines[i]) << "line " << i;
+  }
+  EXPECT_EQ(store.joined(), all);
+}
+
+// Lines of every length around the block size: empty ones, ones that end a
+// block exactly and ones too long for any block.
+std::vector<std::string> mixedLines() {
   std::vector<std::string> lines;
-  for (int length : {0, 3, 5, 8, 0, 0, 7, 1, 9, 20, 0, 8, 4, 4, 0}) {
+  for (int length : {0, 3, 5, 8, 0, 0, 7, 1, 9, 20, 0, 8, 4, 4, 0, 12, 11, 300, 0, 2, 16, 15, 64, 1, 0}) {
     std::string text;
     for (int k = 0; k < length; ++k) text.push_back(static_cast<char>('a' + (lines.size() + k) % 26));
     lines.push_back(text);
-    store.appendLine(text);
   }
-  ASSERT_EQ(store.size(), lines.size());
-  std::string expected;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_EQ(store.line(i), lines[i]) << "line " << i;
-    expected += lines[i] + "\n";
-  }
-  EXPECT_EQ(store.joined(), expected);
-  EXPECT_EQ(store.joined(2, 4), lines[2] + "\n" + lines[3] + "\n");
+  return lines;
 }
 
-TEST(LogLineStore, LinesStayValidWhileTheStoreGrows) {
-  LogLineStore store(16);
-  store.appendLine("Memo1");
-  const std::string_view first = store.line(0);
-  for (int i = 0; i < 20000; ++i) store.appendLine("0123456789");
-  EXPECT_EQ(first, "Memo1");
-  EXPECT_EQ(store.line(0).data(), first.data());
-  EXPECT_EQ(store.line(20000), "0123456789");
+// Block and window sizes from everything written out and read back one block
+// at a time, to a window that holds every block.
+TEST(LogLineStore, ReadsBackEveryLineWrittenOut) {
+  struct Geometry {
+    std::size_t blockBytes;
+    std::size_t windowBytes;
+  };
+  for (const Geometry geometry : {Geometry{8, 0}, Geometry{16, 40}, Geometry{32, 100}, Geometry{64, 1 << 20}}) {
+    SCOPED_TRACE(testing::Message() << "block " << geometry.blockBytes << ", window " << geometry.windowBytes);
+    LogLineStore store(geometry.blockBytes, geometry.windowBytes);
+    const std::vector<std::string> lines = mixedLines();
+    for (const std::string& line : lines) store.appendLine(line);
+    expectLines(store, lines);
+    for (std::size_t first = 0; first <= lines.size(); ++first) {
+      std::string expected;
+      for (std::size_t last = first; last <= lines.size(); ++last) {
+        EXPECT_EQ(store.joined(first, last), expected) << "lines " << first << ".." << last;
+        if (last < lines.size()) expected += lines[last] + "\n";
+      }
+    }
+  }
 }
 
-// Beyond its characters a line costs a 4-byte offset; the only other reserve
-// is the unused end of the last text block and of the last offset page.
-TEST(LogLineStore, MemoryStaysCloseToTheText) {
-  LogLineStore store;
-  const std::string line(64, 'x');
-  constexpr std::size_t kLines = 100000;
-  for (std::size_t i = 0; i < kLines; ++i) store.appendLine(line);
-  const std::size_t reserve = LogLineStore::kDefaultBlockBytes + 64 * 1024 + 4096;
-  EXPECT_GE(store.memoryBytes(), kLines * (64 + 4));
-  EXPECT_LE(store.memoryBytes(), kLines * (64 + 4) + reserve);
+// Beyond the window, the block being filled and one spare block, a store
+// holds 16 bytes per block (twice that while its index grows).
+TEST(LogLineStore, MemoryStaysBoundedWhateverTheLength) {
+  constexpr std::size_t kBlock = 4096;
+  constexpr std::size_t kWindow = 4 * kBlock;
+  constexpr std::size_t kLines = 200000;
+  LogLineStore store(kBlock, kWindow);
+  std::string line(64, 'x');
+  for (std::size_t i = 0; i < kLines; ++i) {
+    line.replace(0, 8, std::to_string(10000000 + i));
+    store.appendLine(line);
+  }
+  const std::size_t blocks = kLines * (64 + 4) / (kBlock - 64) + 1;
+  const std::size_t bound = kWindow + 2 * kBlock + 2 * 16 * blocks + 1024;
+  EXPECT_LE(store.memoryBytes(), bound);
+  for (std::size_t i : {std::size_t{0}, kLines / 3, kLines / 2, kLines - 1}) {
+    EXPECT_EQ(store.line(i), std::to_string(10000000 + i) + std::string(56, 'x'));
+  }
+  EXPECT_LE(store.memoryBytes(), bound);
+}
+
+// Appends numbered lines until an append fails, then checks that nothing was
+// lost and returns the lines stored.
+std::vector<std::string> appendUntilFailure(LogLineStore& store) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 100; ++i) {
+    std::string line = "line " + std::to_string(i);
+    try {
+      store.appendLine(line);
+    } catch (const std::system_error&) {
+      expectLines(store, lines);
+      return lines;
+    }
+    lines.push_back(line);
+  }
+  ADD_FAILURE() << "no append failed";
+  return lines;
+}
+
+TEST(LogLineStore, NoTemporaryFolderFailsTheAppendAndLosesNothing) {
+  const char* folder = std::getenv("TMPDIR");
+  const std::string saved = folder == nullptr ? "" : folder;
+  setenv("TMPDIR", "/nonexistent/ham-log", 1);
+  LogLineStore store(32, 0);
+  std::vector<std::string> lines = appendUntilFailure(store);
+  EXPECT_EQ(lines.size(), 3u);  // the first block's worth
+  if (folder == nullptr) {
+    unsetenv("TMPDIR");
+  } else {
+    setenv("TMPDIR", saved.c_str(), 1);
+  }
+  for (const char* line : {"after", "", "the folder came back"}) {
+    store.appendLine(line);
+    lines.emplace_back(line);
+  }
+  expectLines(store, lines);
+}
+
+// A write cut short by the file size limit is written again in full by the
+// next append.
+TEST(LogLineStore, FailedWriteFailsTheAppendAndLosesNothing) {
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit limited = saved;
+  limited.rlim_cur = 100;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  LogLineStore store(64, 0);
+  std::vector<std::string> lines = appendUntilFailure(store);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(lines.size(), 12u);  // the second block's text crosses the limit
+  for (int i = 0; i < 20; ++i) {
+    lines.push_back("after " + std::to_string(i));
+    store.appendLine(lines.back());
+  }
+  expectLines(store, lines);
 }
 
 }  // namespace

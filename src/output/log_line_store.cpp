@@ -1,96 +1,224 @@
 #include "output/log_line_store.h"
 
-#include <sys/mman.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <system_error>
 
 namespace ham {
 namespace {
 
-constexpr std::size_t kHugePageBytes = 2 << 20;
+constexpr std::size_t kSlotBytes = sizeof(std::uint32_t);
 
-// Memory for a text block. Whole huge pages are aligned to them and offered to
-// the system as huge pages, which saves a page fault per 4 KiB of log text.
-char* allocateText(std::size_t bytes) {
-  const bool hugePages = bytes % kHugePageBytes == 0;
-  void* text = hugePages ? std::aligned_alloc(kHugePageBytes, bytes) : std::malloc(bytes);
-  if (text == nullptr) throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-  if (hugePages) madvise(text, bytes, MADV_HUGEPAGE);  // only advice: a refusal changes nothing
-#endif
-  return static_cast<char*>(text);
+// Line k of a block at page whose line ends are stored just below slotsEnd,
+// the first line's end highest.
+std::string_view blockLine(const char* page, std::size_t slotsEnd, std::size_t k) {
+  auto end = [&](std::size_t line) {
+    std::uint32_t offset;
+    std::memcpy(&offset, page + slotsEnd - kSlotBytes * (line + 1), kSlotBytes);
+    return offset;
+  };
+  const std::uint32_t begin = k == 0 ? 0 : end(k - 1);
+  return {page + begin, end(k) - begin};
 }
+
+[[noreturn]] void throwFileError(int error, const std::string& what) {
+  throw std::system_error(error, std::generic_category(), what);
+}
+
+// Makes a file without a name in the temporary folder, open for reading and
+// writing; where the file system has no such files, one is made and unlinked
+// at once. Raises std::system_error when neither works.
+int makeUnlinkedFile() {
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  int fd = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
+    std::string name = folder + "/ham-log-XXXXXX";
+    fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd >= 0) unlink(name.c_str());
+  }
+  if (fd < 0) throwFileError(errno, "log pane: cannot make a file in " + folder);
+  return fd;
+}
+
+// Calls transfer (pread or pwrite) on fd until size bytes at offset have
+// moved from or to data. Raises std::system_error with what.
+template <typename Transfer, typename Byte>
+void transferAll(Transfer transfer, int fd, Byte* data, std::size_t size, std::uint64_t offset, const char* what) {
+  while (size > 0) {
+    const ssize_t moved = transfer(fd, data, size, static_cast<off_t>(offset));
+    if (moved < 0 && errno == EINTR) continue;
+    if (moved <= 0) throwFileError(moved == 0 ? EIO : errno, what);
+    data += moved;
+    size -= static_cast<std::size_t>(moved);
+    offset += static_cast<std::uint64_t>(moved);
+  }
+}
+
+constexpr const char* kWriteError = "log pane: cannot write its file";
 
 }  // namespace
 
-void LogLineStore::FreeText::operator()(char* text) const { std::free(text); }
+void LogLineStore::FreeBytes::operator()(char* bytes) const { std::free(bytes); }
 
-LogLineStore::LogLineStore(std::size_t blockBytes)
-    : blockBytes_(std::clamp<std::size_t>(blockBytes, 1, std::numeric_limits<std::uint32_t>::max())) {}
+LogLineStore::FileHandle& LogLineStore::FileHandle::operator=(FileHandle&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
 
-LogLineStore::Block& LogLineStore::blockFor(std::size_t lineBytes) {
-  if (lineBytes >= std::numeric_limits<std::uint32_t>::max()) {
-    throw std::length_error("log line too long");
-  }
-  if (!blocks_.empty() && blocks_.back().capacity - blocks_.back().used >= lineBytes) {
-    return blocks_.back();
-  }
-  Block block;
-  block.capacity = static_cast<std::uint32_t>(std::max(blockBytes_, lineBytes));
-  block.text.reset(allocateText(block.capacity));
-  block.firstLine = lineCount_;
-  blocks_.push_back(std::move(block));
-  return blocks_.back();
+LogLineStore::FileHandle::~FileHandle() {
+  if (fd_ >= 0) close(fd_);
+}
+
+LogLineStore::LogLineStore(std::size_t blockBytes, std::size_t windowBytes)
+    : blockBytes_(std::clamp<std::size_t>(blockBytes, 1, std::numeric_limits<std::uint32_t>::max())),
+      windowBytes_(windowBytes),
+      blocks_{{0, 0}} {}
+
+// A page of at least `bytes` bytes and at least a block: the spare one when
+// it is big enough. Raises std::bad_alloc.
+LogLineStore::Page LogLineStore::takePage(std::size_t bytes) const {
+  if (bytes <= blockBytes_ && spare_.bytes) return std::exchange(spare_, {});
+  Page page;
+  page.capacity = std::max(bytes, blockBytes_);
+  page.bytes.reset(static_cast<char*>(std::malloc(page.capacity)));
+  if (!page.bytes) throw std::bad_alloc();
+  return page;
+}
+
+// Keeps a block-sized page out of use as the spare; frees any other.
+void LogLineStore::keepSpare(Page page) const {
+  if (page.capacity == blockBytes_) spare_ = std::move(page);
 }
 
 void LogLineStore::appendLine(std::string_view line) {
-  if (lineCount_ % kOffsetsPerPage == 0 && lineCount_ / kOffsetsPerPage == offsetPages_.size()) {
-    offsetPages_.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(kOffsetsPerPage));
+  if (line.size() >= std::numeric_limits<std::uint32_t>::max() - kSlotBytes) {
+    throw std::length_error("log line too long");
   }
-  Block& block = blockFor(line.size());
-  if (!line.empty()) std::memcpy(block.text.get() + block.used, line.data(), line.size());
-  offsetPages_[lineCount_ / kOffsetsPerPage][lineCount_ % kOffsetsPerPage] = block.used;
-  block.used += static_cast<std::uint32_t>(line.size());
+  std::size_t lines = lineCount_ - blocks_.back().firstLine;
+  const std::size_t needed = line.size() + kSlotBytes;
+  if (current_.capacity - currentTextBytes_ - lines * kSlotBytes < needed) {
+    if (lines > 0) writeFullBlock();
+    current_ = takePage(needed);
+    lines = 0;
+  }
+  char* page = current_.bytes.get();
+  if (!line.empty()) std::memcpy(page + currentTextBytes_, line.data(), line.size());
+  currentTextBytes_ += line.size();
+  const auto end = static_cast<std::uint32_t>(currentTextBytes_);
+  std::memcpy(page + current_.capacity - kSlotBytes * (lines + 1), &end, kSlotBytes);
   ++lineCount_;
 }
 
+// Writes the block being filled to the file, makes the file first when there
+// is none, moves the block into the window and starts an empty block after
+// it. Raises std::system_error or std::bad_alloc with nothing changed.
+void LogLineStore::writeFullBlock() {
+  if (file_.fd() < 0) file_ = FileHandle(makeUnlinkedFile());
+  const std::size_t slotBytes = (lineCount_ - blocks_.back().firstLine) * kSlotBytes;
+  const std::uint64_t offset = blocks_.back().fileOffset;
+  char* page = current_.bytes.get();
+  transferAll(pwrite, file_.fd(), page, currentTextBytes_, offset, kWriteError);
+  transferAll(pwrite, file_.fd(), page + current_.capacity - slotBytes, slotBytes, offset + currentTextBytes_,
+              kWriteError);
+  window_.reserve(window_.size() + 1);
+  blocks_.push_back({lineCount_, offset + currentTextBytes_ + slotBytes});
+
+  std::memmove(page + currentTextBytes_, page + current_.capacity - slotBytes, slotBytes);
+  windowPageBytes_ += current_.capacity;
+  window_.push_back({blocks_.size() - 2, currentTextBytes_ + slotBytes, std::exchange(current_, {})});
+  currentTextBytes_ = 0;
+  trimWindow();
+}
+
+// Drops the blocks used longest ago until the window is within its bound or
+// holds a single block.
+void LogLineStore::trimWindow() const {
+  std::size_t dropped = 0;
+  while (windowPageBytes_ > windowBytes_ && window_.size() - dropped > 1) {
+    windowPageBytes_ -= window_[dropped].page.capacity;
+    keepSpare(std::move(window_[dropped].page));
+    ++dropped;
+  }
+  window_.erase(window_.begin(), window_.begin() + static_cast<std::ptrdiff_t>(dropped));
+}
+
+// Block `block` of the file in the window, read into it when missing; it
+// becomes the block used last. Raises std::system_error or std::bad_alloc.
+const LogLineStore::WindowPage& LogLineStore::windowPage(std::size_t block) const {
+  const auto found = std::find_if(window_.begin(), window_.end(),
+                                  [block](const WindowPage& held) { return held.block == block; });
+  if (found != window_.end()) {
+    std::rotate(found, found + 1, window_.end());
+    return window_.back();
+  }
+  const std::uint64_t offset = blocks_[block].fileOffset;
+  const auto bytes = static_cast<std::size_t>(blocks_[block + 1].fileOffset - offset);
+  window_.reserve(window_.size() + 1);
+  Page page = takePage(bytes);
+  transferAll(pread, file_.fd(), page.bytes.get(), bytes, offset, "log pane: cannot read its file back");
+  windowPageBytes_ += page.capacity;
+  window_.push_back({block, bytes, std::move(page)});
+  trimWindow();
+  return window_.back();
+}
+
+// The block that holds line i (the one being filled for i from size() on).
 std::size_t LogLineStore::blockOf(std::size_t i) const {
   const auto after = std::upper_bound(blocks_.begin(), blocks_.end(), i,
-                                      [](std::size_t line, const Block& b) { return line < b.firstLine; });
+                                      [](std::size_t line, const BlockStart& b) { return line < b.firstLine; });
   return static_cast<std::size_t>(after - blocks_.begin()) - 1;
 }
 
-std::string_view LogLineStore::line(std::size_t i) const {
-  const std::size_t b = blockOf(i);
-  const Block& block = blocks_[b];
-  const bool lastInBlock = i + 1 == lineCount_ || (b + 1 < blocks_.size() && i + 1 == blocks_[b + 1].firstLine);
-  const std::uint32_t begin = offset(i);
-  const std::uint32_t end = lastInBlock ? block.used : offset(i + 1);
-  return {block.text.get() + begin, end - begin};
+void LogLineStore::forEachLine(std::size_t first, std::size_t last,
+                               const std::function<void(std::string_view)>& visit) const {
+  last = std::min(last, lineCount_);
+  std::size_t i = first;
+  for (std::size_t block = blockOf(first); i < last; ++block) {
+    const bool filling = block + 1 == blocks_.size();
+    const char* page = current_.bytes.get();
+    std::size_t slotsEnd = current_.capacity;
+    if (!filling) {
+      const WindowPage& held = windowPage(block);
+      page = held.page.bytes.get();
+      slotsEnd = held.bytes;
+    }
+    const std::size_t blockEnd = filling ? lineCount_ : blocks_[block + 1].firstLine;
+    for (; i < std::min(last, blockEnd); ++i) visit(blockLine(page, slotsEnd, i - blocks_[block].firstLine));
+  }
+}
+
+std::string LogLineStore::line(std::size_t i) const {
+  std::string text;
+  forEachLine(i, i + 1, [&text](std::string_view line) { text = line; });
+  return text;
 }
 
 std::string LogLineStore::joined() const { return joined(0, lineCount_); }
 
 std::string LogLineStore::joined(std::size_t first, std::size_t last) const {
   std::string all;
-  for (std::size_t i = first; i < last; ++i) {
-    all.append(line(i));
+  forEachLine(first, last, [&all](std::string_view line) {
+    all.append(line);
     all.push_back('\n');
-  }
+  });
   return all;
 }
 
 std::size_t LogLineStore::memoryBytes() const {
-  std::size_t bytes = sizeof(*this) + blocks_.capacity() * sizeof(Block) +
-                      offsetPages_.capacity() * sizeof(offsetPages_[0]) +
-                      offsetPages_.size() * kOffsetsPerPage * sizeof(std::uint32_t);
-  for (const Block& block : blocks_) bytes += block.capacity;
-  return bytes;
+  return sizeof(*this) + blocks_.capacity() * sizeof(BlockStart) + window_.capacity() * sizeof(WindowPage) +
+         windowPageBytes_ + current_.capacity + spare_.capacity;
 }
 
 }  // namespace ham

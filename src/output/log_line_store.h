@@ -1,13 +1,23 @@
-// An append-only store of log lines. The text lives in fixed-size blocks that
-// are never moved or regrown, each line's start in a paged index of 32-bit
-// offsets, so millions of lines cost little more than their own characters
-// and an append never copies what is already stored.
+// An append-only store of log lines, of any number of them in bounded memory.
+// Lines are packed into blocks; each full block is written to an unlinked
+// temporary file, and only the block being filled, a window of blocks written
+// or read lately and a small index (16 bytes per block) stay in memory. A
+// line asked for is read back a whole block at a time into the window.
+//
+// A block is a slotted page: the lines' text grows from its front, the 32-bit
+// end offset of each line from its back. A block is written with its offsets
+// moved up to its text, so one read back has the same layout with no gap.
+//
+// Not for concurrent use, not even of the const members: reading a line may
+// load a block into the window.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "output/log_channel.h"
@@ -16,51 +26,105 @@ namespace ham {
 
 class LogLineStore : public LogPane {
  public:
-  // Text block size used by the program's log pane: one huge page of the
-  // processor, which the system is asked to back by a single page.
-  static constexpr std::size_t kDefaultBlockBytes = 2 << 20;
+  // Block size used by the program's log pane: small enough to stay in the
+  // processor's cache while it is filled and written out, big enough to make
+  // the writes few.
+  static constexpr std::size_t kDefaultBlockBytes = 256 << 10;
+  // Bound on the blocks written or read lately that the program's log pane
+  // keeps in memory.
+  static constexpr std::size_t kDefaultWindowBytes = 4 << 20;
 
-  // blockBytes is the size of each text block; a line longer than that gets a
-  // block of its own size. Lines never straddle two blocks.
-  explicit LogLineStore(std::size_t blockBytes = kDefaultBlockBytes);
+  // blockBytes is the size of each block; a line too long for one gets a
+  // block of its own size. windowBytes bounds the blocks kept in memory
+  // besides the one being filled (the block read last stays, even alone
+  // beyond the bound). Memory held: windowBytes, the block being filled, a
+  // spare block and the index; a line longer than a block is held in a block
+  // of its own size whenever it is in memory.
+  explicit LogLineStore(std::size_t blockBytes = kDefaultBlockBytes,
+                        std::size_t windowBytes = kDefaultWindowBytes);
 
-  // Adds line as the new last line. Raises std::length_error for a line of
-  // 4 GiB or more, std::bad_alloc when memory runs out (nothing is added then).
+  // Adds line as the new last line. When the first block is full, a file is
+  // made in the temporary folder ($TMPDIR, else /tmp) and unlinked at once;
+  // it takes every full block and goes with the store. Raises
+  // std::length_error for a line of 4 GiB - 4 bytes or more, std::bad_alloc
+  // when memory runs out, std::system_error when the file cannot be made or
+  // written (no temporary folder, disk full). Nothing is added then, every
+  // line stored before stays readable, and the next append tries again.
   void appendLine(std::string_view line) override;
 
   // Number of lines stored.
   std::size_t size() const { return lineCount_; }
-  // Line i (0-based, below size()); stays valid as long as the store.
-  std::string_view line(std::size_t i) const;
-  // Every line, each followed by "\n" (for tests and copying).
+  // Line i (0-based, below size()). Raises std::system_error when its block
+  // cannot be read back from the file, std::bad_alloc.
+  std::string line(std::size_t i) const;
+  // Calls visit with lines first..last-1 in turn, each valid until visit
+  // returns; visit must not use the store. Fails like line().
+  void forEachLine(std::size_t first, std::size_t last,
+                   const std::function<void(std::string_view)>& visit) const;
+  // Every line, each followed by "\n". Fails like line().
   std::string joined() const;
-  // Lines first..last-1, each followed by "\n".
+  // Lines first..last-1, each followed by "\n". Fails like line().
   std::string joined(std::size_t first, std::size_t last) const;
-  // Bytes held by the store, unused reserve included.
+  // Bytes held in memory: blocks, unused reserve included, and the index.
   std::size_t memoryBytes() const;
 
  private:
-  struct FreeText {
-    void operator()(char* text) const;
+  struct FreeBytes {
+    void operator()(char* bytes) const;
   };
-  struct Block {
-    std::unique_ptr<char[], FreeText> text;
-    std::uint32_t capacity = 0;
-    std::uint32_t used = 0;
-    std::size_t firstLine = 0;  // index of the block's first line
+  // A block's bytes in memory.
+  struct Page {
+    std::unique_ptr<char[], FreeBytes> bytes;
+    std::size_t capacity = 0;
   };
-  static constexpr std::size_t kOffsetsPerPage = 1 << 14;
+  // Where a block starts in the line numbering and in the file; its end is
+  // the next block's start.
+  struct BlockStart {
+    std::uint64_t firstLine;
+    std::uint64_t fileOffset;
+  };
+  // A block of the file held in the window; its layout has no gap.
+  struct WindowPage {
+    std::size_t block;
+    std::size_t bytes;
+    Page page;
+  };
+  // The temporary file; closed with the store.
+  class FileHandle {
+   public:
+    FileHandle() = default;
+    explicit FileHandle(int fd) : fd_(fd) {}
+    FileHandle(FileHandle&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileHandle& operator=(FileHandle&& other) noexcept;
+    ~FileHandle();
+    int fd() const { return fd_; }
 
-  Block& blockFor(std::size_t lineBytes);
-  std::uint32_t offset(std::size_t i) const {
-    return offsetPages_[i / kOffsetsPerPage][i % kOffsetsPerPage];
-  }
+   private:
+    int fd_ = -1;
+  };
+
+  Page takePage(std::size_t bytes) const;
+  void keepSpare(Page page) const;
+  void writeFullBlock();
+  void startBlock(std::size_t lineBytes);
+  const WindowPage& windowPage(std::size_t block) const;
+  void trimWindow() const;
   std::size_t blockOf(std::size_t i) const;
 
   std::size_t blockBytes_;
-  std::vector<Block> blocks_;
-  std::vector<std::unique_ptr<std::uint32_t[]>> offsetPages_;
+  std::size_t windowBytes_;
+  FileHandle file_;
+  // One entry per block, the one being filled last.
+  std::vector<BlockStart> blocks_;
+  // The block being filled: text from the front, line ends from the back.
+  Page current_;
+  std::size_t currentTextBytes_ = 0;
   std::size_t lineCount_ = 0;
+  // Blocks of the file in memory, the one used last at the back.
+  mutable std::vector<WindowPage> window_;
+  mutable std::size_t windowPageBytes_ = 0;
+  // A block-sized page out of use, kept to spare an allocation.
+  mutable Page spare_;
 };
 
 }  // namespace ham

@@ -9,6 +9,9 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <climits>
+#include <functional>
+#include <string>
+#include <system_error>
 
 #include "qt/live_repaint.h"
 
@@ -19,6 +22,17 @@ constexpr int kTextMargin = 3;
 
 QString latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Calls visit with lines first..last-1 of store; when the store cannot read
+// them back from its file, with the reason in place of the rest of them.
+void visitLines(const LogLineStore& store, std::size_t first, std::size_t last,
+                const std::function<void(std::string_view)>& visit) {
+  try {
+    store.forEachLine(first, last, visit);
+  } catch (const std::system_error& error) {
+    visit(std::string("(log text unreadable: ") + error.what() + ")");
+  }
 }
 
 }  // namespace
@@ -73,7 +87,8 @@ void LogView::paintEvent(QPaintEvent*) {
   const auto first = static_cast<std::size_t>(verticalScrollBar()->value());
   const std::size_t end = std::min(store_.size(), first + static_cast<std::size_t>(fullRowsInSight()) + 2);
   const Selection selected = selection();
-  for (std::size_t i = first; i < end; ++i) {
+  std::size_t i = first;
+  visitLines(store_, first, end, [&](std::string_view line) {
     const int y = static_cast<int>(i - first) * height;
     const bool highlighted = !selected.empty && i >= selected.first && i <= selected.last;
     if (highlighted) {
@@ -82,8 +97,9 @@ void LogView::paintEvent(QPaintEvent*) {
     } else {
       painter.setPen(palette().color(QPalette::Text));
     }
-    painter.drawText(x, y + ascent, latin1(store_.line(i)));
-  }
+    painter.drawText(x, y + ascent, latin1(line));
+    ++i;
+  });
 }
 
 void LogView::resizeEvent(QResizeEvent*) { syncToStore(); }
@@ -135,8 +151,12 @@ void LogView::keyPressEvent(QKeyEvent* event) {
 void LogView::copySelection() {
   const Selection selected = selection();
   if (selected.empty) return;
-  const std::string text = store_.joined(selected.first, selected.last + 1);
-  QGuiApplication::clipboard()->setText(latin1(text));
+  QString text;
+  visitLines(store_, selected.first, selected.last + 1, [&text](std::string_view line) {
+    text.append(QLatin1String(line.data(), static_cast<qsizetype>(line.size())));
+    text.append(QLatin1Char('\n'));
+  });
+  QGuiApplication::clipboard()->setText(text);
 }
 
 }  // namespace ham::qt

@@ -40,7 +40,10 @@ class LogView : public QAbstractScrollArea, public ham::LogPane {
   };
   Selection selection() const;
 
-  // Puts the selected lines, each followed by "\n", on the clipboard.
+  // Puts the selected lines, each followed by "\n", on the clipboard, read
+  // from the store one at a time so that the clipboard's text is their only
+  // copy. Should the store fail to read lines back, one line giving the
+  // reason stands for the rest.
   void copySelection();
 
   int lineHeight() const;

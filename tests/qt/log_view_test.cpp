@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <string>
+#include <vector>
 
 #include "qt/live_repaint.h"
 #include "qt/log_view.h"
@@ -54,6 +55,34 @@ class LogViewTest : public QObject {
     QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(view.selection().first, std::size_t{0});
     QCOMPARE(view.selection().last, std::size_t{4});
+  }
+
+  // The early lines of a long pane are held in the store's file only;
+  // copying reads them back.
+  void copiesLinesKeptOutOfMemory() {
+    LogView view;
+    view.resize(300, 200);
+    view.show();
+    std::vector<std::string> lines;
+    QString all;
+    for (int i = 0; i < 200000; ++i) {
+      lines.push_back("presentation " + std::to_string(i) + std::string(i % 97, '.'));
+      view.appendLine(lines.back());
+      all += QString::fromStdString(lines.back()) + QLatin1Char('\n');
+    }
+    QVERIFY(view.store().memoryBytes() < static_cast<std::size_t>(all.size()) / 2);
+    QCoreApplication::processEvents();
+
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->text() == all);
+
+    view.verticalScrollBar()->setValue(10000);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, rowPoint(view, 0));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier, rowPoint(view, 2));
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text().toStdString(),
+             lines[10000] + "\n" + lines[10001] + "\n" + lines[10002] + "\n");
   }
 
   void typingChangesNothing() {

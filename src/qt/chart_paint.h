@@ -1,0 +1,33 @@
+// Drawing pieces shared by the charts of the Training panel: margins, the
+// title font, see-through ink, sideways text and the pointer's value label.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QPalette>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+namespace ham::qt {
+
+// The space between a chart's edge and anything drawn in it, in pixels.
+inline constexpr int kChartPad = 8;
+
+// font, bold and one point larger, for a chart's title.
+QFont chartTitleFont(const QFont& font);
+
+// colour with the given alpha (0..255).
+QColor withAlpha(QColor colour, int alpha);
+
+// Draws text turned a quarter left (read bottom to top), centred in box.
+void drawVerticalText(QPainter& painter, const QRectF& box, const QString& text);
+
+// Draws text (lines split at "\n") in a framed box beside anchor, on the side
+// where it fits inside bounds, in the painter's font and the tool tip colours
+// of palette.
+void drawValueLabel(QPainter& painter, const QPalette& palette, const QRectF& bounds, QPointF anchor,
+                    const QString& text);
+
+}  // namespace ham::qt

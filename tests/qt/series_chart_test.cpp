@@ -1,0 +1,101 @@
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "qt/series_chart.h"
+#include "qt_test_support.h"
+
+namespace ham::qt {
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+class SeriesChartTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir folder_;
+
+  // Where presentation x sits across the chart as drawn now.
+  static int screenX(const SeriesChart& chart, double x) {
+    const SeriesChart::Frame f = chart.frame();
+    return static_cast<int>(std::lround(f.plot.left() + axisFraction(f.x, x) * f.plot.width()));
+  }
+
+ private slots:
+  void pointerPicksTheNearestPointOnTheAxisShown() {
+    SeriesChart chart;
+    chart.resize(400, 220);
+    const int middle = static_cast<int>(chart.frame().plot.center().y());
+    QVERIFY(!chart.pointAt({200, middle}));
+    for (double x : {1.0, 10.0, 100.0, 1000.0}) chart.appendPoint(x, x / 10);
+
+    QCOMPARE(chart.pointAt({screenX(chart, 100) + 3, middle}), std::optional<std::size_t>(2));
+    QCOMPARE(chart.pointAt({screenX(chart, 400), middle}), std::optional<std::size_t>(2));
+    QCOMPARE(chart.pointAt({screenX(chart, 700), middle}), std::optional<std::size_t>(3));
+    QCOMPARE(chart.pointAt({screenX(chart, 1) - 1, middle}), std::optional<std::size_t>());
+    QCOMPARE(chart.pointAt({screenX(chart, 400), 1}), std::optional<std::size_t>());
+
+    // On a log axis 400 lies nearer 1000, and 20 nearer 10 than 100.
+    chart.setLogX(true);
+    QCOMPARE(chart.pointAt({screenX(chart, 400), middle}), std::optional<std::size_t>(3));
+    QCOMPARE(chart.pointAt({screenX(chart, 20), middle}), std::optional<std::size_t>(1));
+    QCOMPARE(chart.pointAt({screenX(chart, 1), middle}), std::optional<std::size_t>(0));
+  }
+
+  void valueUnderThePointerIsShownButNotExported() {
+    SeriesChart chart;
+    chart.resize(400, 220);
+    for (int x = 1; x <= 50; ++x) chart.appendPoint(x, (x * 37) % 11);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    const QImage plain = chart.grab().toImage();
+
+    QTest::mouseMove(&chart, {screenX(chart, 25), static_cast<int>(chart.frame().plot.center().y())});
+    QVERIFY(chart.grab().toImage() != plain);
+    const QString path = folder_.filePath(QStringLiteral("hover.png"));
+    QVERIFY(chart.exportPng(path));
+    QCOMPARE(QImage(path).convertToFormat(plain.format()), plain);
+    QVERIFY(chart.grab().toImage() != plain);
+  }
+
+  void exportsTheSeriesAsCsvAndThePictureAsPng() {
+    SeriesChart bitErrors;
+    bitErrors.resize(360, 200);
+    for (auto [x, y] : {std::pair{1, 12.0}, {2, 7.0}, {3, 0.0}, {10, 1.0}}) bitErrors.appendPoint(x, y);
+    const QString csv = folder_.filePath(QStringLiteral("bit-errors.csv"));
+    QVERIFY(bitErrors.exportCsv(csv, "presentation,bit_errors"));
+    QCOMPARE(fileBytes(csv), QByteArray("presentation,bit_errors\n1,12\n2,7\n3,0\n10,1\n"));
+
+    SeriesChart r2;
+    r2.setValueDecimals(3);
+    r2.appendPoint(1, (1.0 / 6) * (1.0 / 6));
+    r2.appendPoint(2, 1.0);
+    QVERIFY(r2.exportCsv(csv, "presentation,r2"));
+    QCOMPARE(fileBytes(csv), QByteArray("presentation,r2\n1,0.028\n2,1.000\n"));
+
+    const QString png = folder_.filePath(QStringLiteral("bit-errors.png"));
+    QVERIFY(bitErrors.exportPng(png));
+    const QImage image(png);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), QSize(360, 200));
+
+    const QString nowhere = folder_.filePath(QStringLiteral("no folder/chart"));
+    QVERIFY(!bitErrors.exportPng(nowhere + QStringLiteral(".png")));
+    QVERIFY(!bitErrors.exportCsv(nowhere + QStringLiteral(".csv"), "x,y"));
+  }
+};
+
+HAM_QT_TEST(SeriesChartTest)
+
+}  // namespace
+}  // namespace ham::qt
+
+#include "series_chart_test.moc"

@@ -92,7 +92,8 @@ void timePath(benchmark::State& state, Path path, Reference reference, Fast fast
 
 void recall(benchmark::State& state, Path path) {
   timePath(
-      state, path, [] { ham::reference::recall(engine.matW, engine.aLen, engine.bLen, engine.vecA, engine.netB); },
+      state, path,
+      [] { ham::reference::recall(engine.matW, engine.aLen, engine.bLen, engine.vecA, engine.netB); },
       [] { return ham::fast::recall(engine.matW, engine.aLen, engine.bLen, engine.vecA, engine.netB); });
 }
 BENCHMARK_CAPTURE(recall, reference, Path::kReference)->Apply(sizesAndOptions);
@@ -143,7 +144,8 @@ void presentPair(benchmark::State& state) {
   const ham::Matrix start = engine.matW;
   for (auto _ : state) {
     engine.matW = start;  // keep the weights from drifting far between runs
-    benchmark::DoNotOptimize(ham::presentPair(engine.vecA, engine.vecB, engine.aLen, engine.bLen, engine.matW));
+    benchmark::DoNotOptimize(
+        ham::presentPair(engine.vecA, engine.vecB, engine.aLen, engine.bLen, engine.matW));
   }
   ham::assignFile(ham::resultsFile, "");
 }

@@ -33,7 +33,8 @@ template <std::size_t N>
 std::string firstDifference(const std::array<std::int32_t, N>& got, const std::array<std::int32_t, N>& want) {
   for (std::size_t i = 0; i < N; ++i) {
     if (got[i] != want[i]) {
-      return "element " + std::to_string(i) + ": " + std::to_string(got[i]) + " against " + std::to_string(want[i]);
+      return "element " + std::to_string(i) + ": " + std::to_string(got[i]) + " against " +
+             std::to_string(want[i]);
     }
   }
   return "";
@@ -75,7 +76,8 @@ class Inputs {
   }
 
   std::int32_t unity() {
-    const std::int32_t unities[] = {0, 1, 3, 10, 10, 1000, -10, 46340, 46341, -46340, -46341, 65536, kMax, kMin};
+    const std::int32_t unities[] = {0,     1,     3,      10,     10,    1000, -10,
+                                    46340, 46341, -46340, -46341, 65536, kMax, kMin};
     return chance(60) ? unities[pick(std::size(unities))] : 1 + static_cast<std::int32_t>(pick(1000));
   }
 
@@ -94,10 +96,11 @@ class Inputs {
   }
 
   double real() {
-    const double reals[] = {0.0,    -0.0,    0.25,    0.5,     0.75,  1.0,       -1.0,   1.0 / 3.0,
-                            -0.1,   2.5,     0x1p31,  -0x1p31, std::nextafter(0x1p31, kInf), 0x1p32, -0x1p32,
-                            1e10,   -1e10,   1e30,    1e308,   -1e308, kInf,     -kInf,
-                            std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::denorm_min()};
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const double reals[] = {0.0,    -0.0,    0.25,   0.5,     0.75,   1.0,   -1.0,  1.0 / 3.0,
+                            -0.1,   2.5,     0x1p31, -0x1p31, 0x1p32, -0x1p32, 1e10, -1e10,
+                            1e30,   1e308,   -1e308, kInf,    -kInf,  kNaN,
+                            std::nextafter(0x1p31, kInf), std::numeric_limits<double>::denorm_min()};
     if (chance(50)) return reals[pick(std::size(reals))];
     return std::uniform_real_distribution<double>(-4.0, 4.0)(random_);
   }
@@ -190,7 +193,8 @@ TEST_F(KernelPathsTest, LearnIncrementPathsAgree) {
     const Vector error = in.vector(engine.unity);
     const double factor = in.real();
     std::ostringstream context;
-    context << "trial " << trial << ", " << engineText() << ", " << aLen << " x " << bLen << ", factor " << factor;
+    context << "trial " << trial << ", " << engineText() << ", " << aLen << " x " << bLen << ", factor "
+            << factor;
     compare<Matrix>(
         in.matrix(engine.unity), [&](Matrix& m) { learnIncrement(a, aLen, error, bLen, m, factor); },
         [&](Matrix& m) { reference::learnIncrement(a, aLen, error, bLen, m, factor); },
@@ -231,7 +235,8 @@ TEST_F(KernelPathsTest, ThresholdPathsAgree) {
     const auto nearLimit = [&]() -> std::int32_t {
       const long double centre = static_cast<long double>(engine.limit) * engine.unity;
       if (!(std::fabs(centre) < 0x1p31L)) return 0;
-      return static_cast<std::int32_t>(std::clamp<long double>(std::round(centre) + in.value(2) % 3, kMin, kMax));
+      return static_cast<std::int32_t>(
+          std::clamp<long double>(std::round(centre) + in.value(2) % 3, kMin, kMax));
     };
     Vector input = in.vector(engine.unity);
     for (std::int32_t& element : input) {
@@ -239,10 +244,10 @@ TEST_F(KernelPathsTest, ThresholdPathsAgree) {
     }
     std::ostringstream context;
     context << "trial " << trial << ", " << engineText() << ", n " << n;
-    const bool inPlace = in.chance(30);
-    if (inPlace) {
+    if (in.chance(30)) {  // thresholded in place, as prediction does
       compare<Vector>(
-          input, [&](Vector& v) { thresholdVector(v, v, n); }, [&](Vector& v) { reference::thresholdVector(v, v, n); },
+          input, [&](Vector& v) { thresholdVector(v, v, n); },
+          [&](Vector& v) { reference::thresholdVector(v, v, n); },
           [&](Vector& v) { return fast::thresholdVector(v, v, n); }, context.str() + ", in place");
       continue;
     }
@@ -255,7 +260,8 @@ TEST_F(KernelPathsTest, ThresholdPathsAgree) {
 }
 
 // The matrix sum pair by pair, as the addressing rule states it.
-void addPairByPair(const Matrix& first, std::int32_t rows, std::int32_t cols, const Matrix& second, Matrix& dest) {
+void addPairByPair(const Matrix& first, std::int32_t rows, std::int32_t cols, const Matrix& second,
+                   Matrix& dest) {
   for (std::int32_t r = 1; r <= rows; ++r) {
     for (std::int32_t c = 1; c <= cols; ++c) {
       const std::int32_t k = cellIndex(r, c);
@@ -309,8 +315,8 @@ TEST_F(KernelPathsTest, ComparisonsCountAsTheMatchingRuleStates) {
       if (in.chance(20)) element = in.chance(50) ? wrapAdd(element, kMin) : in.value(engine.unity);
     }
     const bool tolerant = in.chance(50);
-    const long double tolerance =
-        tolerant ? static_cast<long double>(engine.unity) * engine.limit : std::numeric_limits<long double>::infinity();
+    const long double tolerance = tolerant ? static_cast<long double>(engine.unity) * engine.limit
+                                           : std::numeric_limits<long double>::infinity();
     std::int32_t bec = 0;
     for (std::int32_t i = 1; i <= n; ++i) {
       const std::int32_t d = wrapAbs(wrapSub(target[i], recalled[i]));

@@ -100,7 +100,8 @@ bool thresholdVector(const Vector& in, Vector& out, std::int32_t n) {
   // the reference path. Past kMax no element reaches the limit: compare with
   // kMax and give 0.
   const long double guess = std::ceil(static_cast<long double>(limit) * unity);
-  const auto least = static_cast<std::int64_t>(std::clamp(guess, static_cast<long double>(kMin), kMax + 1.0L));
+  const auto least =
+      static_cast<std::int64_t>(std::clamp(guess, static_cast<long double>(kMin), kMax + 1.0L));
   if (least <= kMax && !reachesLimit(static_cast<std::int32_t>(least), unity, limit)) return false;
   if (least > kMin && reachesLimit(static_cast<std::int32_t>(least - 1), unity, limit)) return false;
   const std::int32_t reached = least > kMax ? 0 : unity;

@@ -1,12 +1,15 @@
 // The engine's kernels and one presentation step with its reports, at the
-// sizes of small and of the largest training runs. The log goes to a pane
-// that drops its lines and the results file to /dev/null, so the figures are
-// the engine's and the formatting's own.
+// sizes of small and of the largest training runs. The kernels that compute
+// with reals run by their reference path and by their fast path (benchmark
+// names .../reference/... and .../fast/...); the integer kernels have one
+// path. The log goes to a pane that drops its lines and the results file to
+// /dev/null, so the figures are the engine's and the formatting's own.
 #include <benchmark/benchmark.h>
 
 #include <random>
 
 #include "engine/engine_state.h"
+#include "engine/kernel_paths.h"
 #include "engine/kernels.h"
 #include "engine/presentation_step.h"
 #include "output/log_channel.h"
@@ -23,7 +26,8 @@ class DroppingPane : public ham::LogPane {
 
 DroppingPane droppingPane;
 
-// Engine state for aLen x bLen with random 0/unity patterns and weights.
+// Engine state for aLen x bLen with random 0/unity patterns, net values and
+// weights.
 void prepare(int aLen, int bLen, int option, int runMode) {
   ham::resetEngineState();
   engine.aLen = aLen;
@@ -37,6 +41,7 @@ void prepare(int aLen, int bLen, int option, int runMode) {
   for (int i = 1; i <= ham::kVectorLength; ++i) {
     engine.vecA[i] = (random() & 1) != 0 ? 10 : 0;
     engine.vecB[i] = (random() & 1) != 0 ? 10 : 0;
+    engine.netB[i] = static_cast<int>(random() % 61) - 30;
   }
   for (int r = 1; r <= aLen; ++r) {
     for (int c = 1; c <= bLen; ++c) engine.matW[ham::cellIndex(r, c)] = static_cast<int>(random() % 61) - 30;
@@ -46,48 +51,104 @@ void prepare(int aLen, int bLen, int option, int runMode) {
   ham::rewriteFile(ham::resultsFile);
 }
 
+// Prepares the state from the benchmark's arguments: aLen, bLen and the
+// option (1 when not given).
+void prepareFor(const benchmark::State& state) {
+  const int option = state.range(2) == 0 ? 1 : static_cast<int>(state.range(2));
+  prepare(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), option, 4);
+}
+
+constexpr std::pair<int, int> kSizes[] = {{9, 9}, {27, 100}, {100, 27}};
+
 void sizes(benchmark::internal::Benchmark* b) {
-  for (auto [a, bl] : {std::pair{9, 9}, std::pair{27, 100}, std::pair{100, 27}}) b->Args({a, bl});
+  b->ArgNames({"a", "b"});
+  for (auto [a, bl] : kSizes) b->Args({a, bl});
 }
 
-void BM_RecallOption1(benchmark::State& state) {
-  prepare(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 1, 4);
-  for (auto _ : state) ham::recall(engine.matW, engine.aLen, engine.bLen, engine.vecA, engine.netB);
-  benchmark::DoNotOptimize(engine.netB.data());
-}
-BENCHMARK(BM_RecallOption1)->Apply(sizes);
-
-void BM_RecallOption2(benchmark::State& state) {
-  prepare(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 2, 4);
-  for (auto _ : state) ham::recall(engine.matW, engine.aLen, engine.bLen, engine.vecA, engine.netB);
-  benchmark::DoNotOptimize(engine.netB.data());
-}
-BENCHMARK(BM_RecallOption2)->Apply(sizes);
-
-void BM_LearnIncrement(benchmark::State& state) {
-  prepare(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 1, 4);
-  for (auto _ : state) {
-    ham::learnIncrement(engine.vecA, engine.aLen, engine.vecB, engine.bLen, engine.matSum, engine.beta);
+void sizesAndOptions(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"a", "b", "option"});
+  for (int option : {1, 2}) {
+    for (auto [a, bl] : kSizes) b->Args({a, bl, option});
   }
-  benchmark::DoNotOptimize(engine.matSum.data());
 }
-BENCHMARK(BM_LearnIncrement)->Apply(sizes);
+
+enum class Path { kReference, kFast };
+
+// Times one kernel by the path asked for; the inputs are patterns, which the
+// fast path always takes.
+template <typename Reference, typename Fast>
+void timePath(benchmark::State& state, Path path, Reference reference, Fast fast) {
+  prepareFor(state);
+  for (auto _ : state) {
+    if (path == Path::kReference) {
+      reference();
+    } else if (!fast()) {
+      state.SkipWithError("the fast path declined");
+      break;
+    }
+    benchmark::ClobberMemory();
+  }
+}
+
+void recall(benchmark::State& state, Path path) {
+  timePath(
+      state, path,
+      [] { ham::reference::recall(engine.matW, engine.aLen, engine.bLen, engine.vecA, engine.netB); },
+      [] { return ham::fast::recall(engine.matW, engine.aLen, engine.bLen, engine.vecA, engine.netB); });
+}
+BENCHMARK_CAPTURE(recall, reference, Path::kReference)->Apply(sizesAndOptions);
+BENCHMARK_CAPTURE(recall, fast, Path::kFast)->Apply(sizesAndOptions);
+
+void learnIncrement(benchmark::State& state, Path path) {
+  timePath(
+      state, path,
+      [] {
+        ham::reference::learnIncrement(engine.vecA, engine.aLen, engine.vecB, engine.bLen, engine.matSum,
+                                       engine.beta);
+      },
+      [] {
+        return ham::fast::learnIncrement(engine.vecA, engine.aLen, engine.vecB, engine.bLen, engine.matSum,
+                                         engine.beta);
+      });
+}
+BENCHMARK_CAPTURE(learnIncrement, reference, Path::kReference)->Apply(sizesAndOptions);
+BENCHMARK_CAPTURE(learnIncrement, fast, Path::kFast)->Apply(sizesAndOptions);
+
+void thresholdVector(benchmark::State& state, Path path) {
+  timePath(
+      state, path, [] { ham::reference::thresholdVector(engine.netB, engine.outB, engine.bLen); },
+      [] { return ham::fast::thresholdVector(engine.netB, engine.outB, engine.bLen); });
+}
+BENCHMARK_CAPTURE(thresholdVector, reference, Path::kReference)->Apply(sizes);
+BENCHMARK_CAPTURE(thresholdVector, fast, Path::kFast)->Apply(sizes);
+
+void addMatrix(benchmark::State& state) {
+  prepareFor(state);
+  for (auto _ : state) {
+    ham::addMatrix(engine.matW, engine.aLen, engine.bLen, engine.matSum, engine.matW);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(addMatrix)->Apply(sizes);
+
+void compareTolerant(benchmark::State& state) {
+  prepareFor(state);
+  engine.runMode = 2;  // no bit-error line
+  for (auto _ : state) benchmark::DoNotOptimize(ham::compareTolerant(engine.vecB, engine.netB, engine.bLen));
+}
+BENCHMARK(compareTolerant)->Apply(sizes);
 
 // One step in run mode 4 (every report written), option 1 and option 2.
-void presentStep(benchmark::State& state, int option) {
-  prepare(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), option, 4);
+void presentPair(benchmark::State& state) {
+  prepareFor(state);
   const ham::Matrix start = engine.matW;
   for (auto _ : state) {
     engine.matW = start;  // keep the weights from drifting far between runs
-    benchmark::DoNotOptimize(ham::presentPair(engine.vecA, engine.vecB, engine.aLen, engine.bLen, engine.matW));
+    benchmark::DoNotOptimize(
+        ham::presentPair(engine.vecA, engine.vecB, engine.aLen, engine.bLen, engine.matW));
   }
   ham::assignFile(ham::resultsFile, "");
 }
-
-void BM_PresentPairOption1(benchmark::State& state) { presentStep(state, 1); }
-BENCHMARK(BM_PresentPairOption1)->Apply(sizes);
-
-void BM_PresentPairOption2(benchmark::State& state) { presentStep(state, 2); }
-BENCHMARK(BM_PresentPairOption2)->Apply(sizes);
+BENCHMARK(presentPair)->Apply(sizesAndOptions);
 
 }  // namespace

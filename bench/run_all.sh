@@ -15,7 +15,7 @@ cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
 
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 echo
-echo "## Kernels and presentation step (run mode 4, every report written)"
+echo "## Kernels by their reference and fast paths, and the presentation step (run mode 4, every report written)"
 "$build/bench/kernels_bench" --benchmark_min_time=0.2
 echo
 echo "## Log pane, ten and fifty million 64-character lines, then scrolling"

@@ -1,6 +1,9 @@
 #include "engine/kernels.h"
 
+#include <limits>
+
 #include "engine/arithmetic.h"
+#include "engine/kernel_paths.h"
 #include "engine/run_mode.h"
 #include "output/formats.h"
 #include "output/stop.h"
@@ -8,6 +11,8 @@
 
 namespace ham {
 namespace {
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
 bool optionTwo() { return engine.transferOption == 2; }
 
@@ -18,10 +23,28 @@ std::int32_t learnedCellOne(std::int32_t a, std::int32_t b) {
   return roundToCell(q);
 }
 
-// Option 2: the product scaled back twice, then up by unity again.
-std::int32_t learnedCellTwo(std::int32_t a, std::int32_t b) {
-  const double q = heldAsDouble(divideReal(wrapMul(a, b), wrapMul(engine.unity, engine.unity)));
-  return roundToCell(static_cast<long double>(engine.unity) * q);
+// d[c] := f[c] + s[c] for c = 0..n-1, wrapping in 32 bits; d may be f or s.
+void addRow(const std::int32_t* f, const std::int32_t* s, std::int32_t* d, std::int32_t n) {
+  for (std::int32_t c = 0; c < n; ++c) d[c] = wrapAdd(f[c], s[c]);
+}
+
+// How many of elements 1..n of target and recalled do not match. An element
+// can match only when |difference| < 1 in 32 bits, that is when the
+// difference is 0 or 2^31 (whose absolute value stays the least int); it then
+// matches when zeroWithin or minWithin, the tolerance test of that absolute
+// value, holds.
+std::int32_t mismatches(const Vector& target, const Vector& recalled, std::int32_t n, bool zeroWithin,
+                        bool minWithin) {
+  const std::uint32_t zeroMatches = zeroWithin ? 1u : 0u;
+  const std::uint32_t minMatches = minWithin ? 1u : 0u;
+  std::uint32_t count = 0;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const std::int32_t difference = wrapSub(target[i], recalled[i]);
+    const std::uint32_t matches = (static_cast<std::uint32_t>(difference == 0) & zeroMatches) |
+                                  (static_cast<std::uint32_t>(difference == kMin) & minMatches);
+    count += 1u - matches;
+  }
+  return static_cast<std::int32_t>(count);
 }
 
 // The shared tail of both comparisons: the bit-error line in the run modes
@@ -50,99 +73,45 @@ void learnPair(const Vector& a, std::int32_t aLen, const Vector& b, std::int32_t
   const bool two = optionTwo();
   for (std::int32_t i = 1; i <= aLen; ++i) {
     for (std::int32_t j = 1; j <= bLen; ++j) {
-      dest[cellIndex(i, j)] = two ? learnedCellTwo(a[i], b[j]) : learnedCellOne(a[i], b[j]);
+      dest[cellIndex(i, j)] = two ? scaledCellTwo(a[i], b[j], 1.0, engine.unity) : learnedCellOne(a[i], b[j]);
     }
   }
 }
 
 void learnIncrement(const Vector& a, std::int32_t aLen, const Vector& error, std::int32_t bLen,
                     Matrix& dest, double factor) {
-  const std::int32_t unity = engine.unity;
-  if (optionTwo()) {
-    const std::int32_t unitySquared = wrapMul(unity, unity);
-    for (std::int32_t i = 1; i <= aLen; ++i) {
-      for (std::int32_t j = 1; j <= bLen; ++j) {
-        const long double scaled = static_cast<long double>(wrapMul(a[i], error[j])) * factor;
-        const double q = heldAsDouble(divideReal(scaled, unitySquared));
-        dest[cellIndex(i, j)] = roundToCell(static_cast<long double>(unity) * q);
-      }
-    }
-    return;
-  }
-  double running = 0.0;
-  for (std::int32_t i = 1; i <= aLen; ++i) {
-    for (std::int32_t j = 1; j <= bLen; ++j) {
-      if (a[i] == 0 || error[j] == 0) {
-        running = 0.0;
-      } else if (a[i] == unity) {
-        running = heldAsDouble(static_cast<long double>(factor) * error[j]);
-      }
-      dest[cellIndex(i, j)] = roundToCell(running);
-    }
+  if (!fast::learnIncrement(a, aLen, error, bLen, dest, factor)) {
+    reference::learnIncrement(a, aLen, error, bLen, dest, factor);
   }
 }
 
 void addMatrix(const Matrix& first, std::int32_t rows, std::int32_t cols, const Matrix& second,
                Matrix& dest) {
+  // The cells of one row all differ, so a row is one plain loop; rows follow
+  // in order, so a cell that two rows share is processed once for each.
   for (std::int32_t r = 1; r <= rows; ++r) {
-    for (std::int32_t c = 1; c <= cols; ++c) {
-      const std::int32_t k = cellIndex(r, c);
-      dest[k] = wrapAdd(first[k], second[k]);
-    }
+    const std::int32_t k = cellIndex(r, 1);
+    addRow(&first[k], &second[k], &dest[k], cols);
   }
 }
 
 void recall(const Matrix& w, std::int32_t aLen, std::int32_t bLen, const Vector& a, Vector& out) {
-  if (optionTwo()) {
-    const long double unity = engine.unity;
-    for (std::int32_t j = 1; j <= bLen; ++j) {
-      out[j] = 0;
-      for (std::int32_t i = 1; i <= aLen; ++i) {
-        const long double term = w[cellIndex(j, i)] * divideReal(a[i], unity) + out[j];
-        out[j] = roundToCell(heldAsDouble(term));
-      }
-    }
-    return;
-  }
-  for (std::int32_t j = 1; j <= bLen; ++j) {
-    out[j] = 0;
-    for (std::int32_t i = 1; i <= aLen; ++i) {
-      if (a[i] != 0) out[j] = wrapAdd(out[j], w[cellIndex(i, j)]);
-    }
-  }
+  if (!fast::recall(w, aLen, bLen, a, out)) reference::recall(w, aLen, bLen, a, out);
 }
 
 void thresholdVector(const Vector& in, Vector& out, std::int32_t n) {
-  const long double unity = engine.unity;
-  for (std::int32_t i = 1; i <= n; ++i) {
-    out[i] = divideReal(in[i], unity) >= engine.limit ? engine.unity : 0;
-  }
+  if (!fast::thresholdVector(in, out, n)) reference::thresholdVector(in, out, n);
 }
 
 bool compareExact(const Vector& target, const Vector& recalled, std::int32_t n) {
-  bool ok = true;
-  std::int32_t bec = 0;
-  for (std::int32_t i = 1; i <= n; ++i) {
-    if (!(wrapAbs(wrapSub(target[i], recalled[i])) < 1)) {
-      ok = false;
-      bec = wrapAdd(bec, 1);
-    }
-  }
-  return finishComparison(ok, bec);
+  const std::int32_t bec = mismatches(target, recalled, n, true, true);
+  return finishComparison(bec == 0, bec);
 }
 
 bool compareTolerant(const Vector& target, const Vector& recalled, std::int32_t n) {
   const long double tolerance = static_cast<long double>(engine.unity) * engine.limit;
-  bool ok = true;
-  std::int32_t bec = 0;
-  for (std::int32_t i = 1; i <= n; ++i) {
-    const std::int32_t difference = wrapAbs(wrapSub(target[i], recalled[i]));
-    if (!(difference < 1 && difference <= tolerance)) {
-      ok = false;
-      bec = wrapAdd(bec, 1);
-    }
-  }
-  return finishComparison(ok, bec);
+  const std::int32_t bec = mismatches(target, recalled, n, 0 <= tolerance, kMin <= tolerance);
+  return finishComparison(bec == 0, bec);
 }
 
 void formError(const Vector& target, Vector& recalled, std::int32_t n) {

@@ -4,7 +4,9 @@
 // `engine`. Transfer option 2 selects the option-2 formulas; every other value
 // takes the option-1 path. Lengths are those of the engine (0..128). A
 // floating-point fault raises FloatError at the element where it happens;
-// what was written before it stays written.
+// what was written before it stays written. learnIncrement, recall and
+// thresholdVector take their fast integer path where it gives the same cells
+// and faults, and their reference path otherwise (kernel_paths.h).
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/run_observer.h"
 #include "output/text_file.h"
@@ -88,6 +89,10 @@ inline std::int32_t cellIndex(std::int32_t r, std::int32_t c) {
                      static_cast<std::uint32_t>(c);
   return static_cast<std::int32_t>(index);
 }
+
+// The weight matrix's cells (1, 1) .. (rows, cols) through cellIndex, row
+// by row (for views of the matrix; rows and cols 0..128).
+std::vector<std::int32_t> weightRows(std::int32_t rows, std::int32_t cols);
 
 // Returns the engine state to its start-up zero, closing its files without
 // reporting errors (for tests and for a fresh start of the window model).

@@ -4,13 +4,12 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include "output/stop.h"
-#include "ui/window_commands.h"
-
 namespace ham::qt {
 
 AppWindow::AppWindow(ham::ProcessList& processes, const DialogOverrides& overrides)
-    : form_(new MainForm(processes, overrides, this)),
+    : trainingPanel_(new TrainingPanel),
+      runWatch_(*trainingPanel_, [this](const QString& text) { statusBar()->showMessage(text); }),
+      form_(new MainForm(processes, withObserver(overrides, &runWatch_), this)),
       fileMenu_(menuBar()->addMenu(tr("&File"))),
       editMenu_(menuBar()->addMenu(tr("&Edit"))),
       runMenu_(menuBar()->addMenu(tr("&Run"))),
@@ -18,20 +17,38 @@ AppWindow::AppWindow(ham::ProcessList& processes, const DialogOverrides& overrid
       viewMenu_(menuBar()->addMenu(tr("&View"))) {
   setWindowTitle(QString::fromLatin1(kWindowTitle));
   setCentralWidget(form_);
-  setDockOptions(AnimatedDocks | AllowTabbedDocks);
-  statusBar();
+  setDockOptions(AnimatedDocks | AllowTabbedDocks | AllowNestedDocks);
+  addPanel(trainingPanel_, tr("Training"), Qt::RightDockWidgetArea);
+  addRunControls();
+  runWatch_.showMatrix();
+}
 
-  // The window's own buttons, also reachable from the menus.
+DialogOverrides AppWindow::withObserver(DialogOverrides overrides, ham::RunObserver* observer) {
+  overrides.runObserver = observer;
+  return overrides;
+}
+
+void AppWindow::addRunControls() {
   QPushButton* const* buttons = form_->controls().button.data();
-  const auto addButton = [buttons](QMenu* menu, int n, QKeySequence shortcut) {
+  const auto addButton = [buttons](QMenu* menu, int n, const QKeySequence& shortcut) {
     QAction* action = menu->addAction(buttons[n]->text(), buttons[n], &QPushButton::click);
     action->setShortcut(shortcut);
-    return action;
   };
   addButton(runMenu_, 6, QKeySequence(Qt::Key_F5));
   addButton(runMenu_, 7, QKeySequence(Qt::Key_F6));
+  QAction* stop = runMenu_->addAction(tr("Stop"));
+  stop->setShortcut(QKeySequence(Qt::Key_Escape));
+  stop->setShortcutContext(Qt::ApplicationShortcut);
   fileMenu_->addSeparator();
   addButton(fileMenu_, 8, QKeySequence::Quit);
+
+  stopButton_ = new QPushButton(tr("Stop"));
+  stopButton_->setToolTip(tr("Stop the run at the end of its presentation (Esc)"));
+  statusBar()->addPermanentWidget(stopButton_);
+  form_->setStopControl(stopButton_, stop);
+
+  // The heat map follows the matrix wherever it changes outside a run.
+  for (int n : {7, 11}) connect(buttons[n], &QPushButton::clicked, this, [this] { runWatch_.showMatrix(); });
 }
 
 QDockWidget* AppWindow::addPanel(QWidget* panel, const QString& title, Qt::DockWidgetArea area) {
@@ -43,6 +60,9 @@ QDockWidget* AppWindow::addPanel(QWidget* panel, const QString& title, Qt::DockW
   return dock;
 }
 
-void AppWindow::closeEvent(QCloseEvent*) { ham::endProcess(0); }
+void AppWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  form_->closeWhenIdle();
+}
 
 }  // namespace ham::qt

@@ -1,23 +1,29 @@
 // The desktop program's top-level window: the specified main window (MainForm)
 // in the middle, unchanged, with what the program adds around it: a menu bar,
-// panels docked beside it and a status bar.
+// the Training panel and other panels docked beside it, a status bar with
+// the run's progress and the Stop button.
 #pragma once
 
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPushButton>
 
 #include "qt/main_form.h"
+#include "qt/run_watch.h"
+#include "qt/training_panel.h"
 
 namespace ham::qt {
 
 class AppWindow : public QMainWindow {
  public:
   // Builds the main form over processes (which must outlive the window) and
-  // the menus around it.
+  // everything around it.
   explicit AppWindow(ham::ProcessList& processes, const DialogOverrides& overrides = {});
 
   MainForm& form() { return *form_; }
+  TrainingPanel& trainingPanel() { return *trainingPanel_; }
+  QPushButton& stopButton() { return *stopButton_; }
 
   QMenu* fileMenu() const { return fileMenu_; }
   QMenu* editMenu() const { return editMenu_; }
@@ -30,16 +36,23 @@ class AppWindow : public QMainWindow {
   QDockWidget* addPanel(QWidget* panel, const QString& title, Qt::DockWidgetArea area);
 
  protected:
-  // Closing the window ends the program as Exit does.
+  // Closing the window ends the program as Exit does; during a run it first
+  // stops the run at the end of its presentation.
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  static DialogOverrides withObserver(DialogOverrides overrides, ham::RunObserver* observer);
+  void addRunControls();
+
+  TrainingPanel* trainingPanel_;
+  RunWatch runWatch_;
   MainForm* form_;
   QMenu* fileMenu_;
   QMenu* editMenu_;
   QMenu* runMenu_;
   QMenu* analysisMenu_;
   QMenu* viewMenu_;
+  QPushButton* stopButton_ = nullptr;
 };
 
 }  // namespace ham::qt

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include "qt/input_gate.h"
 #include "qt/log_view.h"
 
 namespace ham::qt {
@@ -13,7 +14,8 @@ void LiveRepaint::tick() {
   if (repainting_ || sinceRepaint_.elapsed() < kIntervalMs) return;
   repainting_ = true;
   if (logView_ != nullptr) logView_->syncToStore();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  const bool gated = gate_ != nullptr && gate_->closed();
+  QCoreApplication::processEvents(gated ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
   sinceRepaint_.restart();
   repainting_ = false;
 }

@@ -1,12 +1,14 @@
 // Keeps the window painted while a long command runs inside a click handler:
-// at most every 100 ms it lets the event loop paint, without taking any user
-// input, so a training run no longer looks frozen.
+// at most every 100 ms it lets the event loop run, so a training run no longer
+// looks frozen. User input is taken only while an input gate is closed (which
+// drops all of it but Stop); otherwise it waits for the command's end.
 #pragma once
 
 #include <QElapsedTimer>
 
 namespace ham::qt {
 
+class InputGate;
 class LogView;
 
 class LiveRepaint {
@@ -15,6 +17,8 @@ class LiveRepaint {
 
   // The log view brought up to date before each repaint (may be null).
   void setLogView(LogView* view) { logView_ = view; }
+  // The gate that guards the window during commands (may be null).
+  void setInputGate(const InputGate* gate) { gate_ = gate; }
 
   // Called from the hot paths (each log line, progress step, R2 text). When
   // 100 ms or more have passed since the last repaint, brings the log view up
@@ -27,6 +31,7 @@ class LiveRepaint {
  private:
   QElapsedTimer sinceRepaint_;
   LogView* logView_ = nullptr;
+  const InputGate* gate_ = nullptr;
   bool repainting_ = false;
 };
 

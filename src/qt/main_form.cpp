@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QCloseEvent>
 #include <QShowEvent>
 #include <algorithm>
 
 #include "output/errors.h"
+#include "engine/training_run.h"
 #include "output/stop.h"
 #include "ui/window_commands.h"
 
@@ -27,8 +29,10 @@ MainForm::MainForm(ham::ProcessList& processes, const DialogOverrides& overrides
       openDialog1_(this, QFileDialog::AcceptOpen),
       saveDialog1_(this, QFileDialog::AcceptSave),
       dialogs_(this, ham::applicationTitle(programPath())),
-      model_(makeScreen(processes, overrides)) {
+      model_(makeScreen(processes, overrides)),
+      gate_(*this) {
   pump_.setLogView(controls_.memo1);
+  pump_.setInputGate(&gate_);
   if (parent != nullptr) setMinimumSize(kWindowWidth, kWindowHeight);
   connectButtons();
   model_.FormCreate();
@@ -49,14 +53,47 @@ ham::Screen MainForm::makeScreen(ham::ProcessList& processes, const DialogOverri
   s.dialogs = overrides.dialogs != nullptr ? overrides.dialogs : &dialogs_;
   s.processes = &processes;
   s.programPath = programPath();
+  s.runObserver = overrides.runObserver;
   return s;
 }
 
 void MainForm::connectButtons() {
   for (const ham::WindowCommand& command : ham::windowCommands()) {
     const auto click = command.click;
-    connect(controls_.button[command.button], &QPushButton::clicked, this, [this, click] { (model_.*click)(); });
+    connect(controls_.button[command.button], &QPushButton::clicked, this, [this, click] { runGated(click); });
   }
+}
+
+void MainForm::runGated(void (ham::TForm2::*click)()) {
+  {
+    InputGate::Closed closed(gate_);
+    running_ = true;
+    setStopEnabled(true);
+    (model_.*click)();
+    setStopEnabled(false);
+  }
+  running_ = false;
+  if (closeAfterCommand_) ham::endProcess(0);
+}
+
+void MainForm::setStopControl(QAbstractButton* button, QAction* action) {
+  stopButton_ = button;
+  stopAction_ = action;
+  gate_.setLiveControl(button, action);
+  if (button != nullptr) connect(button, &QAbstractButton::clicked, this, [] { ham::requestStop(); });
+  if (action != nullptr) connect(action, &QAction::triggered, this, [] { ham::requestStop(); });
+  setStopEnabled(running_);
+}
+
+void MainForm::setStopEnabled(bool enabled) {
+  if (stopButton_ != nullptr) stopButton_->setEnabled(enabled);
+  if (stopAction_ != nullptr) stopAction_->setEnabled(enabled);
+}
+
+void MainForm::closeWhenIdle() {
+  if (!running_) ham::endProcess(0);
+  closeAfterCommand_ = true;
+  ham::requestStop();
 }
 
 void MainForm::showEvent(QShowEvent* event) {
@@ -74,6 +111,9 @@ void MainForm::resizeEvent(QResizeEvent* event) {
                                std::max(designed.height(), height() - (kWindowHeight - designed.height())));
 }
 
-void MainForm::closeEvent(QCloseEvent*) { ham::endProcess(0); }
+void MainForm::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  closeWhenIdle();
+}
 
 }  // namespace ham::qt

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "qt/control_bindings.h"
+#include "qt/input_gate.h"
 #include "qt/live_repaint.h"
 #include "qt/qt_dialogs.h"
 #include "qt/window_layout.h"
@@ -15,12 +16,13 @@
 
 namespace ham::qt {
 
-// Stand-ins for the dialogs the window would open itself; a null one leaves
-// the window's own Qt dialog in place.
+// Stand-ins for the dialogs the window would open itself (a null one leaves
+// the window's own Qt dialog in place), and who watches its training runs.
 struct DialogOverrides {
   ham::FileDialog* openDialog1 = nullptr;
   ham::FileDialog* saveDialog1 = nullptr;
   ham::Dialogs* dialogs = nullptr;
+  ham::RunObserver* runObserver = nullptr;
 };
 
 class MainForm : public QWidget {
@@ -35,10 +37,22 @@ class MainForm : public QWidget {
 
   const WindowControls& controls() const { return controls_; }
 
+  // The one control that works while a command runs (Stop): its button and
+  // its action (Esc); either may be null. Both are enabled only during
+  // commands, and trigger a stop request.
+  void setStopControl(QAbstractButton* button, QAction* action);
+
+  // True while a command (a training run, say) is running.
+  bool running() const { return running_; }
+
+  // Ends the program as Exit does; during a command it asks a training run
+  // to stop and ends the program once the command is over.
+  void closeWhenIdle();
+
  protected:
   // Gives the window its designed outer size once the platform has framed it.
   void showEvent(QShowEvent* event) override;
-  // Closing the window ends the program as Exit does.
+  // Closing the window ends the program as Exit does (closeWhenIdle).
   void closeEvent(QCloseEvent* event) override;
   // Gives the log pane the room beyond the designed size.
   void resizeEvent(QResizeEvent* event) override;
@@ -46,6 +60,9 @@ class MainForm : public QWidget {
  private:
   ham::Screen makeScreen(ham::ProcessList& processes, const DialogOverrides& overrides);
   void connectButtons();
+  // Runs a click handler with the window deaf to input but for Stop.
+  void runGated(void (ham::TForm2::*click)());
+  void setStopEnabled(bool enabled);
 
   LiveRepaint pump_;
   WindowControls controls_;
@@ -57,7 +74,12 @@ class MainForm : public QWidget {
   QtFileDialog saveDialog1_;
   QtDialogs dialogs_;
   ham::TForm2 model_;
+  InputGate gate_;
+  QPointer<QAbstractButton> stopButton_;
+  QPointer<QAction> stopAction_;
   bool framed_ = false;
+  bool running_ = false;
+  bool closeAfterCommand_ = false;
 };
 
 }  // namespace ham::qt

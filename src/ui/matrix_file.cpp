@@ -9,8 +9,6 @@ namespace ham {
 
 namespace {
 
-constexpr int kMatrixFileRows = 9;
-constexpr int kMatrixFileColumns = 8;
 constexpr int kValueWidth = 7;
 
 }  // namespace

@@ -7,6 +7,8 @@
 namespace ham {
 
 inline constexpr const char* kMatrixFileFilter = "Matrix(*.wmat1)|*.wmat1";
+inline constexpr int kMatrixFileRows = 9;
+inline constexpr int kMatrixFileColumns = 8;
 
 // Writes cells cellIndex(i, j), i = 1..9, j = 1..8, of the weight matrix to
 // path on the engine's uiFile: each value right-aligned in 7 characters and a

@@ -23,15 +23,7 @@
 namespace ham::qt {
 namespace {
 
-// One copy of the program running: the guard lets every command through.
-class SingleCopy : public ham::ProcessList {
- public:
-  bool list(std::vector<ham::ProcessEntry>& processes, ham::ProcessEntry& self, std::string&) override {
-    self = {QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(), "1000", "/work"};
-    processes = {self};
-    return true;
-  }
-};
+using test::SingleCopy;
 
 // A file dialog that answers with a preset name, or cancels without one.
 class AnswerDialog : public ham::FileDialog {

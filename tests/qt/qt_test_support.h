@@ -7,14 +7,29 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "ui/screen.h"
 
 namespace ham::qt::test {
 
 using TestFactory = std::function<std::unique_ptr<QObject>()>;
+
+// One copy of the program running: the guard lets every command through.
+class SingleCopy : public ham::ProcessList {
+ public:
+  bool list(std::vector<ham::ProcessEntry>& processes, ham::ProcessEntry& self, std::string&) override {
+    self = {QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(), "1000", "/work"};
+    processes = {self};
+    return true;
+  }
+};
 
 // Every registered test class, in registration order.
 inline std::vector<TestFactory>& registeredTests() {

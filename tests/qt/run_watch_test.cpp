@@ -1,0 +1,157 @@
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "fake_dialogs.h"
+
+#include "engine/engine_state.h"
+#include "output/log_channel.h"
+#include "output/stop.h"
+#include "qt/app_window.h"
+#include "qt_test_support.h"
+#include "ui/pattern_table.h"
+
+namespace ham::qt {
+namespace {
+
+using test::SingleCopy;
+
+std::string fileText(const QString& name) {
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
+}
+
+// A run that never converges (A1 asked to give both B1 and B2) and would make
+// 40000 presentations, each a few hundred log lines.
+class RunWatchTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir folder_;
+  QString previousFolder_;
+
+  static void enterConflictingPairs(AppWindow& window) {
+    const WindowControls& c = window.form().controls();
+    c.checkBox[1]->setChecked(true);
+    c.checkBox[9]->setChecked(true);
+    QTest::mouseClick(c.button[1], Qt::LeftButton);
+    c.checkBox[9]->setChecked(false);
+    c.checkBox[10]->setChecked(true);
+    QTest::mouseClick(c.button[1], Qt::LeftButton);
+  }
+
+  // Clicks the visible button the way a user would, through the event queue.
+  static void postClick(QWidget* button) {
+    const QPointF at(button->width() / 2.0, button->height() / 2.0);
+    const QPointF global = button->mapToGlobal(at);
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
+  }
+
+ private slots:
+  void init() {
+    previousFolder_ = QDir::currentPath();
+    QVERIFY(folder_.isValid());
+    QDir::setCurrent(folder_.path());
+    QFile setup(QStringLiteral("morv100gSetup.dat"));
+    QVERIFY(setup.open(QIODevice::WriteOnly));
+    setup.write("2\r\n40000\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n");
+    setup.close();
+    resetEngineState();
+    resetPatternTable();
+    clearPendingLine();
+    setProcessEndHook([](int code) { throw ProcessEnded{code}; });
+  }
+
+  void cleanup() {
+    bindLogPane(nullptr);
+    clearPendingLine();
+    setProcessEndHook({});
+    resultsFile.assign("");
+    resetEngineState();
+    resetPatternTable();
+    QDir::setCurrent(previousFolder_);
+  }
+
+  // Stop, pressed during a long run, ends it after the presentation that was
+  // running, with the files of a run that reached its limit there.
+  void stopEndsALongRun() {
+    SingleCopy processes;
+    ham::test::FakeDialogs dialogs;
+    AppWindow window(processes, {nullptr, nullptr, &dialogs});
+    window.show();
+    enterConflictingPairs(window);
+    QVERIFY(!window.stopButton().isEnabled());
+    QTimer::singleShot(300, &window, [&window] {
+      QVERIFY(window.stopButton().isEnabled());
+      QTest::mouseClick(&window.stopButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(window.form().controls().button[6], Qt::LeftButton);
+
+    const QRegularExpressionMatch stopped =
+        QRegularExpression(QStringLiteral("^Stopped after (\\d+) presentations?$")).match(window.statusBar()->currentMessage());
+    QVERIFY2(stopped.hasMatch(), qPrintable(window.statusBar()->currentMessage()));
+    const int made = stopped.captured(1).toInt();
+    QVERIFY(made >= 1 && made < 40000);
+    const std::string results = fileText(QStringLiteral("vxr21res.txt"));
+    const std::string ending = "*** JOB ABORTED DUE TO PRESET LIMIT ***\r\nNumber of Presenatations: " +
+                               std::to_string(made) + "\r\n";
+    QVERIFY(results.find(ending) != std::string::npos);
+    QVERIFY(!window.stopButton().isEnabled());
+    QCOMPARE(dialogs.shown, std::string());
+  }
+
+  // Clicks and keys given to the window during a run never act, neither then
+  // nor after it: a queued click on Add, a click on Exit, a typed Delete.
+  void inputDuringARunIsDropped() {
+    SingleCopy processes;
+    ham::test::FakeDialogs dialogs;
+    AppWindow window(processes, {nullptr, nullptr, &dialogs});
+    window.show();
+    enterConflictingPairs(window);
+    const WindowControls& c = window.form().controls();
+    QTimer::singleShot(200, &window, [&window, &c] {
+      QVERIFY(window.form().running());
+      postClick(c.button[1]);                                // Add
+      QTest::mouseClick(c.button[8], Qt::LeftButton);        // Exit
+      QTest::keyClick(c.button[2], Qt::Key_Space);           // Delete, from the keyboard
+      QTest::keyClick(&window, Qt::Key_F5);                  // Solve again, by its shortcut
+    });
+    QTimer::singleShot(600, &window, [&window] { QTest::mouseClick(&window.stopButton(), Qt::LeftButton); });
+    QTest::mouseClick(c.button[6], Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(patternTable.rowCount, 2);
+    QCOMPARE(c.edit1->text(), QStringLiteral("    2"));
+    QVERIFY(window.statusBar()->currentMessage().startsWith(QStringLiteral("Stopped after ")));
+  }
+
+  // Esc stops a run too.
+  void escapeStopsARun() {
+    SingleCopy processes;
+    ham::test::FakeDialogs dialogs;
+    AppWindow window(processes, {nullptr, nullptr, &dialogs});
+    window.show();
+    enterConflictingPairs(window);
+    QTimer::singleShot(300, &window, [&window] { QTest::keyClick(window.form().controls().button[6], Qt::Key_Escape); });
+    QTest::mouseClick(window.form().controls().button[6], Qt::LeftButton);
+    QVERIFY2(window.statusBar()->currentMessage().startsWith(QStringLiteral("Stopped after ")),
+             qPrintable(window.statusBar()->currentMessage()));
+  }
+};
+
+HAM_QT_TEST(RunWatchTest)
+
+}  // namespace
+}  // namespace ham::qt
+
+#include "run_watch_test.moc"

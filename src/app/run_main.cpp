@@ -30,6 +30,12 @@ int main(int argc, char** argv) {
 
   RunnerScreen screen(runningProgramPath(argv[0]));
   setProcessEndHook([](int code) { throw ProcessEnded{code}; });
+  // The engine's stop tells why, as the window's box would: one stderr line.
+  setStopNoticeHook([&screen](const std::string& reason) {
+    std::string line = "[stop] ";
+    for (const char ch : reason) line += ch == '\n' ? std::string(" | ") : std::string(1, ch);
+    writeStderrLine(screen.out, line);
+  });
   int exitCode = 0;
   try {
     TForm2 form(screen.screen());

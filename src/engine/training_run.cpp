@@ -137,9 +137,7 @@ void presentSample() {
 void startTraining(const std::string& aName, const std::string& bName, const std::string& setupName) {
   writeBanner();
   if (!fileExists(aName) || !fileExists(bName)) {
-    resultsLine("Files " + aName + " and " + bName + " are not available");
-    resultsLine("Terminating Program");
-    stopProgram();
+    stopProgram(Channels::Results, {"Files " + aName + " and " + bName + " are not available", "Terminating Program"});
   }
   engine.aDataFile.assign(aName);
   engine.aDataFile.reset();

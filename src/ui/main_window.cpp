@@ -14,12 +14,12 @@
 #include "ui/matrix_file.h"
 #include "ui/pattern_file_writer.h"
 #include "ui/pattern_table.h"
+#include "ui/setup_form.h"
 
 namespace ham {
 
 namespace {
 
-constexpr const char* kSetupFileName = "morv100gSetup.dat";
 constexpr const char* kWelcomeLine = "Welcome to the HAM Pattern Associator";
 constexpr const char* kNoFileTitle = "Please Select a File";
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/run_pairs_commands.h"
+#include "app/run_row_command.h"
 #include "output/formats.h"
 #include "ui/check_boxes.h"
 #include "ui/window_commands.h"
@@ -70,6 +71,7 @@ class ScriptRunner {
       return true;
     }
     if (isPairsCommand(command)) return runPairsCommand(command, rest, screen_, problem);
+    if (isRowCommand(command)) return runRowCommand(rest, form_, problem);
     if (parts.size() > 1) {
       problem = "unexpected text after \"" + std::string(command) + "\"";
       return false;

@@ -45,6 +45,7 @@ PatternSet activePatternSet() { return bitmapSet ? *bitmapSet : classicSet(patte
 void installPatternSet(const Screen& screen, PatternSet set) {
   if (!isClassic(set.a, set.b)) {
     bitmapSet = std::move(set);
+    tableChanged(screen, TableChange::Pairs);
     return;
   }
   bitmapSet.reset();
@@ -59,6 +60,7 @@ void installPatternSet(const Screen& screen, PatternSet set) {
   patternTable.currentIndex = count > 0 ? 1 : 0;
   screen.edit1->setText(fmtInt5(patternTable.currentIndex));
   if (count > 0) showRow(screen, 1);
+  tableChanged(screen, TableChange::Pairs);
 }
 
 }  // namespace ham

@@ -78,7 +78,8 @@ PatternSet activePatternSet();
 // its pairs cleared, rowCount its pair count, currentIndex 1, or 0 without
 // pairs), empties bitmapSet and shows the current index in Edit1 and row 1 in
 // the boxes (the boxes stay as they are without pairs). Any other set goes
-// to bitmapSet and leaves the table and the screen alone. set must be valid
+// to bitmapSet and leaves the table and the screen alone. Either way the
+// screen's table listener then hears of changed pairs. set must be valid
 // (sides, 0/1 elements, at most kTableRows pairs, parity of a classic set).
 void installPatternSet(const Screen& screen, PatternSet set);
 

@@ -34,6 +34,7 @@ class MainForm : public QWidget {
                     QWidget* parent = nullptr);
 
   const WindowControls& controls() const { return controls_; }
+  ham::TForm2& model() { return model_; }
 
  protected:
   // Gives the window its designed outer size once the platform has framed it.

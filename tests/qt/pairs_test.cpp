@@ -300,6 +300,28 @@ class PairsTest : public QObject {
     QCOMPARE(s.currentIdx(), QStringLiteral("    1"));
   }
 
+  // An autosave that cannot be written is reported once, until a write
+  // succeeds again.
+  void aFailingAutosaveIsReportedOnce() {
+    QFile blocker(folder_.filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString path = folder_.filePath(QStringLiteral("blocker/autosave.pairs"));
+    Session s(path);
+    s.click(1, {1});
+    s.click(1, {2});
+    QCOMPARE(s.dialogs.warnings,
+             QStringList{"The pairs cannot be kept in the autosave:\n" + path + ": cannot write (Not a directory)"});
+    QVERIFY(blocker.remove());
+    s.click(1, {3});  // the folder can be made now
+    QCOMPARE(fileText(path), patternSetText(activePatternSet()));
+    QVERIFY(QDir(folder_.filePath(QStringLiteral("blocker"))).removeRecursively());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    s.click(2);  // failing again: reported again
+    QCOMPARE(s.dialogs.warnings.size(), 2);
+  }
+
   // An autosave without pairs asks nothing; one that cannot be read is
   // reported and kept.
   void anEmptyOrBrokenAutosave() {

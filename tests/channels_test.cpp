@@ -55,23 +55,42 @@ TEST_F(LogChannel, PendingTextSurvivesAnAbandonedCommand) {
 
 using TextChannel = EngineTest;
 
-TEST_F(TextChannel, StopLeavesTheWholeFileWithCrLf) {
-  openResults();
-  resultsFile.writeText("first");
-  resultsFile.writeLine();
-  resultsFile.writeText("second ");
-  resultsFile.writeChar('x');
-  resultsFile.writeLine();
-  resultsFile.writeText("Terminating program");
-  resultsFile.writeLine();
-  try {
-    stopProgram();
-    FAIL() << "stopProgram returned";
-  } catch (const ProcessEnded& end) {
-    EXPECT_EQ(end.exitCode, 0);
+// The stop writes its reason to one channel, hands the whole results file to
+// the disk, and only then shows the reason and ends the process.
+TEST_F(TextChannel, StopWritesItsReasonShowsItAndEnds) {
+  struct Case {
+    Channels to;
+    std::string results;
+    std::string log;
+  };
+  const Case cases[] = {
+      {Channels::Results, "first\r\nwhy\r\nTerminating program\r\nPROGRAM DONE\r\n", "PROGRAM DONE\n"},
+      {Channels::Log, "first\r\nPROGRAM DONE\r\n", "why\nTerminating program\nPROGRAM DONE\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.to));
+    const std::string logBefore = logText();
+    openResults();
+    resultsFile.writeText("first");
+    resultsFile.writeLine();
+    std::string shown;
+    std::string resultsWhenShown;
+    setStopNoticeHook([&](const std::string& reason) {
+      shown = reason;
+      resultsWhenShown = resultsText();
+    });
+    try {
+      stopProgram(c.to, {"why", "Terminating program"});
+      FAIL() << "stopProgram returned";
+    } catch (const ProcessEnded& end) {
+      EXPECT_EQ(end.exitCode, 0);
+    }
+    setStopNoticeHook({});
+    EXPECT_EQ(shown, "why\nTerminating program");
+    EXPECT_EQ(resultsWhenShown, c.results);
+    EXPECT_EQ(resultsText(), c.results);
+    EXPECT_EQ(logText(), logBefore + c.log);
   }
-  EXPECT_EQ(resultsText(), "first\r\nsecond x\r\nTerminating program\r\nPROGRAM DONE\r\n");
-  EXPECT_EQ(logText(), "PROGRAM DONE\n");
 }
 
 TEST_F(TextChannel, EndOfProcessFlushesEveryWritingChannel) {

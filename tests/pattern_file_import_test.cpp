@@ -82,14 +82,14 @@ struct BadImport {
   const char* name;
   std::string aText;
   std::string bText;
-  PatternSide a;
+  PatternShape a;
   const char* message;
 };
 
 TEST_F(PatternFileExport, ImportOfBadFilesNamesTheFileTheLineAndTheFault) {
   const std::string row = fields("101000000") + "\r\n";
   const std::string end = "9999\r\n";
-  const PatternSide twenty{20, {}};
+  const PatternShape twenty{20, {}};
   const BadImport cases[] = {
       {"no terminator", row, row + end, {}, "a.dat: the file ends without the line \"9999\""},
       {"short line", row + "1 0 1\r\n" + end, row + row + end, {}, "a.dat:2: expected 9 values, found 3"},
@@ -112,7 +112,7 @@ TEST_F(PatternFileExport, ImportOfBadFilesNamesTheFileTheLineAndTheFault) {
     writeFile("a.dat", c.aText);
     writeFile("b.dat", c.bText);
     PatternSet set = letterSample();
-    EXPECT_EQ(importPatternFiles("a.dat", "b.dat", c.a, PatternSide{}, set), c.message) << c.name;
+    EXPECT_EQ(importPatternFiles("a.dat", "b.dat", c.a, PatternShape{}, set), c.message) << c.name;
     EXPECT_EQ(set, letterSample()) << c.name;
   }
   PatternSet set;

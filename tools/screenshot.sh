@@ -13,5 +13,5 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp examples/morv100gSetup.dat "$work/"
 output="$PWD/docs/screenshot.png"
-(cd "$work" && xvfb-run -a -s "-screen 0 1024x768x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$output")
+(cd "$work" && xvfb-run -a -s "-screen 0 1280x800x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$output")
 echo "wrote $output"

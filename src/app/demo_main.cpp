@@ -1,12 +1,15 @@
-// morv100gDemo: the desktop program. Brings up the main window and runs the
-// event loop; every way out ends the process with exit code 0 and every file
-// written so far complete.
+// morv100gDemo: the desktop program. Brings up the main window with the pair
+// table and the setup form, offers the pairs of the last session, and runs the
+// event loop; every way out ends the process with exit code 0, every file
+// written so far complete and the pairs kept in the autosave.
 #include <QApplication>
 #include <memory>
 
 #include "output/stop.h"
 #include "qt/app_window.h"
+#include "qt/pairs_controller.h"
 #include "qt/process_end.h"
+#include "qt/setup_dialog.h"
 #include "ui/system_process_list.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +17,10 @@ int main(int argc, char** argv) {
   ham::qt::installProcessEnd();
   const std::unique_ptr<ham::ProcessList> processes = ham::makeSystemProcessList();
   ham::qt::AppWindow window(*processes);
+  auto* pairs = new ham::qt::PairsController(window, ham::qt::defaultAutosavePath());
+  ham::qt::addSetupCommand(window);
   window.show();
+  pairs->offerRestore();
   QApplication::exec();
   ham::endProcess(0);
 }

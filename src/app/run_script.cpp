@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/run_pairs_commands.h"
+#include "app/run_row_command.h"
 #include "engine/engine_state.h"
 #include "engine/number_reader.h"
 #include "output/formats.h"
@@ -81,6 +82,7 @@ class ScriptRunner {
       return true;
     }
     if (isPairsCommand(command)) return runPairsCommand(command, rest, screen_, problem);
+    if (isRowCommand(command)) return runRowCommand(rest, form_, problem);
     if (command == "stopafter") return setStopAfter(parts, problem);
     if (parts.size() > 1) {
       problem = "unexpected text after \"" + std::string(command) + "\"";

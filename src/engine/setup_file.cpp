@@ -1,29 +1,17 @@
 #include "engine/setup_file.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "engine/number_reader.h"
 #include "engine/run_mode.h"
 #include "output/formats.h"
-#include "output/log_channel.h"
 #include "output/report_sink.h"
 #include "output/stop.h"
 
 namespace ham {
 namespace {
 
-constexpr std::int32_t kMaxLength = 128;
-constexpr std::int32_t kMaxCells = 2700;
-constexpr std::int32_t kMaxUnity = 1000;
 constexpr std::int32_t kDefaultUnity = 10;
-
-// Gives the log pane the message and the closing line, then stops.
-[[noreturn]] void stopWithLogMessage(std::string_view message) {
-  memoLine(message);
-  memoLine("TERMINATING PROGRAM");
-  stopProgram();
-}
 
 // Ends the read of a value of lines 1 to 9: the rest of its line is skipped,
 // and a value that did not convert (its field unchanged) raises its error
@@ -43,16 +31,14 @@ void readSetupValue(TextFile& file, double& field) {
   finishSetupLine(file);
 }
 
-bool lengthInRange(std::int32_t length) { return length >= 1 && length <= kMaxLength; }
+bool lengthInRange(std::int32_t length) { return length >= 1 && length <= kMaxSetupLength; }
 
 // Stops the program unless both lengths and their product pass.
 void checkDimensions(std::int32_t aLen, std::int32_t bLen) {
   if (!lengthInRange(aLen) || !lengthInRange(bLen)) {
-    resultsLine("A Len or B Len not in specified range");
-    resultsLine("Terminating Program");
-    stopProgram();
+    stopProgram(Channels::Results, {"A Len or B Len not in specified range", "Terminating Program"});
   }
-  if (aLen * bLen > kMaxCells) stopWithLogMessage("MATRIX TOO BIG");
+  if (aLen * bLen > kMaxSetupCells) stopProgram(Channels::Log, {"MATRIX TOO BIG", "TERMINATING PROGRAM"});
 }
 
 // Echoes OPTION and UNITY, replacing an invalid value by its default.
@@ -75,9 +61,7 @@ void settleOptionAndUnity() {
 
 void readSetup(const std::string& name) {
   if (!fileExists(name)) {
-    resultsLine("File " + name + " not available");
-    resultsLine("Terminating program");
-    stopProgram();
+    stopProgram(Channels::Results, {"File " + name + " not available", "Terminating program"});
   }
   TextFile setup;
   setup.assign(name);
@@ -102,7 +86,7 @@ void readSetup(const std::string& name) {
 
   readSetupValue(setup, engine.simulationFlag);
   if (engine.simulationFlag == 1 && !fileExists(kSimulationFileName)) {
-    stopWithLogMessage("No NUTEST.DAT Data File For Simulation");
+    stopProgram(Channels::Log, {"No NUTEST.DAT Data File For Simulation", "TERMINATING PROGRAM"});
   }
 
   readSetupValue(setup, engine.beta);

@@ -10,6 +10,13 @@
 
 namespace ham {
 
+// The setup's limits: A Len and B Len lie in 1..kMaxSetupLength and their
+// product is at most kMaxSetupCells, or the run stops; a UNITY outside
+// 0..kMaxUnity is replaced.
+inline constexpr std::int32_t kMaxSetupLength = 128;
+inline constexpr std::int32_t kMaxSetupCells = 2700;
+inline constexpr std::int32_t kMaxUnity = 1000;
+
 // Name of the file whose existence a simulation value of 1 requires.
 inline constexpr const char* kSimulationFileName = "NUTEST.DAT";
 

@@ -196,9 +196,7 @@ void startTraining(const std::string& aName, const std::string& bName, const std
   engine.stopRequested = false;
   writeBanner();
   if (!fileExists(aName) || !fileExists(bName)) {
-    resultsLine("Files " + aName + " and " + bName + " are not available");
-    resultsLine("Terminating Program");
-    stopProgram();
+    stopProgram(Channels::Results, {"Files " + aName + " and " + bName + " are not available", "Terminating Program"});
   }
   engine.aDataFile.assign(aName);
   engine.aDataFile.reset();

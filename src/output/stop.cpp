@@ -15,10 +15,13 @@ TextFile resultsFile;
 namespace {
 
 std::function<void(int)> processEndHook;
+std::function<void(const std::string&)> stopNoticeHook;
 
 }  // namespace
 
 void setProcessEndHook(std::function<void(int)> hook) { processEndHook = std::move(hook); }
+
+void setStopNoticeHook(std::function<void(const std::string&)> hook) { stopNoticeHook = std::move(hook); }
 
 void endProcess(int exitCode) {
   // No command is left to report a failed hand-over to; standard error is.
@@ -30,11 +33,17 @@ void endProcess(int exitCode) {
   std::exit(exitCode);
 }
 
-void stopProgram() {
+void stopProgram(Channels to, std::initializer_list<std::string> reason) {
+  std::string notice;
+  for (const std::string& line : reason) {
+    reportLine(to, line);
+    notice += (notice.empty() ? "" : "\n") + line;
+  }
   // The log has its line even when the results file cannot take it.
   memoLine("PROGRAM DONE");
   resultsLine("PROGRAM DONE");
   resultsFile.flush();
+  if (stopNoticeHook) stopNoticeHook(notice);
   endProcess(0);
 }
 

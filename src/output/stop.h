@@ -2,7 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <string>
 
+#include "output/report_sink.h"
 #include "output/text_file.h"
 
 namespace ham {
@@ -26,9 +29,15 @@ void setProcessEndHook(std::function<void(int)> hook);
 // file, the pending log line is emptied, then the hook runs.
 [[noreturn]] void endProcess(int exitCode);
 
-// The engine's orderly stop: "PROGRAM DONE" to the log pane and to the
-// results file, then endProcess(0). Raises IoError when the results file
-// cannot take the line.
-[[noreturn]] void stopProgram();
+// Replaces what shows the user why the engine stops the program; the hook
+// gets the reason lines of the stop joined by line feeds and returns once the
+// user has seen them. An empty hook (the default) shows nothing.
+void setStopNoticeHook(std::function<void(const std::string& reason)> hook);
+
+// The engine's orderly stop: each line of reason as a whole line of the
+// channels to, "PROGRAM DONE" to the log pane and to the results file, the
+// reason to the stop notice hook once the results file holds it all, then
+// endProcess(0). Raises IoError when the results file cannot take a line.
+[[noreturn]] void stopProgram(Channels to, std::initializer_list<std::string> reason);
 
 }  // namespace ham

@@ -14,10 +14,13 @@ namespace {
 constexpr std::size_t kReadBufferSize = 64 * 1024;
 constexpr int kCtrlZ = 26;
 
-// The channels open for writing, which flushAll hands to their files.
+// The channels open for writing, which flushAll hands to their files. The
+// list is never destroyed: the process-wide channels (the results file, the
+// engine's files) are built before it and leave it when they are destroyed at
+// exit, after any list built on first use would already be gone.
 std::vector<TextFile*>& openWriters() {
-  static std::vector<TextFile*> writers;
-  return writers;
+  static auto* writers = new std::vector<TextFile*>;
+  return *writers;
 }
 
 [[noreturn]] void raise(int code) { throw IoError(code); }

@@ -36,6 +36,7 @@ class MainForm : public QWidget {
                     QWidget* parent = nullptr);
 
   const WindowControls& controls() const { return controls_; }
+  ham::TForm2& model() { return model_; }
 
   // The one control that works while a command runs (Stop): its button and
   // its action (Esc); either may be null. Both are enabled only during

@@ -1,9 +1,12 @@
 #include "qt/process_end.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 
 #include "output/stop.h"
+#include "qt/window_layout.h"
 
 namespace ham::qt {
 
@@ -13,6 +16,13 @@ void installProcessEnd() {
   ham::setProcessEndHook([](int exitCode) {
     std::fflush(nullptr);
     std::_Exit(exitCode);
+  });
+  ham::setStopNoticeHook([](const std::string& reason) {
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kWindowTitle),
+                    QString::fromLatin1(reason.data(), static_cast<qsizetype>(reason.size())), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setInformativeText(QStringLiteral("The program ends now."));
+    box.exec();
   });
 }
 

@@ -7,7 +7,9 @@ namespace ham::qt {
 // instance guard, the engine's stop) leave at once from wherever it is called,
 // inside a click or close handler included: once the files' text is with the
 // system, the process ends without unwinding through Qt's event handling
-// or tearing down Qt's globals under a live application object.
+// or tearing down Qt's globals under a live application object. Before the
+// engine's stop ends it, a warning box shows the stop's reason, so the user
+// learns why the window goes.
 void installProcessEnd();
 
 }  // namespace ham::qt

@@ -14,12 +14,12 @@
 #include "ui/matrix_file.h"
 #include "ui/pattern_file_writer.h"
 #include "ui/pattern_table.h"
+#include "ui/setup_form.h"
 
 namespace ham {
 
 namespace {
 
-constexpr const char* kSetupFileName = "morv100gSetup.dat";
 constexpr const char* kWelcomeLine = "Welcome to the HAM Pattern Associator";
 constexpr const char* kNoFileTitle = "Please Select a File";
 
@@ -28,8 +28,10 @@ constexpr const char* kNoFileTitle = "Please Select a File";
 // command too; the first error is shown in the error report, with nothing
 // rolled back. Any other exception (out of memory, say) is reported the same
 // way, so the program keeps running. The end of the process passes through.
+// A command that may change the table tells the table listener of change
+// before any error report.
 template <typename Command>
-void runCommand(const Screen& screen, Command&& command) {
+void runCommand(const Screen& screen, Command&& command, std::optional<TableChange> change = std::nullopt) {
   std::optional<std::string> failure;
   try {
     command();
@@ -38,6 +40,7 @@ void runCommand(const Screen& screen, Command&& command) {
   }
   const int flushCode = TextFile::flushAll();
   if (!failure && flushCode != 0) failure = ioErrorMessage(flushCode);
+  if (change) tableChanged(screen, *change);
   if (failure) screen.dialogs->errorReport(applicationTitle(screen.programPath), errorReportText(*failure));
 }
 
@@ -64,23 +67,23 @@ void TForm2::FormCreate() {
 }
 
 void TForm2::Button1Click() {
-  runCommand(screen_, [this] { addRow(screen_); });
+  runCommand(screen_, [this] { addRow(screen_); }, TableChange::Pairs);
 }
 
 void TForm2::Button2Click() {
-  runCommand(screen_, [this] { deleteRow(screen_); });
+  runCommand(screen_, [this] { deleteRow(screen_); }, TableChange::Pairs);
 }
 
 void TForm2::Button3Click() {
-  runCommand(screen_, [this] { updateRow(screen_); });
+  runCommand(screen_, [this] { updateRow(screen_); }, TableChange::Pairs);
 }
 
 void TForm2::Button4Click() {
-  runCommand(screen_, [this] { nextRow(screen_); });
+  runCommand(screen_, [this] { nextRow(screen_); }, TableChange::CurrentRow);
 }
 
 void TForm2::Button5Click() {
-  runCommand(screen_, [this] { previousRow(screen_); });
+  runCommand(screen_, [this] { previousRow(screen_); }, TableChange::CurrentRow);
 }
 
 void TForm2::Button6Click() {
@@ -101,7 +104,7 @@ void TForm2::Button7Click() {
     readBoxes(screen_, a, b);
     predict(a, b);
     UpdateB(screen_, b);
-  });
+  }, TableChange::CurrentRow);
 }
 
 void TForm2::Button8Click() {
@@ -109,7 +112,11 @@ void TForm2::Button8Click() {
 }
 
 void TForm2::Button9Click() {
-  runCommand(screen_, [this] { resetTable(screen_); });
+  runCommand(screen_, [this] { resetTable(screen_); }, TableChange::Pairs);
+}
+
+void TForm2::rowClick(std::int32_t k) {
+  runCommand(screen_, [this, k] { goToRow(screen_, k); }, TableChange::CurrentRow);
 }
 
 void TForm2::Button10Click() {

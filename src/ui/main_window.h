@@ -3,6 +3,7 @@
 // headless runner create one TForm2 over their Screen and call its handlers.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "ui/screen.h"
@@ -35,6 +36,15 @@ class TForm2 {
   void Button9Click();   // Reset
   void Button10Click();  // Save Matrix
   void Button11Click();  // Load Matrix
+
+  // A click on row k of the pair table: makes the row current as Next and
+  // Previous would (goToRow).
+  void rowClick(std::int32_t k);
+
+  // Makes listener (may be null) hear of every command that changes the pairs
+  // or the current row: Add, Delete, Update, Reset, Next, Previous, Predict,
+  // a row click, and a set installed over this window's screen.
+  void setTableListener(PatternTableListener* listener) { screen_.tableListener = listener; }
 
   const Screen& screen() const { return screen_; }
 

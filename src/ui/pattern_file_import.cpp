@@ -72,8 +72,8 @@ std::string readPatternFile(const std::string& path, std::int32_t length, bool w
 
 }  // namespace
 
-std::string importPatternFiles(const std::string& aPath, const std::string& bPath, const PatternSide& a,
-                               const PatternSide& b, PatternSet& set) {
+std::string importPatternFiles(const std::string& aPath, const std::string& bPath, const PatternShape& a,
+                               const PatternShape& b, PatternSet& set) {
   std::string problem = sideProblem('A', a);
   if (problem.empty()) problem = sideProblem('B', b);
   if (!problem.empty()) return aPath + ": " + problem;

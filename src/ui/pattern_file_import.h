@@ -17,7 +17,7 @@ namespace ham {
 // that ends early, a pattern count that differs from the A file's, a side
 // that is not valid) or "FILE: cannot read (REASON)", with set unchanged. In
 // the classic shape element 9 must be the parity of elements 1 to 8.
-std::string importPatternFiles(const std::string& aPath, const std::string& bPath, const PatternSide& a,
-                               const PatternSide& b, PatternSet& set);
+std::string importPatternFiles(const std::string& aPath, const std::string& bPath, const PatternShape& a,
+                               const PatternShape& b, PatternSet& set);
 
 }  // namespace ham

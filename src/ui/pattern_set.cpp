@@ -9,14 +9,14 @@ namespace ham {
 
 std::optional<PatternSet> bitmapSet;
 
-bool hasGrid(const PatternSide& side) { return side.grid != GridShape{}; }
+bool hasGrid(const PatternShape& side) { return side.grid != GridShape{}; }
 
-bool isClassic(const PatternSide& a, const PatternSide& b) {
-  const PatternSide classic;
+bool isClassic(const PatternShape& a, const PatternShape& b) {
+  const PatternShape classic;
   return a == classic && b == classic;
 }
 
-std::string sideProblem(char name, const PatternSide& side) {
+std::string sideProblem(char name, const PatternShape& side) {
   const std::string prefix = std::string("the ") + name;
   if (side.length < 1 || side.length > kMaxPatternLength) {
     return prefix + " length " + std::to_string(side.length) + " is outside 1.." + std::to_string(kMaxPatternLength);
@@ -45,6 +45,7 @@ PatternSet activePatternSet() { return bitmapSet ? *bitmapSet : classicSet(patte
 void installPatternSet(const Screen& screen, PatternSet set) {
   if (!isClassic(set.a, set.b)) {
     bitmapSet = std::move(set);
+    tableChanged(screen, TableChange::Pairs);
     return;
   }
   bitmapSet.reset();
@@ -59,6 +60,7 @@ void installPatternSet(const Screen& screen, PatternSet set) {
   patternTable.currentIndex = count > 0 ? 1 : 0;
   screen.edit1->setText(fmtInt5(patternTable.currentIndex));
   if (count > 0) showRow(screen, 1);
+  tableChanged(screen, TableChange::Pairs);
 }
 
 }  // namespace ham

@@ -30,10 +30,10 @@ struct GridShape {
 };
 
 // The shape of one side (A or B) of a set, fixed when the set is created.
-struct PatternSide {
+struct PatternShape {
   std::int32_t length = kClassicPatternLength;  // 1..128
   GridShape grid;                               // none, or width * height == length
-  bool operator==(const PatternSide&) const = default;
+  bool operator==(const PatternShape&) const = default;
 };
 
 // Elements 1..length of a pattern, each 0 or 1; element 0 and the elements
@@ -48,8 +48,8 @@ struct PatternPair {
 };
 
 struct PatternSet {
-  PatternSide a;
-  PatternSide b;
+  PatternShape a;
+  PatternShape b;
   std::vector<PatternPair> pairs;  // pair k is pairs[k - 1]; at most kTableRows
   bool operator==(const PatternSet&) const = default;
 };
@@ -58,15 +58,15 @@ struct PatternSet {
 extern std::optional<PatternSet> bitmapSet;
 
 // True when the side has a grid (width and height not 0).
-bool hasGrid(const PatternSide& side);
+bool hasGrid(const PatternShape& side);
 
 // True for the classic shape: A 9 and B 9, neither with a grid.
-bool isClassic(const PatternSide& a, const PatternSide& b);
+bool isClassic(const PatternShape& a, const PatternShape& b);
 
 // What is wrong with a side named name ('A' or 'B'), or "" when it is valid:
 // "the A length 0 is outside 1..128" or "the A grid 5x6 holds 30 elements,
 // not 35".
-std::string sideProblem(char name, const PatternSide& side);
+std::string sideProblem(char name, const PatternShape& side);
 
 // The rows 1..rowCount of the table as a classic set.
 PatternSet classicSet(const PatternTable& table);
@@ -78,7 +78,8 @@ PatternSet activePatternSet();
 // its pairs cleared, rowCount its pair count, currentIndex 1, or 0 without
 // pairs), empties bitmapSet and shows the current index in Edit1 and row 1 in
 // the boxes (the boxes stay as they are without pairs). Any other set goes
-// to bitmapSet and leaves the table and the screen alone. set must be valid
+// to bitmapSet and leaves the table and the screen alone. Either way the
+// screen's table listener then hears of changed pairs. set must be valid
 // (sides, 0/1 elements, at most kTableRows pairs, parity of a classic set).
 void installPatternSet(const Screen& screen, PatternSet set);
 

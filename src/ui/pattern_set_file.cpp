@@ -26,13 +26,13 @@ bool parseGrid(std::string_view word, GridShape& grid) {
   return true;
 }
 
-std::string parseHeader(char name, const std::vector<std::string_view>& words, PatternSide& side) {
+std::string parseHeader(char name, const std::vector<std::string_view>& words, PatternShape& side) {
   const std::string label(1, name);
   if (words.size() < 2 || words.size() > 3 || words[0] != label) {
     return "expected the " + label + " header " + quoted(label + " LENGTH") + " or " +
            quoted(label + " LENGTH WIDTHxHEIGHT");
   }
-  PatternSide parsed;
+  PatternShape parsed;
   if (!parseDigits(words[1], parsed.length)) {
     return "the " + label + " length " + quoted(words[1]) + " is not a whole number";
   }
@@ -46,7 +46,7 @@ std::string parseHeader(char name, const std::vector<std::string_view>& words, P
 
 // Reads one pattern word of the side; withParity checks element 9 as the
 // classic set's parity element.
-std::string parsePattern(char name, const PatternSide& side, bool withParity, std::string_view word,
+std::string parsePattern(char name, const PatternShape& side, bool withParity, std::string_view word,
                          PatternElements& elements) {
   const std::string label = std::string("the ") + name + " pattern";
   const bool grid = hasGrid(side);
@@ -95,13 +95,13 @@ std::string parsePairLine(const std::vector<std::string_view>& words, PatternSet
 
 }  // namespace
 
-std::string sideHeader(char name, const PatternSide& side) {
+std::string sideHeader(char name, const PatternShape& side) {
   std::string header = std::string(1, name) + " " + std::to_string(side.length);
   if (hasGrid(side)) header += " " + std::to_string(side.grid.width) + "x" + std::to_string(side.grid.height);
   return header;
 }
 
-std::string patternWord(const PatternSide& side, const PatternElements& elements) {
+std::string patternWord(const PatternShape& side, const PatternElements& elements) {
   std::string word;
   for (std::int32_t i = 1; i <= side.length; ++i) {
     if (hasGrid(side) && i > 1 && (i - 1) % side.grid.width == 0) word += '/';

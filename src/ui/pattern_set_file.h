@@ -23,11 +23,11 @@ namespace ham {
 inline constexpr const char* kPatternSetFileFilter = "Pattern set(*.pairs)|*.pairs";
 
 // The header line of a side, without a line end: "A 9" or "A 35 5x7".
-std::string sideHeader(char name, const PatternSide& side);
+std::string sideHeader(char name, const PatternShape& side);
 
 // A pattern as the file writes it: "101000001", or "01110/10001/..." on a
 // side with a grid.
-std::string patternWord(const PatternSide& side, const PatternElements& elements);
+std::string patternWord(const PatternShape& side, const PatternElements& elements);
 
 // The whole file for set: a comment line, the two headers, one line a pair.
 std::string patternSetText(const PatternSet& set);

@@ -27,6 +27,13 @@ bool currentRowInUse() {
   return patternTable.currentIndex >= 1 && patternTable.currentIndex <= patternTable.rowCount;
 }
 
+// Makes row k the current one and shows it in Edit1 and the boxes.
+void showAsCurrent(const Screen& screen, std::int32_t k) {
+  patternTable.currentIndex = k;
+  showIndex(screen, k);
+  showRow(screen, k);
+}
+
 }  // namespace
 
 std::int32_t parityOf(std::span<const std::int32_t> elements) {
@@ -95,16 +102,12 @@ void deleteRow(const Screen& screen) {
 
 void nextRow(const Screen& screen) {
   if (patternTable.currentIndex < 1 || patternTable.currentIndex + 1 > kTableRows) return;
-  ++patternTable.currentIndex;
-  showIndex(screen, patternTable.currentIndex);
-  showRow(screen, patternTable.currentIndex);
+  showAsCurrent(screen, patternTable.currentIndex + 1);
 }
 
 void previousRow(const Screen& screen) {
   if (patternTable.currentIndex < 2) return;
-  --patternTable.currentIndex;
-  showIndex(screen, patternTable.currentIndex);
-  showRow(screen, patternTable.currentIndex);
+  showAsCurrent(screen, patternTable.currentIndex - 1);
 }
 
 void resetTable(const Screen& screen) {
@@ -113,6 +116,10 @@ void resetTable(const Screen& screen) {
   engine.matrixLoaded = false;
   showIndex(screen, patternTable.rowCount);
   screen.edit2->setText(fmtReal9_3(0.0));
+}
+
+void goToRow(const Screen& screen, std::int32_t k) {
+  if (k >= 1 && k <= patternTable.rowCount) showAsCurrent(screen, k);
 }
 
 }  // namespace ham

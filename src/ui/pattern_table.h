@@ -54,4 +54,8 @@ void nextRow(const Screen& screen);      // shows the row after the current one
 void previousRow(const Screen& screen);  // shows the row before the current one
 void resetTable(const Screen& screen);   // forgets the rows in use (keeps them stored)
 
+// Makes row k (1..rowCount) the current row and shows it, as Next and
+// Previous show a row; does nothing for any other k.
+void goToRow(const Screen& screen, std::int32_t k);
+
 }  // namespace ham

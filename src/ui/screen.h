@@ -61,6 +61,18 @@ class ProcessList {
   virtual bool list(std::vector<ProcessEntry>& processes, ProcessEntry& self, std::string& errorText) = 0;
 };
 
+// What a command changed: only the current row (and the boxes showing it),
+// or the pairs themselves.
+enum class TableChange { CurrentRow, Pairs };
+
+// Hears of every command that changed the pairs or the current row, after the
+// command ran (the desktop program's pair table and autosave).
+class PatternTableListener {
+ public:
+  virtual ~PatternTableListener() = default;
+  virtual void tableChanged(TableChange change) = 0;
+};
+
 // Everything the main window shows or asks, numbered as on the window:
 // checkBox[1..16] are CheckBox1..CheckBox16 (index 0 unused).
 struct Screen {
@@ -78,6 +90,12 @@ struct Screen {
   // The exit code with which the single-instance guard ends the process: 0
   // for the desktop program; the headless runner tells its caller apart.
   int guardExitCode = 0;
+  PatternTableListener* tableListener = nullptr;  // none in the runner
 };
+
+// Tells the screen's table listener, when it has one, of change.
+inline void tableChanged(const Screen& screen, TableChange change) {
+  if (screen.tableListener != nullptr) screen.tableListener->tableChanged(change);
+}
 
 }  // namespace ham

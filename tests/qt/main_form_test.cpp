@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -178,20 +179,26 @@ class MainFormTest : public QObject {
 
   // Every way out ends the process with code 0, the files written so far
   // complete: run in a child copy of this program with the program's own end.
+  // The engine's stop first shows its reason in a warning box; the child
+  // prints each box it sees (shown only once the results file is complete).
   void everyWayOutEndsWithCodeZero_data() {
     QTest::addColumn<QString>("way");
     QTest::addColumn<std::string>("resultsEnd");
+    QTest::addColumn<QByteArray>("boxes");
     const std::string pending = "written before the end";
-    QTest::newRow("Exit") << "exit" << pending;
-    QTest::newRow("close button") << "close" << pending;
-    QTest::newRow("second copy") << "guard" << pending;
+    QTest::newRow("Exit") << "exit" << pending << QByteArray();
+    QTest::newRow("close button") << "close" << pending << QByteArray();
+    QTest::newRow("second copy") << "guard" << pending << QByteArray();
     QTest::newRow("engine stop") << "stop"
                                  << std::string("File morv100gSetup.dat not available\r\nTerminating program\r\n"
-                                                "PROGRAM DONE\r\n");
+                                                "PROGRAM DONE\r\n")
+                                 << QByteArray("[warning] HAM Pattern Associator | File morv100gSetup.dat not available\n"
+                                               "Terminating program | The program ends now. | results complete\n");
   }
   void everyWayOutEndsWithCodeZero() {
     QFETCH(QString, way);
     QFETCH(std::string, resultsEnd);
+    QFETCH(QByteArray, boxes);
     QTemporaryDir childFolder;  // holds no setup file
     QProcess child;
     test::runChildScenario(child, childFolder.path(), QStringLiteral("end"), way);
@@ -200,6 +207,7 @@ class MainFormTest : public QObject {
     const std::string results = fileText(childFolder.filePath(QString::fromLatin1(kResultsFileName)));
     QVERIFY2(results.ends_with(resultsEnd), results.c_str());
     QCOMPARE(QFile::exists(childFolder.filePath(QStringLiteral("adata100.dat"))), way == QStringLiteral("stop"));
+    QCOMPARE(child.readAllStandardOutput(), boxes);
   }
 
   // A command's error reaches the critical box titled after the program.
@@ -250,6 +258,14 @@ void endTheProgram(const QString& way) {
   window.show();
   if (way == QStringLiteral("stop")) {
     // Solve in a folder without the setup file: the training run stops.
+    test::onNextModal([](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (box == nullptr) return;
+      const bool complete = fileText(QString::fromLatin1(kResultsFileName)).ends_with("PROGRAM DONE\r\n");
+      std::printf("[%s] %s | %s | %s | %s\n", box->icon() == QMessageBox::Warning ? "warning" : "other",
+                  qPrintable(box->windowTitle()), qPrintable(box->text()), qPrintable(box->informativeText()),
+                  complete ? "results complete" : "results incomplete");
+    });
     QTest::mouseClick(window.controls().button[6], Qt::LeftButton);
     return;
   }

@@ -1,5 +1,6 @@
-// Takes the README's screenshot: the main window after a short session
-// (four pairs entered, Solve, a prediction), captured from the screen.
+// Takes the README's screenshot: the main window with its pair table after a
+// short session (four pairs entered, Solve, a prediction), captured from the
+// screen.
 // Usage: ham_screenshot OUTPUT.png, run in a folder holding the setup file,
 // normally under Xvfb through tools/screenshot.sh.
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "qt/app_window.h"
+#include "qt/pairs_controller.h"
 #include "ui/system_process_list.h"
 
 namespace {
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
   }
   const std::unique_ptr<ham::ProcessList> processes = ham::makeSystemProcessList();
   ham::qt::AppWindow window(*processes);
+  new ham::qt::PairsController(window, QStringLiteral("pairs-autosave.pairs"));
   window.show();
   const ham::qt::WindowControls& c = window.form().controls();
 

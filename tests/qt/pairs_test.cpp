@@ -1,0 +1,355 @@
+// The pair table beside the main form, the File menu's pairs commands and
+// the autosave, driven through the real window with scripted dialogs.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "fake_dialogs.h"
+
+#include "engine/engine_state.h"
+#include "output/log_channel.h"
+#include "output/stop.h"
+#include "qt/app_window.h"
+#include "qt/pairs_controller.h"
+#include "qt_test_support.h"
+#include "ui/pattern_set.h"
+#include "ui/pattern_set_file.h"
+
+namespace ham::qt {
+namespace {
+
+constexpr const char* kBlack = "\u25A0";
+constexpr const char* kWhite = "\u25A1";
+
+using test::SingleCopy;
+
+// Answers the pairs commands' questions from a script and records warnings.
+class ScriptedPairsDialogs : public PairsDialogs {
+ public:
+  QString choosePath(Choice choice) override {
+    choices.push_back(choice);
+    if (paths.empty()) return {};
+    const QString path = paths.front();
+    paths.pop_front();
+    return path;
+  }
+  bool ask(const QString& question) override {
+    questions << question;
+    return answer;
+  }
+  void warn(const QString& text) override { warnings << text; }
+
+  std::deque<QString> paths;
+  std::vector<Choice> choices;
+  bool answer = true;
+  QStringList questions;
+  QStringList warnings;
+};
+
+// Eight glyphs from a string of '1' and '0'.
+QString glyphs(const char* boxes) {
+  std::string text;
+  for (const char* c = boxes; *c != '\0'; ++c) text += *c == '1' ? kBlack : kWhite;
+  return QString::fromStdString(text);
+}
+
+std::string fileText(const QString& name) {
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) return "(missing " + name.toStdString() + ")";
+  return file.readAll().toStdString();
+}
+
+// The window with its pairs, over scripted dialogs.
+struct Session {
+  explicit Session(const QString& autosavePath)
+      : window(processes, {nullptr, nullptr, &boxes}), pairs(new PairsController(window, autosavePath, &dialogs)) {}
+
+  // Ticks exactly the boxes numbered in ticked (1..16), then clicks button n.
+  void click(int n, std::initializer_list<int> ticked = {}) {
+    const WindowControls& c = window.form().controls();
+    for (int box = 1; box <= 16; ++box) c.checkBox[box]->setChecked(std::find(ticked.begin(), ticked.end(), box) != ticked.end());
+    QTest::mouseClick(c.button[n], Qt::LeftButton);
+  }
+  // The table's rows as "A|B", and the selected rows.
+  QStringList rows() const {
+    QStringList list;
+    const PairTableModel& model = pairs->table().pairModel();
+    for (int r = 0; r < model.rowCount(); ++r) {
+      list << model.index(r, 0).data().toString() + "|" + model.index(r, 1).data().toString();
+    }
+    return list;
+  }
+  QList<int> selected() const {
+    QList<int> list;
+    for (const QModelIndex& index : pairs->table().selectionModel()->selectedRows()) list << index.row();
+    return list;
+  }
+  QString currentIdx() { return window.form().controls().edit1->text(); }
+  // The File menu's command with that text.
+  void trigger(const QString& text) {
+    for (QAction* action : window.fileMenu()->actions()) {
+      if (action->text() == text) return action->trigger();
+    }
+    QFAIL(qPrintable("no File menu command " + text));
+  }
+
+  SingleCopy processes;
+  ham::test::FakeDialogs boxes;
+  ScriptedPairsDialogs dialogs;
+  AppWindow window;
+  PairsController* pairs;
+};
+
+class PairsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir folder_;
+  QString previousFolder_;
+  QString autosave_;
+
+  static void resetState() {
+    resetEngineState();
+    resetPatternTable();
+    bitmapSet.reset();
+    clearPendingLine();
+  }
+
+ private slots:
+  void init() {
+    previousFolder_ = QDir::currentPath();
+    QVERIFY(folder_.isValid());
+    QDir::setCurrent(folder_.path());
+    autosave_ = folder_.filePath(QStringLiteral("data/autosave.pairs"));
+    QFile::remove(autosave_);
+    resetState();
+    setProcessEndHook([](int code) { throw ProcessEnded{code}; });
+  }
+
+  void cleanup() {
+    bindLogPane(nullptr);
+    setProcessEndHook({});
+    resetState();
+    QDir::setCurrent(previousFolder_);
+  }
+
+  // Add, Update, Next, Previous, Delete, Reset and Predict: the table holds
+  // rows 1..rowCount, selects the current one, and the autosave follows.
+  void theTableFollowsTheCommands() {
+    Session s(autosave_);
+    s.window.show();
+    QCOMPARE(s.rows(), QStringList());
+    s.click(1, {1, 9});
+    s.click(1, {2, 10});
+    s.click(1, {3, 11});  // the box captioned B8 stands last
+    QCOMPARE(s.rows(), (QStringList{glyphs("10000000") + "|" + glyphs("10000000"),
+                                    glyphs("01000000") + "|" + glyphs("01000000"),
+                                    glyphs("00100000") + "|" + glyphs("00000001")}));
+    QCOMPARE(s.selected(), QList<int>{2});
+    QCOMPARE(fileText(autosave_), patternSetText(activePatternSet()));
+
+    s.click(5);  // Previous
+    QCOMPARE(s.selected(), QList<int>{1});
+    s.click(3, {4, 12});  // Update row 2
+    QCOMPARE(s.rows()[1], glyphs("00010000") + "|" + glyphs("00100000"));
+    QCOMPARE(fileText(autosave_), patternSetText(activePatternSet()));
+    s.click(2);  // Delete row 2
+    QCOMPARE(s.rows().size(), 2);
+    QCOMPARE(s.selected(), QList<int>{1});
+    QCOMPARE(s.currentIdx(), QStringLiteral("    2"));
+    s.click(4);  // Next, past the rows in use: nothing selected
+    QCOMPARE(s.currentIdx(), QStringLiteral("    3"));
+    QCOMPARE(s.selected(), QList<int>{});
+    s.click(5);
+    s.click(7, {1});  // Predict keeps the row
+    QCOMPARE(s.selected(), QList<int>{1});
+    s.click(9);  // Reset
+    QCOMPARE(s.rows(), QStringList());
+    QCOMPARE(fileText(autosave_), patternSetText(PatternSet{}));
+    QCOMPARE(s.boxes.shown, std::string());
+    QCOMPARE(s.dialogs.warnings, QStringList());
+  }
+
+  // A click on a row, or the arrow keys, make it current as Next would.
+  void aClickOnARowMakesItCurrent() {
+    Session s(autosave_);
+    s.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+    s.click(1, {1, 9});
+    s.click(1, {2, 3, 16});
+    s.click(1, {8});
+    PairTableView& view = s.pairs->table();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(view.pairModel().index(1, 0)).center());
+    QCOMPARE(s.currentIdx(), QStringLiteral("    2"));
+    QCOMPARE(s.selected(), QList<int>{1});
+    const WindowControls& c = s.window.form().controls();
+    for (int box = 1; box <= 16; ++box) QCOMPARE(c.checkBox[box]->isChecked(), box == 2 || box == 3 || box == 16);
+    QTest::keyClick(&view, Qt::Key_Up);
+    QCOMPARE(s.currentIdx(), QStringLiteral("    1"));
+    QVERIFY(c.checkBox[1]->isChecked() && c.checkBox[9]->isChecked() && !c.checkBox[2]->isChecked());
+  }
+
+  // Save and Load through the File menu; a bad file is reported with the
+  // reader's message and leaves the table as it was.
+  void saveAndLoadThroughTheMenu() {
+    Session s(autosave_);
+    s.click(1, {1, 9});
+    s.click(1, {2, 3, 16});
+    const QStringList entered = s.rows();
+    const QString saved = folder_.filePath(QStringLiteral("saved.pairs"));
+    s.dialogs.paths = {saved};
+    s.trigger(QStringLiteral("&Save Pairs..."));
+    QCOMPARE(fileText(saved), patternSetText(activePatternSet()));
+
+    s.click(9);
+    QCOMPARE(s.rows(), QStringList());
+    s.dialogs.paths = {saved};
+    s.trigger(QStringLiteral("&Load Pairs..."));
+    QCOMPARE(s.rows(), entered);
+    QCOMPARE(s.selected(), QList<int>{0});
+    QCOMPARE(s.currentIdx(), QStringLiteral("    1"));
+    QCOMPARE(fileText(autosave_), fileText(saved));
+
+    const QString bad = folder_.filePath(QStringLiteral("bad.pairs"));
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("A 9\r\nB 9\r\n101000000 00100000\r\n");
+    file.close();
+    s.dialogs.paths = {bad};
+    s.trigger(QStringLiteral("&Load Pairs..."));
+    QCOMPARE(s.dialogs.warnings, QStringList{bad + ":3: the B pattern has 8 elements, not 9"});
+    QCOMPARE(s.rows(), entered);
+    QCOMPARE(fileText(autosave_), fileText(saved));
+
+    s.trigger(QStringLiteral("&Load Pairs..."));  // cancelled
+    QCOMPARE(s.rows(), entered);
+    QCOMPARE(s.dialogs.choices, (std::vector{PairsDialogs::Choice::SavePairs, PairsDialogs::Choice::LoadPairs,
+                                             PairsDialogs::Choice::LoadPairs, PairsDialogs::Choice::LoadPairs}));
+  }
+
+  // Export writes the pattern files as Solve does; Import reads them back.
+  void exportAndImportThePatternFiles() {
+    Session s(autosave_);
+    s.click(1, {1, 3, 11});
+    s.click(1, {2, 8, 9, 16});
+    const QStringList entered = s.rows();
+    QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("out")));
+    const QString out = folder_.filePath(QStringLiteral("out"));
+    s.dialogs.paths = {out};
+    s.trigger(QStringLiteral("&Export pattern files..."));
+    QCOMPARE(fileText(out + "/adata100.dat"),
+             std::string("       1       0       1       0       0       0       0       0       0\r\n"
+                         "       0       1       0       0       0       0       0       1       0\r\n"
+                         "9999\r\n"));
+    s.click(9);
+    s.dialogs.paths = {out};
+    s.trigger(QStringLiteral("&Import pattern files..."));
+    QCOMPARE(s.rows(), entered);
+    s.dialogs.paths = {folder_.filePath(QStringLiteral("nowhere"))};
+    s.trigger(QStringLiteral("&Import pattern files..."));
+    QCOMPARE(s.dialogs.warnings.size(), 1);
+    QVERIFY2(s.dialogs.warnings[0].endsWith(QStringLiteral("adata100.dat: cannot read (No such file or directory)")),
+             qPrintable(s.dialogs.warnings[0]));
+    QCOMPARE(s.rows(), entered);
+  }
+
+  // Pairs entered, the program killed without any save, started again: the
+  // autosave in the user's data folder offers them back.
+  void pairsSurviveAKilledProgram() {
+    QTemporaryDir home;
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    child.setProcessEnvironment(environment);
+    test::runChildScenario(child, folder_.path(), QStringLiteral("enter pairs and die"), {});
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    const QByteArray previousHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    const QString path = defaultAutosavePath();
+    {
+      Session declined(path);
+      declined.dialogs.answer = false;
+      declined.pairs->offerRestore();
+      QCOMPARE(declined.rows(), QStringList());
+    }
+    resetState();
+    Session s(path);
+    s.pairs->offerRestore();
+    qputenv("XDG_DATA_HOME", previousHome);
+    QVERIFY(path.startsWith(home.path()));
+    QCOMPARE(s.dialogs.questions, QStringList{"The pairs of the last session were kept: 2 pairs.\nRestore them?"});
+    QCOMPARE(s.rows(), (QStringList{glyphs("10000000") + "|" + glyphs("10000000"),
+                                    glyphs("01100000") + "|" + glyphs("00000100")}));
+    QCOMPARE(s.currentIdx(), QStringLiteral("    1"));
+  }
+
+  // An autosave that cannot be written is reported once, until a write
+  // succeeds again.
+  void aFailingAutosaveIsReportedOnce() {
+    QFile blocker(folder_.filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString path = folder_.filePath(QStringLiteral("blocker/autosave.pairs"));
+    Session s(path);
+    s.click(1, {1});
+    s.click(1, {2});
+    QCOMPARE(s.dialogs.warnings,
+             QStringList{"The pairs cannot be kept in the autosave:\n" + path + ": cannot write (Not a directory)"});
+    QVERIFY(blocker.remove());
+    s.click(1, {3});  // the folder can be made now
+    QCOMPARE(fileText(path), patternSetText(activePatternSet()));
+    QVERIFY(QDir(folder_.filePath(QStringLiteral("blocker"))).removeRecursively());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    s.click(2);  // failing again: reported again
+    QCOMPARE(s.dialogs.warnings.size(), 2);
+  }
+
+  // An autosave without pairs asks nothing; one that cannot be read is
+  // reported and kept.
+  void anEmptyOrBrokenAutosave() {
+    QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("data")));
+    {
+      Session s(autosave_);
+      s.pairs->offerRestore();
+      s.click(9);  // writes an autosave without pairs
+      s.pairs->offerRestore();
+      QCOMPARE(s.dialogs.questions, QStringList());
+    }
+    QFile file(autosave_);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("A 9\r\n");
+    file.close();
+    Session s(autosave_);
+    s.pairs->offerRestore();
+    QCOMPARE(s.dialogs.warnings, QStringList{autosave_ + ": the file ends before the B header"});
+    QCOMPARE(fileText(autosave_), std::string("A 9\r\n"));
+  }
+};
+
+HAM_QT_TEST(PairsTest)
+
+// Enters two pairs in a window over the default autosave, then dies at once.
+void enterPairsAndDie(const QString&) {
+  Session s(defaultAutosavePath());
+  s.click(1, {1, 9});
+  s.click(1, {2, 3, 15});
+  std::raise(SIGKILL);
+}
+[[maybe_unused]] const int enterPairsAndDieRegistered =
+    test::registerChildScenario(QStringLiteral("enter pairs and die"), enterPairsAndDie);
+
+}  // namespace
+}  // namespace ham::qt
+
+#include "pairs_test.moc"

@@ -1,0 +1,103 @@
+// Edit > Setup: the dialog over the setup file.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "qt/setup_dialog.h"
+#include "qt_test_support.h"
+#include "ui/system_process_list.h"
+
+namespace ham::qt {
+namespace {
+
+std::string fileText(const QString& name) {
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) return "(missing)";
+  return file.readAll().toStdString();
+}
+
+void writeText(const QString& name, const QByteArray& text) {
+  QFile file(name);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(text);
+}
+
+class SetupDialogTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir folder_;
+  QString setup_;
+
+ private slots:
+  void init() {
+    QVERIFY(folder_.isValid());
+    setup_ = folder_.filePath(QStringLiteral("morv100gSetup.dat"));
+    QFile::remove(setup_);
+  }
+
+  // A malformed file shows where and what; Save checks the fields, shows
+  // each problem beside its field and writes nothing until they are right.
+  void aMalformedFileIsShownAndSaveChecksBeforeItWrites() {
+    const QByteArray wSection = "1 2 3\r\n4 5 6\r\n";
+    writeText(setup_, "1\r\n100\r\n2y\r\n3\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n" + wSection);
+    SetupDialog dialog(setup_.toStdString());
+    QCOMPARE(dialog.fileNote().text(), setup_ + ":3: A Len: \"2y\" is not a whole number");
+    QCOMPARE(dialog.edit(2).text(), QStringLiteral("2y"));
+
+    dialog.edit(8).setText(QStringLiteral("0"));
+    dialog.accept();
+    QCOMPARE(dialog.problem(2), QStringLiteral("\"2y\" is not a whole number"));
+    QCOMPARE(dialog.problem(8), QStringLiteral("0 is not allowed (1 to 1000)"));
+    QCOMPARE(dialog.problem(0), QString());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(fileText(setup_).starts_with("1\r\n100\r\n2y\r\n"));
+
+    dialog.edit(2).setText(QStringLiteral(" 2 "));
+    dialog.edit(8).setText(QStringLiteral("10"));
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(QByteArray::fromStdString(fileText(setup_)), "1\r\n100\r\n2\r\n3\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n" + wSection);
+  }
+
+  // A missing file opens the example values, which Save writes.
+  void aMissingFileOpensTheExampleValues() {
+    SetupDialog dialog(setup_.toStdString());
+    QCOMPARE(dialog.fileNote().text(), setup_ + " does not exist yet; Save writes it with these values.");
+    dialog.accept();
+    QCOMPARE(fileText(setup_), std::string("2\r\n100\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n"));
+  }
+
+  // Edit > Setup... opens the dialog on the working folder's file.
+  void theEditMenuOpensIt() {
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder_.path());
+    writeText(setup_, "2\r\n100\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n");
+    const std::unique_ptr<ham::ProcessList> processes = ham::makeSystemProcessList();
+    AppWindow window(*processes);
+    addSetupCommand(window);
+    QAction* setup = nullptr;
+    for (QAction* action : window.editMenu()->actions()) {
+      if (action->text() == QStringLiteral("&Setup...")) setup = action;
+    }
+    QVERIFY(setup != nullptr);
+    QString seen;
+    test::onNextModal([&](QWidget* modal) {
+      if (auto* dialog = dynamic_cast<SetupDialog*>(modal)) seen = dialog->edit(1).text() + " " + modal->windowTitle();
+    });
+    setup->trigger();
+    QDir::setCurrent(previous);
+    QCOMPARE(seen, QStringLiteral("100 Setup - morv100gSetup.dat"));
+  }
+};
+
+HAM_QT_TEST(SetupDialogTest)
+
+}  // namespace
+}  // namespace ham::qt
+
+#include "setup_dialog_test.moc"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png: the main window after a short session, under a
-# virtual X server. Installs missing Debian packages first.
+# Takes docs/screenshot.png (the main window after a short session) and
+# docs/training-run.png (three seconds into a long run), under a virtual X
+# server. Installs missing Debian packages first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
@@ -14,4 +15,12 @@ trap 'rm -rf "$work"' EXIT
 cp examples/morv100gSetup.dat "$work/"
 output="$PWD/docs/screenshot.png"
 (cd "$work" && xvfb-run -a -s "-screen 0 1280x800x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$output")
+echo "wrote $output"
+
+# The long run: MAX Presentations 40000 in run mode 2, in a folder of its own.
+long=$(mktemp -d)
+trap 'rm -rf "$work" "$long"' EXIT
+printf '2\r\n40000\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n' >"$long/morv100gSetup.dat"
+output="$PWD/docs/training-run.png"
+(cd "$long" && HOME="$long" xvfb-run -a -s "-screen 0 1600x900x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$output" long-run)
 echo "wrote $output"

@@ -1,14 +1,18 @@
-// Takes the README's screenshot: the main window with its pair table after a
-// short session (four pairs entered, Solve, a prediction), captured from the
-// screen.
-// Usage: ham_screenshot OUTPUT.png, run in a folder holding the setup file,
-// normally under Xvfb through tools/screenshot.sh.
+// Takes the README's screenshots, captured from the screen:
+// - the main window with its pair table after a short session (four pairs
+//   entered, Solve, a prediction);
+// - with "long-run": the window three seconds into a run of fourteen pairs
+//   that never converges, charts and heat map live, then stopped.
+// Usage: ham_screenshot OUTPUT.png [long-run], run in a folder holding the
+// setup file, normally under Xvfb through tools/screenshot.sh.
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "qt/app_window.h"
 #include "qt/pairs_controller.h"
@@ -20,18 +24,53 @@ void tick(const ham::qt::WindowControls& c, std::initializer_list<int> boxes, bo
   for (int n : boxes) c.checkBox[n]->setChecked(checked);
 }
 
+bool grab(QWidget& window, const char* path) {
+  const QPixmap shot = window.screen()->grabWindow(0, 0, 0, window.frameGeometry().width(),
+                                                   window.frameGeometry().height());
+  if (shot.save(QString::fromLocal8Bit(path))) return true;
+  std::fprintf(stderr, "cannot write %s\n", path);
+  return false;
+}
+
+// Fourteen pairs where pair k and pair k + 7 share their A pattern but not
+// their B pattern, so no presentation ever recalls them all; Solve, a grab
+// after three seconds, then Stop.
+int longRun(ham::qt::AppWindow& window, const char* path) {
+  const ham::qt::WindowControls& c = window.form().controls();
+  for (int k = 0; k < 14; ++k) {
+    for (int n = 1; n <= 16; ++n) c.checkBox[n]->setChecked(false);
+    const int a = k % 7 + 1;
+    for (int bit = 0; bit < 3; ++bit) c.checkBox[1 + bit + (a & 1 ? 0 : 4)]->setChecked((a >> bit) & 1);
+    c.checkBox[9 + k % 8]->setChecked(true);
+    c.checkBox[9 + (k * 3) % 8]->setChecked(true);
+    c.button[1]->click();
+  }
+  bool written = false;
+  QTimer::singleShot(3000, &window, [&] {
+    written = grab(window, path);
+    window.stopButton().click();
+  });
+  c.button[6]->click();  // Solve, until the Stop above
+  return written ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  if (argc != 2) {
-    std::fputs("usage: ham_screenshot OUTPUT.png\n", stderr);
+  const bool longRunScene = argc == 3 && std::string(argv[2]) == "long-run";
+  if (argc != 2 && !longRunScene) {
+    std::fputs("usage: ham_screenshot OUTPUT.png [long-run]\n", stderr);
     return 2;
   }
   const std::unique_ptr<ham::ProcessList> processes = ham::makeSystemProcessList();
   ham::qt::AppWindow window(*processes);
   new ham::qt::PairsController(window, QStringLiteral("pairs-autosave.pairs"));
   window.show();
+  if (longRunScene) {
+    window.resize(1400, 700);
+    return longRun(window, argv[1]);
+  }
   const ham::qt::WindowControls& c = window.form().controls();
 
   // Pairs A1 A2 -> B1, A3 A4 -> B2, A5 A6 -> B3, A7 A8 -> B4 (CheckBox12 is B3,
@@ -47,11 +86,5 @@ int main(int argc, char** argv) {
   c.button[7]->click();  // Predict
 
   for (int i = 0; i < 20; ++i) QApplication::processEvents();
-  const QPixmap shot = window.screen()->grabWindow(0, 0, 0, window.frameGeometry().width(),
-                                                   window.frameGeometry().height());
-  if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
-    std::fprintf(stderr, "cannot write %s\n", argv[1]);
-    return 1;
-  }
-  return 0;
+  return grab(window, argv[1]) ? 0 : 1;
 }

@@ -56,8 +56,7 @@ class MainFormTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir folder_;
-  QString previousFolder_;
+  test::TestWorkingFolder folder_;
 
   // Ticks exactly the boxes in ticked, clicking on the indicator of each box
   // that differs.
@@ -79,29 +78,8 @@ class MainFormTest : public QObject {
   }
 
  private slots:
-  void init() {
-    previousFolder_ = QDir::currentPath();
-    QVERIFY(folder_.isValid());
-    QDir::setCurrent(folder_.path());
-    QFile setup(QStringLiteral("morv100gSetup.dat"));
-    QVERIFY(setup.open(QIODevice::WriteOnly));
-    setup.write("2\r\n100\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n");
-    setup.close();
-    resetEngineState();
-    resetPatternTable();
-    clearPendingLine();
-    setProcessEndHook([](int code) { throw ProcessEnded{code}; });
-  }
-
-  void cleanup() {
-    bindLogPane(nullptr);
-    clearPendingLine();
-    setProcessEndHook({});
-    resultsFile.assign("");
-    resetEngineState();
-    resetPatternTable();
-    QDir::setCurrent(previousFolder_);
-  }
+  void init() { QVERIFY(folder_.enter("2\r\n100\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n")); }
+  void cleanup() { folder_.leave(); }
 
   void startsWithTheLayoutTexts() {
     SingleCopy processes;

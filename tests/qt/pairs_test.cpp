@@ -112,34 +112,16 @@ class PairsTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir folder_;
-  QString previousFolder_;
+  test::TestWorkingFolder folder_;
   QString autosave_;
-
-  static void resetState() {
-    resetEngineState();
-    resetPatternTable();
-    bitmapSet.reset();
-    clearPendingLine();
-  }
 
  private slots:
   void init() {
-    previousFolder_ = QDir::currentPath();
-    QVERIFY(folder_.isValid());
-    QDir::setCurrent(folder_.path());
+    QVERIFY(folder_.enter());
     autosave_ = folder_.filePath(QStringLiteral("data/autosave.pairs"));
     QFile::remove(autosave_);
-    resetState();
-    setProcessEndHook([](int code) { throw ProcessEnded{code}; });
   }
-
-  void cleanup() {
-    bindLogPane(nullptr);
-    setProcessEndHook({});
-    resetState();
-    QDir::setCurrent(previousFolder_);
-  }
+  void cleanup() { folder_.leave(); }
 
   // Add, Update, Next, Previous, Delete, Reset and Predict: the table holds
   // rows 1..rowCount, selects the current one, and the autosave follows.
@@ -282,7 +264,7 @@ class PairsTest : public QObject {
       declined.pairs->offerRestore();
       QCOMPARE(declined.rows(), QStringList());
     }
-    resetState();
+    test::TestWorkingFolder::resetState();
     Session s(path);
     s.pairs->offerRestore();
     qputenv("XDG_DATA_HOME", previousHome);

@@ -8,6 +8,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <functional>
 #include <map>
@@ -15,11 +18,59 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_state.h"
+#include "output/log_channel.h"
+#include "output/stop.h"
+#include "ui/pattern_set.h"
+#include "ui/pattern_table.h"
 #include "ui/screen.h"
 
 namespace ham::qt::test {
 
 using TestFactory = std::function<std::unique_ptr<QObject>()>;
+
+// The working folder and program state around one Qt test: enter() goes to a
+// fresh temporary folder, writes setupText there as morv100gSetup.dat (none
+// when empty), resets the engine, the pattern tables and the log channel and
+// makes the process end throw ProcessEnded; leave() undoes all of it. enter()
+// returns false when the folder cannot be made.
+class TestWorkingFolder {
+ public:
+  bool enter(const QByteArray& setupText = {}) {
+    previous_ = QDir::currentPath();
+    if (!folder_.isValid() || !QDir::setCurrent(folder_.path())) return false;
+    if (!setupText.isEmpty()) {
+      QFile setup(QStringLiteral("morv100gSetup.dat"));
+      if (!setup.open(QIODevice::WriteOnly) || setup.write(setupText) != setupText.size()) return false;
+    }
+    resetState();
+    ham::setProcessEndHook([](int code) { throw ham::ProcessEnded{code}; });
+    return true;
+  }
+
+  void leave() {
+    ham::bindLogPane(nullptr);
+    ham::setProcessEndHook({});
+    ham::resultsFile.assign("");
+    resetState();
+    QDir::setCurrent(previous_);
+  }
+  QString path() const { return folder_.path(); }
+  QString filePath(const QString& name) const { return folder_.filePath(name); }
+
+  // The engine, the pattern tables and the pending log line as at start.
+  static void resetState() {
+    ham::resetEngineState();
+    ham::resetPatternTable();
+    ham::bitmapSet.reset();
+    ham::clearPendingLine();
+  }
+
+
+ private:
+  QTemporaryDir folder_;
+  QString previous_;
+};
 
 // One copy of the program running: the guard lets every command through.
 class SingleCopy : public ham::ProcessList {

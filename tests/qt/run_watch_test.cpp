@@ -35,8 +35,7 @@ class RunWatchTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir folder_;
-  QString previousFolder_;
+  test::TestWorkingFolder folder_;
 
   static void enterConflictingPairs(AppWindow& window) {
     const WindowControls& c = window.form().controls();
@@ -59,29 +58,8 @@ class RunWatchTest : public QObject {
   }
 
  private slots:
-  void init() {
-    previousFolder_ = QDir::currentPath();
-    QVERIFY(folder_.isValid());
-    QDir::setCurrent(folder_.path());
-    QFile setup(QStringLiteral("morv100gSetup.dat"));
-    QVERIFY(setup.open(QIODevice::WriteOnly));
-    setup.write("2\r\n40000\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n");
-    setup.close();
-    resetEngineState();
-    resetPatternTable();
-    clearPendingLine();
-    setProcessEndHook([](int code) { throw ProcessEnded{code}; });
-  }
-
-  void cleanup() {
-    bindLogPane(nullptr);
-    clearPendingLine();
-    setProcessEndHook({});
-    resultsFile.assign("");
-    resetEngineState();
-    resetPatternTable();
-    QDir::setCurrent(previousFolder_);
-  }
+  void init() { QVERIFY(folder_.enter("2\r\n40000\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n")); }
+  void cleanup() { folder_.leave(); }
 
   // Stop, pressed during a long run, ends it after the presentation that was
   // running, with the files of a run that reached its limit there.

@@ -35,7 +35,9 @@ class TextField {
   virtual void setText(std::string_view text) = 0;
 };
 
-struct EngineState {
+// Every value of the engine: all of its state but the open files. A copy of
+// it is a snapshot that an analysis puts back when it is done.
+struct EngineValues {
   Vector vecA{};
   Vector vecB{};
   Vector netB{};
@@ -53,9 +55,6 @@ struct EngineState {
   std::int32_t simulationFlag = 0;
   bool lastResult = false;
   bool allCorrect = false;
-  TextFile uiFile;
-  TextFile aDataFile;
-  TextFile bDataFile;
   std::int32_t prevBec = 0;
   std::int32_t transferOption = 0;
   std::int32_t unity = 0;
@@ -69,6 +68,12 @@ struct EngineState {
   TextField* r2Box = nullptr;
   ProgressBar* progressBar = nullptr;
   bool matrixLoaded = false;
+};
+
+struct EngineState : EngineValues {
+  TextFile uiFile;
+  TextFile aDataFile;
+  TextFile bDataFile;
 };
 
 // The process-wide engine state; zero at program start.

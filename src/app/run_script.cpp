@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/run_analysis_commands.h"
 #include "app/run_pairs_commands.h"
 #include "output/formats.h"
 #include "ui/check_boxes.h"
@@ -70,6 +71,7 @@ class ScriptRunner {
       return true;
     }
     if (isPairsCommand(command)) return runPairsCommand(command, rest, screen_, problem);
+    if (isAnalysisCommand(command)) return runAnalysisCommand(parts, screen_, problem);
     if (parts.size() > 1) {
       problem = "unexpected text after \"" + std::string(command) + "\"";
       return false;

@@ -17,6 +17,11 @@ Vector scaledRow(const PatternRow& row) {
   return v;
 }
 
+// Raises CommandError when no run has set the lengths of the matrix.
+void requireTrainedMatrix() {
+  if (engine.aLen == 0) throw CommandError("nothing has been trained yet: Solve first");
+}
+
 }  // namespace
 
 PatternRow recallAFromB(const Screen& screen) {
@@ -33,12 +38,13 @@ PatternRow recallAFromB(const Screen& screen) {
 SettleOutcome settleFromA(const Screen& screen) {
   PatternRow a{};
   PatternRow b{};
+  requireTrainedMatrix();
   readBoxes(screen, a, b);
   return settle(scaledRow(a));
 }
 
 PairList trainedPairs() {
-  if (engine.aLen == 0) throw CommandError("nothing has been trained yet: Solve first");
+  requireTrainedMatrix();
   return analysisPairs(activePatternSet(), engine.aLen, engine.bLen);
 }
 

@@ -18,8 +18,8 @@ namespace ham {
 PatternRow recallAFromB(const Screen& screen);
 
 // The A boxes' pattern (eight elements and its parity, scaled by unity)
-// settled between the two sides (settle). Raises FloatError as the kernels
-// do.
+// settled between the two sides (settle). Raises CommandError when nothing
+// has been trained (A Len 0), FloatError as the kernels do.
 SettleOutcome settleFromA(const Screen& screen);
 
 // The active set's pairs as the trained matrix's lengths read them

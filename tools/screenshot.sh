@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png: the main window after a short session, under a
-# virtual X server. Installs missing Debian packages first.
+# Takes docs/screenshot.png, the main window after a short session, and
+# docs/noise.png, that session's noise tolerance window, under a virtual X
+# server. Installs missing Debian packages first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
@@ -13,5 +14,6 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp examples/morv100gSetup.dat "$work/"
 output="$PWD/docs/screenshot.png"
-(cd "$work" && xvfb-run -a -s "-screen 0 1024x768x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$output")
-echo "wrote $output"
+noise="$PWD/docs/noise.png"
+(cd "$work" && xvfb-run -a -s "-screen 0 1024x768x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$output" "$noise")
+echo "wrote $output and $noise"

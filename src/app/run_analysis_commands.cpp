@@ -8,9 +8,7 @@
 #include "engine/setup_file.h"
 #include "ui/analysis_commands.h"
 #include "ui/analysis_csv.h"
-#include "ui/analysis_pairs.h"
 #include "ui/command_boundary.h"
-#include "ui/pattern_set.h"
 #include "ui/plain_file.h"
 #include "ui/sweep.h"
 #include "ui/worker_processes.h"
@@ -99,15 +97,9 @@ std::optional<SweepRequest> sweepRequest(const std::vector<std::string_view>& wo
 }
 
 void runSweepFile(const SweepRequest& request) {
-  std::string text;
-  std::string failure = readWholeFile(request.grid, text);
-  SweepGrid grid;
-  if (failure.empty()) failure = parseSweepGrid(request.grid, text, grid);
-  if (!failure.empty()) throw CommandError(failure);
-  const RunSetup setup = readRunSetup(kSetupFileName);
-  const PairList pairs = analysisPairs(activePatternSet(), setup.aLen, setup.bLen);
-  const CsvTable table = sweepCsv(grid, runSweep(setup, grid, pairs, request.workers, nullptr));
-  failure = writeFileAtomically(request.out, csvText(table));
+  const SweepInput input = readSweepInput(request.grid);
+  const CsvTable table = sweepCsv(input.grid, runSweep(input.setup, input.grid, input.pairs, request.workers, nullptr));
+  const std::string failure = writeFileAtomically(request.out, csvText(table));
   if (!failure.empty()) throw CommandError(failure);
 }
 

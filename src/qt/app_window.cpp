@@ -5,6 +5,7 @@
 #include <QStatusBar>
 
 #include "output/stop.h"
+#include "qt/analysis_menu.h"
 #include "ui/window_commands.h"
 
 namespace ham::qt {
@@ -32,6 +33,7 @@ AppWindow::AppWindow(ham::ProcessList& processes, const DialogOverrides& overrid
   addButton(runMenu_, 7, QKeySequence(Qt::Key_F6));
   fileMenu_->addSeparator();
   addButton(fileMenu_, 8, QKeySequence::Quit);
+  installAnalysisMenu(*this);
 }
 
 QDockWidget* AppWindow::addPanel(QWidget* panel, const QString& title, Qt::DockWidgetArea area) {

@@ -34,6 +34,8 @@ class MainForm : public QWidget {
                     QWidget* parent = nullptr);
 
   const WindowControls& controls() const { return controls_; }
+  // The window model's screen: the controls as the model's commands see them.
+  const ham::Screen& screen() const { return model_.screen(); }
 
  protected:
   // Gives the window its designed outer size once the platform has framed it.

@@ -6,6 +6,9 @@
 
 #include "engine/saved_engine.h"
 #include "output/errors.h"
+#include "ui/analysis_pairs.h"
+#include "ui/pattern_set.h"
+#include "ui/plain_file.h"
 #include "ui/worker_processes.h"
 
 namespace ham {
@@ -42,6 +45,17 @@ SweepResult parseResultLine(const std::string& line) {
 }
 
 }  // namespace
+
+SweepInput readSweepInput(const std::string& gridPath) {
+  SweepInput input;
+  std::string text;
+  std::string failure = readWholeFile(gridPath, text);
+  if (failure.empty()) failure = parseSweepGrid(gridPath, text, input.grid);
+  if (!failure.empty()) throw CommandError(failure);
+  input.setup = readRunSetup(kSetupFileName);
+  input.pairs = analysisPairs(activePatternSet(), input.setup.aLen, input.setup.bLen);
+  return input;
+}
 
 std::vector<SweepResult> runSweep(const RunSetup& base, const SweepGrid& grid, const PairList& pairs, int workers,
                                   AnalysisProgress* progress) {

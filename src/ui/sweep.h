@@ -19,6 +19,20 @@ struct SweepResult {
   double seconds = 0.0;  // wall time of the run
 };
 
+// What a sweep of a grid file needs: the grid, the setup file's values and the
+// active set's pairs as that setup reads them.
+struct SweepInput {
+  SweepGrid grid;
+  RunSetup setup;
+  PairList pairs;
+};
+
+// Reads the grid file at gridPath (parseSweepGrid), the setup file
+// (readRunSetup) and the active set's pairs (analysisPairs). Raises
+// CommandError with the first problem: a file that cannot be read, a bad
+// grid, a bad setup, pairs that do not fit.
+SweepInput readSweepInput(const std::string& gridPath);
+
 // For every setting of grid: pairs trained in a quiet run (quietTraining)
 // with base changed by the setting (settingSetup), each run starting from
 // `engine` as it stands now, so no run depends on another. The settings go

@@ -31,6 +31,9 @@ std::vector<std::string> mapHere(std::size_t count, const std::function<std::str
 
 #ifndef _WIN32
 
+// While no result arrives, progress is asked this often.
+constexpr int kProgressIntervalMs = 100;
+
 // Writes all of text to fd; false when the other end is gone.
 bool sendAll(int fd, const std::string& text) {
   std::size_t sent = 0;
@@ -106,9 +109,13 @@ class WorkerPool {
     while (received < count) {
       std::vector<pollfd> polled;
       for (const Worker& worker : workers_) polled.push_back({worker.fd, POLLIN, 0});
-      if (poll(polled.data(), polled.size(), -1) < 0) {
-        if (errno == EINTR) continue;
+      const int ready = poll(polled.data(), polled.size(), kProgressIntervalMs);
+      if (ready < 0 && errno != EINTR) {
         throw CommandError(std::string("cannot wait for the workers: ") + std::strerror(errno));
+      }
+      if (ready <= 0) {  // while the workers work, the caller hears from us too
+        checkProgress(progress, static_cast<std::int64_t>(received), static_cast<std::int64_t>(count));
+        continue;
       }
       for (std::size_t w = 0; w < workers_.size(); ++w) {
         if (polled[w].revents == 0) continue;

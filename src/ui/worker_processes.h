@@ -21,9 +21,10 @@ int defaultWorkerCount();
 // item as it finishes one; otherwise, and on systems without fork, they run
 // here one after the other. A result must not hold a line end; work must
 // catch its own errors (an exception that leaves it in a worker ends that
-// worker). Asks progress after every result; on a stop the workers are
-// ended and AnalysisStopped raised. Raises CommandError when a worker cannot
-// be started or ends before its work is done.
+// worker). Asks progress after every result, and every 100 ms while the
+// workers work; on a stop the workers are ended and AnalysisStopped raised.
+// Raises CommandError when a worker cannot be started or ends before its
+// work is done.
 std::vector<std::string> mapInWorkers(std::size_t count, int workers,
                                       const std::function<std::string(std::size_t)>& work,
                                       AnalysisProgress* progress);

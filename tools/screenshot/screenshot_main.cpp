@@ -1,7 +1,8 @@
-// Takes the README's screenshot: the main window after a short session
-// (four pairs entered, Solve, a prediction), captured from the screen.
-// Usage: ham_screenshot OUTPUT.png, run in a folder holding the setup file,
-// normally under Xvfb through tools/screenshot.sh.
+// Takes the README's screenshots: the main window after a short session
+// (four pairs entered, Solve, a prediction), captured from the screen, and,
+// given a second file, the noise tolerance window of that session.
+// Usage: ham_screenshot OUTPUT.png [NOISE.png], run in a folder holding the
+// setup file, normally under Xvfb through tools/screenshot.sh.
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -9,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "qt/analysis_noise_dialog.h"
 #include "qt/app_window.h"
 #include "ui/system_process_list.h"
 
@@ -18,12 +20,27 @@ void tick(const ham::qt::WindowControls& c, std::initializer_list<int> boxes, bo
   for (int n : boxes) c.checkBox[n]->setChecked(checked);
 }
 
+// The noise tolerance window over the trained session, K = 4, captured.
+int noiseShot(ham::qt::AppWindow& window, const char* output) {
+  ham::qt::NoiseDialog noise(&window);
+  noise.maxFlips().setValue(4);
+  noise.resize(960, 460);
+  noise.show();
+  noise.run();
+  for (int i = 0; i < 20; ++i) QApplication::processEvents();
+  if (!noise.grab().save(QString::fromLocal8Bit(output))) {
+    std::fprintf(stderr, "cannot write %s\n", output);
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  if (argc != 2) {
-    std::fputs("usage: ham_screenshot OUTPUT.png\n", stderr);
+  if (argc != 2 && argc != 3) {
+    std::fputs("usage: ham_screenshot OUTPUT.png [NOISE.png]\n", stderr);
     return 2;
   }
   const std::unique_ptr<ham::ProcessList> processes = ham::makeSystemProcessList();
@@ -50,5 +67,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;
   }
+  if (argc == 3) return noiseShot(window, argv[2]);
   return 0;
 }

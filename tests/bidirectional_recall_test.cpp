@@ -16,22 +16,19 @@ namespace {
 
 using test::makeVector;
 
-class BidirectionalRecall : public test::EngineTest {
+class BidirectionalRecall : public test::ResultsTest {
  protected:
   // A Len 3, B Len 2, UNITY 10, LIMIT 0.5, option 1, and the matrix with the
   // A-index rows (10, -10), (10, -10), (-10, 10): it stores the pairs
   // 110 -> 10 and 001 -> 01 both ways.
   void SetUp() override {
-    EngineTest::SetUp();
+    ResultsTest::SetUp();
     engine.aLen = 3;
     engine.bLen = 2;
     engine.unity = 10;
     engine.limit = 0.5;
     engine.transferOption = 1;
-    const std::int32_t rows[3][2] = {{10, -10}, {10, -10}, {-10, 10}};
-    for (std::int32_t a = 1; a <= 3; ++a) {
-      for (std::int32_t b = 1; b <= 2; ++b) engine.matW[cellIndex(a, b)] = rows[a - 1][b - 1];
-    }
+    setRows(engine.matW, {{10, -10}, {10, -10}, {-10, 10}});
   }
   static PairList storedPairs() {
     PairList pairs(2);

@@ -21,10 +21,8 @@ RunSetup oneByOne() {
   RunSetup setup;
   setup.runMode = 2;
   setup.maxPresentations = 10;
-  setup.aLen = 1;
-  setup.bLen = 1;
-  setup.beta = 0.5;
-  setup.limit = 0.5;
+  setup.aLen = setup.bLen = 1;
+  setup.beta = setup.limit = 0.5;
   return setup;
 }
 

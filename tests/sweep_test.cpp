@@ -51,10 +51,10 @@ TEST(SweepGrid, NamedValuesReplaceTheSetupsOwn) {
   EXPECT_EQ(grid.settings[1].fields, (std::vector<std::string>{"1e0", "0x10", "1"}));
   RunSetup base;
   base.runMode = 3;
+  base.maxPresentations = 100;
   base.beta = 0.5;
   base.limit = 0.75;
   base.unity = 20;
-  base.maxPresentations = 100;
   const RunSetup first = settingSetup(base, grid.settings[0]);
   EXPECT_EQ(first.beta, 0.25);
   EXPECT_EQ(first.maxPresentations, 7);
@@ -72,18 +72,17 @@ PatternSet clashSet() {
 
 class Sweep : public test::EngineTest {
  protected:
+  static std::string withoutSeconds(const CsvTable& table) {
+    CsvTable copy = table;
+    for (auto& row : copy.rows) row.back() = "S";
+    return csvText(copy);
+  }
   Sweep() {
     base.runMode = 2;
     base.maxPresentations = 20;
     base.aLen = 3;
     base.bLen = 1;
-    base.beta = 0.5;
-    base.limit = 0.5;
-  }
-  static std::string withoutSeconds(const CsvTable& table) {
-    CsvTable copy = table;
-    for (auto& row : copy.rows) row.back() = "S";
-    return csvText(copy);
+    base.beta = base.limit = 0.5;
   }
   RunSetup base;
 };

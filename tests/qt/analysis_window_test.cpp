@@ -1,12 +1,9 @@
 // The Analysis menu and its windows on a trained window: recall from the B
 // boxes, the noise table with its chart and exports, a bad grid, and Stop.
 #include <QAction>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <string>
@@ -14,40 +11,25 @@
 
 #include "engine/noise_tolerance.h"
 #include "fake_dialogs.h"
-#include "output/log_channel.h"
-#include "output/stop.h"
 #include "qt/analysis_capacity_dialog.h"
 #include "qt/analysis_noise_dialog.h"
 #include "qt/analysis_sweep_dialog.h"
 #include "qt/app_window.h"
 #include "qt_test_support.h"
 #include "ui/analysis_commands.h"
-#include "ui/pattern_table.h"
+#include "window_session.h"
 
 namespace ham::qt {
 namespace {
 
-class SingleCopy : public ham::ProcessList {
- public:
-  bool list(std::vector<std::string>& names, std::string&) override {
-    names = {QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString()};
-    return true;
-  }
-};
-
-std::string fileText(const QString& name) {
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) return "(missing " + name.toStdString() + ")";
-  return file.readAll().toStdString();
-}
+using test::fileText;
 
 class AnalysisWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir folder_;
-  QString previousFolder_;
-  SingleCopy processes_;
+  test::SessionFolder session_;
+  test::SingleCopy processes_;
   ham::test::FakeDialogs dialogs_;
   std::unique_ptr<AppWindow> window_;
 
@@ -56,6 +38,13 @@ class AnalysisWindowTest : public QObject {
     for (int n = 1; n <= 16; ++n) {
       window_->form().controls().checkBox[n]->setChecked(std::find(ticked.begin(), ticked.end(), n) != ticked.end());
     }
+  }
+  // Writes grid.csv with text and names it in the sweep window.
+  static bool writeGrid(SweepDialog& dialog, const char* text) {
+    QFile grid(QStringLiteral("grid.csv"));
+    if (!grid.open(QIODevice::WriteOnly) || grid.write(text) < 0) return false;
+    dialog.gridPath().setText(grid.fileName());
+    return true;
   }
   QAction* action(const QString& text) {
     for (QAction* a : window_->analysisMenu()->actions()) {
@@ -68,15 +57,7 @@ class AnalysisWindowTest : public QObject {
   // A window with the three pairs A1 A2 -> B1, A3 A4 -> B2, A5 A6 -> B3,
   // trained.
   void init() {
-    previousFolder_ = QDir::currentPath();
-    QVERIFY(folder_.isValid());
-    QDir::setCurrent(folder_.path());
-    QFile setup(QStringLiteral("morv100gSetup.dat"));
-    QVERIFY(setup.open(QIODevice::WriteOnly));
-    setup.write("2\r\n100\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n");
-    setup.close();
-    resetEngineState();
-    resetPatternTable();
+    QVERIFY(session_.enter());
     window_ = std::make_unique<AppWindow>(processes_, DialogOverrides{nullptr, nullptr, &dialogs_});
     const WindowControls& c = window_->form().controls();
     for (const std::initializer_list<int> pair : {std::initializer_list<int>{1, 2, 9}, {3, 4, 10}, {5, 6, 12}}) {
@@ -89,12 +70,7 @@ class AnalysisWindowTest : public QObject {
 
   void cleanup() {
     window_.reset();
-    bindLogPane(nullptr);
-    clearPendingLine();
-    resultsFile.assign("");
-    resetEngineState();
-    resetPatternTable();
-    QDir::setCurrent(previousFolder_);
+    session_.leave();
   }
 
   void menuHoldsTheFourAnalyses() {
@@ -146,24 +122,16 @@ class AnalysisWindowTest : public QObject {
   }
 
   void aBadGridNamesItsLineAndRunsNothing() {
-    QFile grid(QStringLiteral("grid.csv"));
-    QVERIFY(grid.open(QIODevice::WriteOnly));
-    grid.write("beta,limit\n0.5,0.5\n0.5,half\n");
-    grid.close();
     SweepDialog dialog(window_.get());
-    dialog.gridPath().setText(QStringLiteral("grid.csv"));
+    QVERIFY(writeGrid(dialog, "beta,limit\n0.5,0.5\n0.5,half\n"));
     dialog.run();
     QCOMPARE(dialog.status(), QStringLiteral("grid.csv:3: column 2 (limit): \"half\" is not a number."));
     QVERIFY(dialog.table().header.empty());
   }
 
   void sweepOverTwoWorkers() {
-    QFile grid(QStringLiteral("grid.csv"));
-    QVERIFY(grid.open(QIODevice::WriteOnly));
-    grid.write("beta,max\n0.5,100\n1,0\n");
-    grid.close();
     SweepDialog dialog(window_.get());
-    dialog.gridPath().setText(QStringLiteral("grid.csv"));
+    QVERIFY(writeGrid(dialog, "beta,max\n0.5,100\n1,0\n"));
     dialog.workers().setValue(2);
     dialog.run();
     QCOMPARE(dialog.status(), QStringLiteral("Done: 2 row(s)."));

@@ -18,19 +18,14 @@
 #include "qt/main_form.h"
 #include "qt/process_end.h"
 #include "qt_test_support.h"
+#include "window_session.h"
 #include "ui/pattern_table.h"
 
 namespace ham::qt {
 namespace {
 
-// One copy of the program running: the guard lets every command through.
-class SingleCopy : public ham::ProcessList {
- public:
-  bool list(std::vector<std::string>& names, std::string&) override {
-    names = {QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString()};
-    return true;
-  }
-};
+using test::fileText;
+using test::SingleCopy;
 
 // A file dialog that answers with a preset name, or cancels without one.
 class AnswerDialog : public ham::FileDialog {
@@ -48,12 +43,6 @@ class AnswerDialog : public ham::FileDialog {
 // Boxes that must not appear during the click-through: each is recorded.
 using RecordingDialogs = ham::test::FakeDialogs;
 
-std::string fileText(const QString& name) {
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) return "(missing " + name.toStdString() + ")";
-  return file.readAll().toStdString();
-}
-
 std::string lastLine(const LogView& log) {
   return log.store().size() == 0 ? std::string() : std::string(log.store().line(log.store().size() - 1));
 }
@@ -62,8 +51,7 @@ class MainFormTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir folder_;
-  QString previousFolder_;
+  test::SessionFolder session_;
 
   // Ticks exactly the boxes in ticked, clicking on the indicator of each box
   // that differs.
@@ -85,29 +73,9 @@ class MainFormTest : public QObject {
   }
 
  private slots:
-  void init() {
-    previousFolder_ = QDir::currentPath();
-    QVERIFY(folder_.isValid());
-    QDir::setCurrent(folder_.path());
-    QFile setup(QStringLiteral("morv100gSetup.dat"));
-    QVERIFY(setup.open(QIODevice::WriteOnly));
-    setup.write("2\r\n100\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n");
-    setup.close();
-    resetEngineState();
-    resetPatternTable();
-    clearPendingLine();
-    setProcessEndHook([](int code) { throw ProcessEnded{code}; });
-  }
+  void init() { QVERIFY(session_.enter()); }
 
-  void cleanup() {
-    bindLogPane(nullptr);
-    clearPendingLine();
-    setProcessEndHook({});
-    resultsFile.assign("");
-    resetEngineState();
-    resetPatternTable();
-    QDir::setCurrent(previousFolder_);
-  }
+  void cleanup() { session_.leave(); }
 
   void startsWithTheLayoutTexts() {
     SingleCopy processes;

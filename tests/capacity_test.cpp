@@ -51,7 +51,7 @@ TEST_F(Capacity, RandomSetsFollowTheirSeedAndDensity) {
   const PairList set = randomPairs(40, 9, 5, 0.5, 3);
   EXPECT_EQ(randomPairs(40, 9, 5, 0.5, 3).size(), 40u);
   for (std::size_t k = 0; k < set.size(); ++k) {
-    const PairValues& again = randomPairs(40, 9, 5, 0.5, 3)[k];
+    const PairValues again = randomPairs(40, 9, 5, 0.5, 3)[k];
     EXPECT_EQ(set[k].a, again.a);
     EXPECT_EQ(set[k].b, again.b);
   }

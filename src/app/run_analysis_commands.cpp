@@ -32,6 +32,15 @@ void printTable(StdoutLog& out, const CsvTable& table) {
   for (const std::vector<std::string>& row : table.rows) out.appendLine(csvLine(row));
 }
 
+// Recall A from B, and the A boxes it leaves as "recallb A=xxxxxxxx" (the
+// digits of elements 1..8, the order of the A boxes on the window).
+void printRecalledA(RunnerScreen& screen) {
+  const PatternRow a = recallAFromB(screen.screen());
+  std::string digits;
+  for (std::size_t i = 1; i <= 8; ++i) digits += a[i] > 0 ? '1' : '0';
+  screen.out.appendLine("recallb A=" + digits);
+}
+
 // The usage of each command, for the problem of a line that does not fit it.
 std::string usage(std::string_view command) {
   if (command == "noise" || command == "noiseb") return std::string(command) + " K [SAMPLES SEED]";
@@ -124,18 +133,14 @@ bool runAnalysisCommand(const std::vector<std::string_view>& words, RunnerScreen
     problem = "usage: " + usage(command);
     return false;
   };
-  if (command == "recallb" || command == "settle") {
+  if (command == "recallb") {
     if (words.size() != 1) return misfit();
-    runAnalysis(screen, [&] {
-      if (command == "settle") {
-        printTable(screen.out, settleCsv(settleFromA(screen.screen())));
-        return;
-      }
-      const PatternRow a = recallAFromB(screen.screen());
-      std::string digits;
-      for (int i = 1; i <= 8; ++i) digits += a[static_cast<std::size_t>(i)] > 0 ? '1' : '0';
-      screen.out.appendLine("recallb A=" + digits);
-    });
+    runAnalysis(screen, [&] { printRecalledA(screen); });
+    return true;
+  }
+  if (command == "settle") {
+    if (words.size() != 1) return misfit();
+    runAnalysis(screen, [&] { printTable(screen.out, settleCsv(settleFromA(screen.screen()))); });
     return true;
   }
   if (command == "noise" || command == "noiseb") {

@@ -28,23 +28,21 @@ class FlipRecaller {
     recallThresholded(direction_, source, result_);
     std::int64_t wrong = 0;
     for (std::int32_t i = 1; i <= resultLength(direction_); ++i) wrong += result_[i] != target[i] ? 1 : 0;
-    ++row.recalls;
-    row.exact += wrong == 0 ? 1 : 0;
+    ++recalls_;
+    exact_ += wrong == 0 ? 1 : 0;
     bitErrors_ += wrong;
     if (++done_ % kRecallsPerProgressCheck == 0) checkProgress(progress_, done_, total_);
   }
 
-  // Closes the row of this k and starts the next.
-  NoiseRow takeRow() {
-    NoiseRow finished = row;
-    finished.meanBitErrors = finished.recalls == 0 ? 0.0 : static_cast<double>(bitErrors_) / finished.recalls;
-    row = NoiseRow{};
-    bitErrors_ = 0;
-    return finished;
+  // Puts the tallies since the last call into row, and starts afresh.
+  void closeRow(NoiseRow& row) {
+    row.recalls = recalls_;
+    row.exact = exact_;
+    row.meanBitErrors = recalls_ == 0 ? 0.0 : static_cast<double>(bitErrors_) / recalls_;
+    recalls_ = exact_ = bitErrors_ = 0;
   }
 
   const PairList& pairs() const { return pairs_; }
-  NoiseRow row;
 
  private:
   PairList pairs_;
@@ -52,6 +50,8 @@ class FlipRecaller {
   AnalysisProgress* progress_;
   std::int64_t total_;
   std::int64_t done_ = 0;
+  std::int64_t recalls_ = 0;
+  std::int64_t exact_ = 0;
   std::int64_t bitErrors_ = 0;
   Vector result_{};
 };
@@ -124,15 +124,12 @@ std::vector<NoiseRow> noiseTable(const PairList& pairs, const NoiseRequest& requ
   }
   FlipRecaller recaller(scaledPairs(pairs), request.direction, progress, total);
   for (NoiseRow& row : rows) {
-    if (!row.sampled) {
-      recallEveryCombination(recaller, n, row.flips);
-    } else if (pairCount > 0) {
+    if (row.sampled) {
       recallSample(recaller, n, row.flips, request.samples, request.seed);
+    } else {
+      recallEveryCombination(recaller, n, row.flips);
     }
-    const NoiseRow tally = recaller.takeRow();
-    row.recalls = tally.recalls;
-    row.exact = tally.exact;
-    row.meanBitErrors = tally.meanBitErrors;
+    recaller.closeRow(row);
   }
   return rows;
 }

@@ -39,8 +39,10 @@ PairList scaledPairs(const PairList& pairs);
 // parameters stored, matW prepared, the initial learning (unless run mode 1
 // or MAX Presentations 0; with no pairs it learns the terminator pair, as
 // the files give it), then presentations until one recalls every pair or MAX
-// Presentations is reached. Leaves `engine` as that run would (SavedEngine
-// puts it back). Asks progress after every presentation. Raises FloatError
+// Presentations is reached. Leaves the matrices, netB, outB, the parameters
+// and the run's counters and flags in `engine` as that run would (vecA and
+// vecB, where that run reads its pairs, are not used; SavedEngine puts all
+// back). Asks progress after every presentation. Raises FloatError
 // where Solve's run faults (no pairs: the R2 of the first presentation;
 // MAX Presentations 0: the last progress step), AnalysisStopped on a stop.
 TrainingOutcome quietTraining(const RunSetup& setup, const PairList& pairs, AnalysisProgress* progress);

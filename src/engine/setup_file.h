@@ -63,8 +63,8 @@ struct RunSetup {
   double limit = 0.0;
   std::int32_t transferOption = 1;
   std::int32_t unity = 10;
-  // Run mode 1: the W section, cells (r, c) row by row as readSetup leaves
-  // them in matW; empty otherwise.
+  // Run mode 1: the W section, the aLen x bLen cells (r, c) row by row as
+  // readSetup leaves them in matW; empty otherwise.
   std::vector<std::int32_t> weights;
 };
 

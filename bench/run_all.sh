@@ -27,3 +27,6 @@ echo
 echo "## Whole runs through morv100gRun"
 mkdir -p "$build/work"
 "$build/bench/whole_run_bench" "$build/src/app/morv100gRun" "$build/work"
+echo
+echo "## Analyses"
+"$build/bench/analysis_bench" "$build/work/analysis"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png (the main window after a short session) and
+# Takes docs/screenshot.png (the main window after a short session),
+# docs/noise.png (that session's noise tolerance window) and
 # docs/training-run.png (three seconds into a long run), under a virtual X
 # server. Installs missing Debian packages first.
 set -euo pipefail
@@ -14,8 +15,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp examples/morv100gSetup.dat "$work/"
 output="$PWD/docs/screenshot.png"
-(cd "$work" && xvfb-run -a -s "-screen 0 1280x800x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$output")
-echo "wrote $output"
+noise="$PWD/docs/noise.png"
+(cd "$work" && xvfb-run -a -s "-screen 0 1280x800x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$output" "$noise")
+echo "wrote $output and $noise"
 
 # The long run: MAX Presentations 40000 in run mode 2, in a folder of its own.
 long=$(mktemp -d)

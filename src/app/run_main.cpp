@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/run_analysis_commands.h"
 #include "app/run_pairs_commands.h"
 #include "app/run_program_path.h"
 #include "app/run_screen.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     exitCode = end.exitCode;
   }
   if (exitCode == 0) exitCode = pairsExitStatus();
+  if (exitCode == 0) exitCode = analysisExitStatus();
   screen.out.flush();
   return exitCode;
 }

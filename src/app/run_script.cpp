@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/run_analysis_commands.h"
 #include "app/run_pairs_commands.h"
 #include "app/run_row_command.h"
 #include "engine/engine_state.h"
@@ -84,6 +85,7 @@ class ScriptRunner {
     if (isPairsCommand(command)) return runPairsCommand(command, rest, screen_, problem);
     if (isRowCommand(command)) return runRowCommand(rest, form_, problem);
     if (command == "stopafter") return setStopAfter(parts, problem);
+    if (isAnalysisCommand(command)) return runAnalysisCommand(parts, screen_, problem);
     if (parts.size() > 1) {
       problem = "unexpected text after \"" + std::string(command) + "\"";
       return false;

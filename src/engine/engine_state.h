@@ -37,7 +37,9 @@ class TextField {
   virtual void setText(std::string_view text) = 0;
 };
 
-struct EngineState {
+// Every value of the engine: all of its state but the open files. A copy of
+// it is a snapshot that an analysis puts back when it is done.
+struct EngineValues {
   Vector vecA{};
   Vector vecB{};
   Vector netB{};
@@ -55,9 +57,6 @@ struct EngineState {
   std::int32_t simulationFlag = 0;
   bool lastResult = false;
   bool allCorrect = false;
-  TextFile uiFile;
-  TextFile aDataFile;
-  TextFile bDataFile;
   std::int32_t prevBec = 0;
   std::int32_t transferOption = 0;
   std::int32_t unity = 0;
@@ -77,6 +76,12 @@ struct EngineState {
   bool stopRequested = false;          // honoured at the end of a presentation
   std::int32_t stopAfter = 0;          // > 0: the next run stops after this presentation
   std::int64_t presentationBitErrors = 0;
+};
+
+struct EngineState : EngineValues {
+  TextFile uiFile;
+  TextFile aDataFile;
+  TextFile bDataFile;
 };
 
 // The process-wide engine state; zero at program start.

@@ -8,13 +8,6 @@
 namespace ham {
 namespace {
 
-// A pattern value as the engine uses it: multiplied by unity with 32-bit
-// wrap-around, except the terminator value, which stays as it is.
-std::int32_t scaled(std::int32_t value) {
-  if (value == kPatternTerminator) return value;
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) * static_cast<std::uint32_t>(engine.unity));
-}
-
 // Reads a pattern of the given length (0..128) from file into vector; false
 // when the file ended before the pattern's first value.
 bool readPattern(TextFile& file, Vector& vector, std::int32_t length) {
@@ -23,7 +16,7 @@ bool readPattern(TextFile& file, Vector& vector, std::int32_t length) {
   const std::int32_t lines = linesForValues(length);
   for (std::int32_t line = 0; line < lines; ++line) {
     for (std::int32_t i = 1; i <= perLine; ++i) {
-      vector[static_cast<std::size_t>(line * kValuesPerLine + i)] = scaled(readIntegerOrZero(file));
+      vector[static_cast<std::size_t>(line * kValuesPerLine + i)] = scaledPatternValue(readIntegerOrZero(file));
     }
     skipLine(file);
     file.ioCheck();
@@ -32,6 +25,11 @@ bool readPattern(TextFile& file, Vector& vector, std::int32_t length) {
 }
 
 }  // namespace
+
+std::int32_t scaledPatternValue(std::int32_t value) {
+  if (value == kPatternTerminator) return value;
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) * static_cast<std::uint32_t>(engine.unity));
+}
 
 bool readAPattern(Vector& vector) { return readPattern(engine.aDataFile, vector, engine.aLen); }
 

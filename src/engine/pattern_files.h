@@ -18,6 +18,10 @@ namespace ham {
 
 inline constexpr std::int32_t kPatternTerminator = 9999;
 
+// A value of a pattern file as the engine uses it: multiplied by engine.unity
+// with 32-bit wrap-around, except the terminator value, which stays as it is.
+std::int32_t scaledPatternValue(std::int32_t value);
+
 // Reads the next A pattern (engine.aLen values, 0..128) from engine.aDataFile
 // into vector. Returns false when the file ended before the pattern's first
 // value (the elements then read as 0). Raises IoError when the channel is not

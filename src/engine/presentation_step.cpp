@@ -6,6 +6,7 @@
 #include "engine/kernels.h"
 #include "engine/reports.h"
 #include "engine/run_mode.h"
+#include "output/discard.h"
 #include "output/formats.h"
 #include "output/log_channel.h"
 #include "output/stop.h"
@@ -58,9 +59,11 @@ bool presentPair(const Vector& a, const Vector& target, std::int32_t aLen, std::
       engine.netB[i] = transferred.value;
       lastGain = transferred.gain;
     }
-    memoAppend(" ");
-    memoAppend(fixedText(lastGain, 7, 3));
-    memoAppend(" ");
+    if (!outputDiscarded()) {
+      memoAppend(" ");
+      memoAppend(fixedText(lastGain, 7, 3));
+      memoAppend(" ");
+    }
   } else {
     thresholdVector(engine.netB, engine.outB, bLen);
   }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "output/discard.h"
 #include "output/formats.h"
 #include "output/log_channel.h"
 #include "output/report_sink.h"
@@ -112,6 +113,7 @@ void fileMatrixHeader() { resultsLine(kMatrixHeader); }
 }  // namespace
 
 void reportVector(Channels to, const Vector& v, std::int32_t n) {
+  if (outputDiscarded()) return;
   RowText text(to);
   addVector(text, v, n);
 }
@@ -121,6 +123,7 @@ void fileVector(const Vector& v, std::int32_t n) { reportVector(Channels::Result
 void logVector(const Vector& v, std::int32_t n) { reportVector(Channels::Log, v, n); }
 
 void fileMatrix(const Matrix& m, std::int32_t rows, std::int32_t cols) {
+  if (outputDiscarded()) return;
   fileMatrixHeader();
   RowText line(Channels::Results);
   for (std::int32_t r = 1; r <= rows; ++r) {
@@ -131,11 +134,13 @@ void fileMatrix(const Matrix& m, std::int32_t rows, std::int32_t cols) {
 }
 
 void logMatrix(const Matrix& m, std::int32_t rows, std::int32_t cols) {
+  if (outputDiscarded()) return;
   memoLine(kMatrixHeader);
   logMatrixRows(m, rows, cols);
 }
 
 void splitMatrix(const Matrix& m, std::int32_t rows, std::int32_t cols) {
+  if (outputDiscarded()) return;
   fileMatrixHeader();
   logMatrixRows(m, rows, cols);
 }

@@ -3,7 +3,8 @@
 // a longer value pushes the rest of its line to the right). Matrix rows are
 // the A index, columns the B index, cells found through cellIndex with the
 // current aLen. Nothing is allocated per call. The results-file writes raise
-// IoError when the channel fails, leaving what was written so far.
+// IoError when the channel fails, leaving what was written so far. While
+// output is discarded (output/discard.h) each report returns at once.
 #pragma once
 
 #include <cstdint>

@@ -1,9 +1,13 @@
 #include "engine/setup_file.h"
 
 #include <algorithm>
+#include <memory>
+#include <string_view>
 
 #include "engine/number_reader.h"
 #include "engine/run_mode.h"
+#include "output/discard.h"
+#include "output/errors.h"
 #include "output/formats.h"
 #include "output/report_sink.h"
 #include "output/stop.h"
@@ -45,19 +49,41 @@ void checkDimensions(std::int32_t aLen, std::int32_t bLen) {
 void settleOptionAndUnity() {
   resultsFile.writeText("OPTION  = ");
   writeInt(resultsFile, engine.transferOption);
-  if (engine.transferOption != 1 && engine.transferOption != 2) {
+  if (!optionAccepted(engine.transferOption)) {
     engine.transferOption = 1;
     resultsLine("ERROR-INVALID Option Selected Assuming Option 1");
   }
   resultsLine(engine.transferOption == 2 ? " Transfer Function 2 Selected" : " Transfer Function 1 Selected");
-  if (engine.unity < 0 || engine.unity > kMaxUnity) {
+  if (!unityAccepted(engine.unity)) {
     engine.unity = kDefaultUnity;
     resultsLine("ERROR-INVALID Unity Value Assuming Unity=10");
   }
   resultsLine("UNITY   = ", engine.unity);
 }
 
+// The W section read quietly into the values of setup, row by row, through
+// a matrix addressed with the setup's A Len as the stride, as readSetup
+// stores it into matW. engine.aLen is that stride while it reads.
+void readQuietWeights(TextFile& file, RunSetup& setup) {
+  struct StrideForRead {
+    explicit StrideForRead(std::int32_t aLen) : previous(engine.aLen) { engine.aLen = aLen; }
+    ~StrideForRead() { engine.aLen = previous; }
+    std::int32_t previous;
+  };
+  const StrideForRead stride(setup.aLen);
+  const DiscardOutput quiet;
+  const auto matrix = std::make_unique<Matrix>();
+  readWeightSection(*matrix, setup.aLen, setup.bLen, file);
+  for (std::int32_t r = 1; r <= setup.aLen; ++r) {
+    for (std::int32_t c = 1; c <= setup.bLen; ++c) setup.weights.push_back((*matrix)[cellIndex(r, c)]);
+  }
+}
+
 }  // namespace
+
+bool optionAccepted(std::int32_t option) { return option == 1 || option == 2; }
+
+bool unityAccepted(std::int32_t unity) { return unity >= 0 && unity <= kMaxUnity; }
 
 void readSetup(const std::string& name) {
   if (!fileExists(name)) {
@@ -102,6 +128,7 @@ void readSetup(const std::string& name) {
 }
 
 void readWeightSection(Matrix& matrix, std::int32_t rows, std::int32_t columns, TextFile& file) {
+  const bool echo = !outputDiscarded();
   resultsLine("W Matrix ");
   const std::int32_t linesPerRow = linesForValues(columns);
   for (std::int32_t r = 1; r <= rows; ++r) {
@@ -111,15 +138,50 @@ void readWeightSection(Matrix& matrix, std::int32_t rows, std::int32_t columns, 
       for (std::int32_t c = first; c <= last; ++c) {
         const std::int32_t value = readIntegerOrZero(file);
         matrix[static_cast<std::size_t>(cellIndex(r, c))] = value;
-        writeInt(resultsFile, value);
-        resultsFile.writeChar(' ');
+        if (echo) {
+          writeInt(resultsFile, value);
+          resultsFile.writeChar(' ');
+        }
       }
       skipLine(file);
       file.ioCheck();
-      resultsFile.writeLine();
+      if (echo) resultsFile.writeLine();
     }
   }
-  resultsFile.writeLine();
+  if (echo) resultsFile.writeLine();
+}
+
+RunSetup readRunSetup(const std::string& name) {
+  if (!fileExists(name)) throw CommandError("the setup file " + name + " is missing");
+  RunSetup setup;
+  try {
+    TextFile file;
+    file.assign(name);
+    file.reset();
+    readSetupValue(file, setup.runMode);
+    readSetupValue(file, setup.maxPresentations);
+    readSetupValue(file, setup.aLen);
+    readSetupValue(file, setup.bLen);
+    if (!lengthInRange(setup.aLen) || !lengthInRange(setup.bLen)) {
+      throw CommandError(name + ": A Len or B Len not in specified range");
+    }
+    if (setup.aLen * setup.bLen > kMaxSetupCells) throw CommandError(name + ": MATRIX TOO BIG");
+    readSetupValue(file, setup.simulationFlag);
+    if (setup.simulationFlag == 1 && !fileExists(kSimulationFileName)) {
+      throw CommandError(name + ": No NUTEST.DAT Data File For Simulation");
+    }
+    readSetupValue(file, setup.beta);
+    readSetupValue(file, setup.limit);
+    readSetupValue(file, setup.transferOption);
+    readSetupValue(file, setup.unity);
+    if (!optionAccepted(setup.transferOption)) setup.transferOption = 1;
+    if (!unityAccepted(setup.unity)) setup.unity = kDefaultUnity;
+    if (startsFromSetupMatrix(setup.runMode)) readQuietWeights(file, setup);
+    file.close();
+  } catch (const IoError& error) {
+    throw CommandError(name + ": " + ioErrorMessage(error.code()));
+  }
+  return setup;
 }
 
 }  // namespace ham

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/engine_state.h"
 #include "output/text_file.h"
@@ -16,6 +17,8 @@ namespace ham {
 inline constexpr std::int32_t kMaxSetupLength = 128;
 inline constexpr std::int32_t kMaxSetupCells = 2700;
 inline constexpr std::int32_t kMaxUnity = 1000;
+// The setup file of the window's commands, in the working folder.
+inline constexpr const char* kSetupFileName = "morv100gSetup.dat";
 
 // Name of the file whose existence a simulation value of 1 requires.
 inline constexpr const char* kSimulationFileName = "NUTEST.DAT";
@@ -45,6 +48,37 @@ void readSetup(const std::string& name);
 // resultsFile cannot be written. Needs rows and columns in 1..128 and
 // engine.aLen, the stride of cellIndex, in 0..128: every cell then lies
 // inside the matrix.
+// While output is discarded nothing is echoed.
 void readWeightSection(Matrix& matrix, std::int32_t rows, std::int32_t columns, TextFile& file);
+
+// True for an OPTION the setup keeps (1 or 2); any other becomes 1.
+bool optionAccepted(std::int32_t option);
+
+// True for a UNITY the setup keeps (0..1000); any other becomes 10.
+bool unityAccepted(std::int32_t unity);
+
+// The parameters of a training run as a setup file gives them, for the quiet
+// runs of the analyses.
+struct RunSetup {
+  std::int32_t runMode = 0;
+  std::int32_t maxPresentations = 0;
+  std::int32_t aLen = 0;
+  std::int32_t bLen = 0;
+  std::int32_t simulationFlag = 0;
+  double beta = 0.0;
+  double limit = 0.0;
+  std::int32_t transferOption = 1;
+  std::int32_t unity = 10;
+  // Run mode 1: the W section, the aLen x bLen cells (r, c) row by row as
+  // readSetup leaves them in matW; empty otherwise.
+  std::vector<std::int32_t> weights;
+};
+
+// Reads the setup file called name as readSetup does (the same values, the
+// same checks, an invalid OPTION or UNITY replaced the same way) but echoes
+// nothing, changes nothing in `engine` and never stops the program: a missing
+// file, a failed check or an I/O error raises CommandError with a message
+// that names the file.
+RunSetup readRunSetup(const std::string& name);
 
 }  // namespace ham

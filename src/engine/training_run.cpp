@@ -7,7 +7,7 @@
 
 #include "engine/arithmetic.h"
 #include "engine/engine_state.h"
-#include "engine/kernels.h"
+#include "engine/learning_steps.h"
 #include "engine/pattern_files.h"
 #include "engine/presentation_step.h"
 #include "engine/reports.h"
@@ -50,27 +50,14 @@ void readAndReportPair() {
   endReportLine(Channels::Results);
 }
 
-// Turns the elements 1..n into -unity or +unity around unity - 1.
-void mapToPlusMinusUnity(Vector& v, std::int32_t n) {
-  const std::int32_t unity = engine.unity;
-  const std::int32_t below = wrapSub(unity, 1);
-  for (std::int32_t i = 1; i <= n; ++i) v[i] = v[i] < below ? wrapSub(0, unity) : unity;
-}
-
 // Advances the progress bar by a step given as a real, cut toward zero.
 void stepProgress(long double step) {
   const long double clamped = std::clamp(step, -2147483648.0L, 2147483647.0L);
   if (engine.progressBar != nullptr) engine.progressBar->stepBy(static_cast<int>(clamped));
 }
 
-// presentationNo / maxPresentations x 100 in extended precision.
-long double presentationPercent() {
-  return divideReal(engine.presentationNo, engine.maxPresentations) * 100.0L;
-}
-
 void initialLearning() {
-  engine.matW.fill(0);
-  for (Vector* v : {&engine.vecA, &engine.vecB, &engine.netB, &engine.outB}) v->fill(0);
+  clearForInitialLearning();
   rewindFile(engine.aDataFile);
   rewindFile(engine.bDataFile);
   const std::int32_t count = countPatterns();
@@ -79,16 +66,10 @@ void initialLearning() {
   rewindFile(engine.aDataFile);
   rewindFile(engine.bDataFile);
   readAndReportPair();
-  mapToPlusMinusUnity(engine.vecA, engine.aLen);
-  mapToPlusMinusUnity(engine.vecB, engine.bLen);
-  learnPair(engine.vecA, engine.aLen, engine.vecB, engine.bLen, engine.matW);
+  learnInitialPair(true);
   for (std::int32_t pair = 2; pair <= count; ++pair) {
     readAndReportPair();
-    mapToPlusMinusUnity(engine.vecA, engine.aLen);
-    mapToPlusMinusUnity(engine.vecB, engine.bLen);
-    learnPair(engine.vecA, engine.aLen, engine.vecB, engine.bLen, engine.matDelta);
-    addMatrix(engine.matW, engine.aLen, engine.bLen, engine.matDelta, engine.matSum);
-    engine.matW = engine.matSum;
+    learnInitialPair(false);
   }
 }
 
@@ -160,8 +141,7 @@ void presentAllPairs(std::int32_t pairCount) {
   for (engine.sampleNo = 1; engine.sampleNo <= pairCount; ++engine.sampleNo) presentSample();
   engine.presentationNo = wrapAdd(engine.presentationNo, 1);
   stepProgress(presentationPercent());
-  const long double share = divideReal(engine.correctCount, pairCount);
-  engine.r2Value = heldAsDouble(share * share);
+  engine.r2Value = r2Of(engine.correctCount, pairCount);
   if (engine.r2Box != nullptr) engine.r2Box->setText(fixedText(engine.r2Value, 9, 3));
   if (engine.runObserver != nullptr) {
     engine.runObserver->presentationDone({presentationsMade(), static_cast<std::int32_t>(engine.correctCount),
@@ -207,14 +187,7 @@ void startTraining(const std::string& aName, const std::string& bName, const std
   engine.lastResult = true;
   engine.allCorrect = true;
   readSetup(setupName);
-  // A run in mode 1 starts from the setup file's W section, so that block is
-  // kept; otherwise a loaded matrix is kept and anything else cleared.
-  if (!engine.matrixLoaded && !startsFromSetupMatrix(engine.runMode)) {
-    for (std::int32_t r = 1; r <= engine.aLen; ++r) {
-      for (std::int32_t c = 1; c <= engine.bLen; ++c) engine.matW[cellIndex(r, c)] = 0;
-    }
-  }
-  engine.matSum = engine.matW;
+  prepareWeights();
   if (!startsFromSetupMatrix(engine.runMode) && engine.maxPresentations != 0) {
     initialLearning();
     fileMatrix(engine.matW, engine.aLen, engine.bLen);

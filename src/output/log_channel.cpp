@@ -1,5 +1,7 @@
 #include "output/log_channel.h"
 
+#include "output/discard.h"
+
 namespace ham {
 namespace {
 
@@ -14,9 +16,12 @@ void unbindLogPane(const LogPane* pane) {
   if (logPane == pane) logPane = nullptr;
 }
 
-void memoAppend(std::string_view text) { pending.append(text); }
+void memoAppend(std::string_view text) {
+  if (!outputDiscarded()) pending.append(text);
+}
 
 void memoLine(std::string_view text) {
+  if (outputDiscarded()) return;
   if (pending.empty()) {  // the usual case: the line needs no gathering
     if (logPane != nullptr) logPane->appendLine(text);
     return;

@@ -23,7 +23,8 @@ void bindLogPane(LogPane* pane);
 // to; does nothing otherwise.
 void unbindLogPane(const LogPane* pane);
 
-// Appends text to the pending line; emits nothing.
+// Appends text to the pending line; emits nothing. Both do nothing at all
+// while output is discarded (output/discard.h).
 void memoAppend(std::string_view text);
 
 // Appends text to the pending line, emits the whole pending line as a new

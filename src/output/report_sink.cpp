@@ -1,5 +1,6 @@
 #include "output/report_sink.h"
 
+#include "output/discard.h"
 #include "output/formats.h"
 #include "output/log_channel.h"
 #include "output/stop.h"
@@ -15,11 +16,13 @@ bool toResults(Channels to) { return to != Channels::Log; }
 // The results file comes first, so a write that fails leaves the log as it
 // was.
 void reportText(Channels to, std::string_view text) {
+  if (outputDiscarded()) return;
   if (toResults(to)) resultsFile.writeText(text);
   if (toLog(to)) memoAppend(text);
 }
 
 void endReportLine(Channels to) {
+  if (outputDiscarded()) return;
   if (toResults(to)) resultsFile.writeLine();
   if (toLog(to)) memoLine();
 }
@@ -32,12 +35,14 @@ void reportLine(Channels to, std::string_view text) {
 void resultsLine(std::string_view text) { reportLine(Channels::Results, text); }
 
 void resultsLine(std::string_view label, std::int32_t value) {
+  if (outputDiscarded()) return;
   resultsFile.writeText(label);
   writeInt(resultsFile, value);
   resultsFile.writeLine();
 }
 
 void resultsLine(std::string_view label, double value) {
+  if (outputDiscarded()) return;
   resultsFile.writeText(label);
   writeReal(resultsFile, value);
   resultsFile.writeLine();

@@ -1,5 +1,6 @@
 // One place where the reports write their text: to the results file's open
-// line, to the log's pending line, or to both with the same text.
+// line, to the log's pending line, or to both with the same text. While
+// output is discarded (output/discard.h) every function here does nothing.
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,10 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "output/stop.h"
+#include "qt/analysis_menu.h"
+#include "ui/window_commands.h"
+
 namespace ham::qt {
 
 AppWindow::AppWindow(ham::ProcessList& processes, const DialogOverrides& overrides)
@@ -49,6 +53,7 @@ void AppWindow::addRunControls() {
 
   // The heat map follows the matrix wherever it changes outside a run.
   for (int n : {7, 11}) connect(buttons[n], &QPushButton::clicked, this, [this] { runWatch_.showMatrix(); });
+  installAnalysisMenu(*this);
 }
 
 QDockWidget* AppWindow::addPanel(QWidget* panel, const QString& title, Qt::DockWidgetArea area) {

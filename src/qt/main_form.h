@@ -49,6 +49,8 @@ class MainForm : public QWidget {
   // Ends the program as Exit does; during a command it asks a training run
   // to stop and ends the program once the command is over.
   void closeWhenIdle();
+  // The window model's screen: the controls as the model's commands see them.
+  const ham::Screen& screen() const { return model_.screen(); }
 
  protected:
   // Gives the window its designed outer size once the platform has framed it.

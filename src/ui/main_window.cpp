@@ -1,15 +1,14 @@
 #include "ui/main_window.h"
 
-#include <exception>
-#include <optional>
 #include <string>
 
 #include "engine/prediction.h"
+#include "engine/setup_file.h"
 #include "engine/training_run.h"
-#include "output/errors.h"
 #include "output/formats.h"
 #include "output/log_channel.h"
 #include "output/stop.h"
+#include "ui/command_boundary.h"
 #include "ui/instance_guard.h"
 #include "ui/matrix_file.h"
 #include "ui/pattern_file_writer.h"
@@ -22,27 +21,6 @@ namespace {
 
 constexpr const char* kWelcomeLine = "Welcome to the HAM Pattern Associator";
 constexpr const char* kNoFileTitle = "Please Select a File";
-
-// Runs one command. Whether it ends normally or is abandoned, every file then
-// holds what was written, and a failure to hand text to a file abandons the
-// command too; the first error is shown in the error report, with nothing
-// rolled back. Any other exception (out of memory, say) is reported the same
-// way, so the program keeps running. The end of the process passes through.
-// A command that may change the table tells the table listener of change
-// before any error report.
-template <typename Command>
-void runCommand(const Screen& screen, Command&& command, std::optional<TableChange> change = std::nullopt) {
-  std::optional<std::string> failure;
-  try {
-    command();
-  } catch (const std::exception& error) {  // CommandError and everything else
-    failure = error.what();
-  }
-  const int flushCode = TextFile::flushAll();
-  if (!failure && flushCode != 0) failure = ioErrorMessage(flushCode);
-  if (change) tableChanged(screen, *change);
-  if (failure) screen.dialogs->errorReport(applicationTitle(screen.programPath), errorReportText(*failure));
-}
 
 }  // namespace
 

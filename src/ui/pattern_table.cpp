@@ -68,6 +68,10 @@ void UpdateB(const Screen& screen, const PatternRow& b) {
   for (int i = 1; i <= kBoxesPerPattern; ++i) bBox(screen, i).setChecked(b[i] > 0);
 }
 
+void UpdateA(const Screen& screen, const PatternRow& a) {
+  for (int i = 1; i <= kBoxesPerPattern; ++i) aBox(screen, i).setChecked(a[i] > 0);
+}
+
 void addRow(const Screen& screen) {
   if (patternTable.rowCount >= kTableRows) return;
   ++patternTable.rowCount;

@@ -46,6 +46,9 @@ void showRow(const Screen& screen, std::int32_t k);
 // value i is above 0. Value 9 and the A boxes are left alone.
 void UpdateB(const Screen& screen, const PatternRow& b);
 
+// The same for an A pattern: A box i is ticked when value i is above 0.
+void UpdateA(const Screen& screen, const PatternRow& a);
+
 // The table commands. Each does nothing at all when its condition fails.
 void addRow(const Screen& screen);       // stores the boxes as a new last row
 void updateRow(const Screen& screen);    // stores the boxes over the current row

@@ -14,9 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/setup_file.h"  // kSetupFileName
+
 namespace ham {
 
-inline constexpr const char* kSetupFileName = "morv100gSetup.dat";
 inline constexpr int kSetupValueCount = 9;
 
 enum class SetupValueType { Integer, Real };

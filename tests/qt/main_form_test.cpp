@@ -24,6 +24,7 @@
 namespace ham::qt {
 namespace {
 
+using test::fileText;
 using test::SingleCopy;
 
 // A file dialog that answers with a preset name, or cancels without one.
@@ -41,12 +42,6 @@ class AnswerDialog : public ham::FileDialog {
 
 // Boxes that must not appear during the click-through: each is recorded.
 using RecordingDialogs = ham::test::FakeDialogs;
-
-std::string fileText(const QString& name) {
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) return "(missing " + name.toStdString() + ")";
-  return file.readAll().toStdString();
-}
 
 std::string lastLine(const LogView& log) {
   return log.store().size() == 0 ? std::string() : std::string(log.store().line(log.store().size() - 1));

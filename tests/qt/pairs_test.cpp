@@ -61,11 +61,7 @@ QString glyphs(const char* boxes) {
   return QString::fromStdString(text);
 }
 
-std::string fileText(const QString& name) {
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) return "(missing " + name.toStdString() + ")";
-  return file.readAll().toStdString();
-}
+using test::fileText;
 
 // The window with its pairs, over scripted dialogs.
 struct Session {

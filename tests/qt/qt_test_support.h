@@ -29,6 +29,13 @@ namespace ham::qt::test {
 
 using TestFactory = std::function<std::unique_ptr<QObject>()>;
 
+// The whole file, or "(missing NAME)" when it cannot be read.
+inline std::string fileText(const QString& name) {
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) return "(missing " + name.toStdString() + ")";
+  return file.readAll().toStdString();
+}
+
 // The working folder and program state around one Qt test: enter() goes to a
 // fresh temporary folder, writes setupText there as morv100gSetup.dat (none
 // when empty), resets the engine, the pattern tables and the log channel and

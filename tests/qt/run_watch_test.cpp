@@ -23,11 +23,7 @@ namespace {
 
 using test::SingleCopy;
 
-std::string fileText(const QString& name) {
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll().toStdString();
-}
+using test::fileText;
 
 // A run that never converges (A1 asked to give both B1 and B2) and would make
 // 40000 presentations, each a few hundred log lines.

@@ -14,11 +14,7 @@
 namespace ham::qt {
 namespace {
 
-std::string fileText(const QString& name) {
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) return "(missing)";
-  return file.readAll().toStdString();
-}
+using test::fileText;
 
 void writeText(const QString& name, const QByteArray& text) {
   QFile file(name);

@@ -1,9 +1,10 @@
 // Takes the README's screenshots, captured from the screen:
 // - the main window with its pair table after a short session (four pairs
-//   entered, Solve, a prediction);
+//   entered, Solve, a prediction), and, given NOISE.png, that session's noise
+//   tolerance window;
 // - with "long-run": the window three seconds into a run of fourteen pairs
 //   that never converges, charts and heat map live, then stopped.
-// Usage: ham_screenshot OUTPUT.png [long-run], run in a folder holding the
+// Usage: ham_screenshot OUTPUT.png [NOISE.png | long-run], run in a folder holding the
 // setup file, normally under Xvfb through tools/screenshot.sh.
 #include <QApplication>
 #include <QPixmap>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "qt/analysis_noise_dialog.h"
 #include "qt/app_window.h"
 #include "qt/pairs_controller.h"
 #include "ui/system_process_list.h"
@@ -52,6 +54,19 @@ int longRun(ham::qt::AppWindow& window, const char* path) {
   });
   c.button[6]->click();  // Solve, until the Stop above
   return written ? 0 : 1;
+// The noise tolerance window over the trained session, K = 4, captured.
+int noiseShot(ham::qt::AppWindow& window, const char* output) {
+  ham::qt::NoiseDialog noise(&window);
+  noise.maxFlips().setValue(4);
+  noise.resize(960, 460);
+  noise.show();
+  noise.run();
+  for (int i = 0; i < 20; ++i) QApplication::processEvents();
+  if (!noise.grab().save(QString::fromLocal8Bit(output))) {
+    std::fprintf(stderr, "cannot write %s\n", output);
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -59,8 +74,8 @@ int longRun(ham::qt::AppWindow& window, const char* path) {
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const bool longRunScene = argc == 3 && std::string(argv[2]) == "long-run";
-  if (argc != 2 && !longRunScene) {
-    std::fputs("usage: ham_screenshot OUTPUT.png [long-run]\n", stderr);
+  if (argc != 2 && argc != 3) {
+    std::fputs("usage: ham_screenshot OUTPUT.png [NOISE.png | long-run]\n", stderr);
     return 2;
   }
   const std::unique_ptr<ham::ProcessList> processes = ham::makeSystemProcessList();
@@ -86,5 +101,7 @@ int main(int argc, char** argv) {
   c.button[7]->click();  // Predict
 
   for (int i = 0; i < 20; ++i) QApplication::processEvents();
-  return grab(window, argv[1]) ? 0 : 1;
+  if (!grab(window, argv[1])) return 1;
+  if (argc == 3) return noiseShot(window, argv[2]);
+  return 0;
 }

@@ -1,0 +1,62 @@
+#include "engine/bidirectional_recall.h"
+
+#include <algorithm>
+
+#include "engine/arithmetic.h"
+#include "engine/kernels.h"
+
+namespace ham {
+
+void recallReverse(const Matrix& w, std::int32_t aLen, std::int32_t bLen, const Vector& b, Vector& out) {
+  if (engine.transferOption == 2) {
+    const long double unity = engine.unity;
+    for (std::int32_t i = 1; i <= aLen; ++i) {
+      out[i] = 0;
+      for (std::int32_t j = 1; j <= bLen; ++j) {
+        const long double term = w[cellIndex(j, i)] * divideReal(b[j], unity) + out[i];
+        out[i] = roundToCell(heldAsDouble(term));
+      }
+    }
+    return;
+  }
+  for (std::int32_t i = 1; i <= aLen; ++i) {
+    out[i] = 0;
+    for (std::int32_t j = 1; j <= bLen; ++j) {
+      if (b[j] != 0) out[i] = wrapAdd(out[i], w[cellIndex(i, j)]);
+    }
+  }
+}
+
+std::int32_t sourceLength(RecallDirection direction) {
+  return direction == RecallDirection::AToB ? engine.aLen : engine.bLen;
+}
+
+std::int32_t resultLength(RecallDirection direction) {
+  return direction == RecallDirection::AToB ? engine.bLen : engine.aLen;
+}
+
+void recallThresholded(RecallDirection direction, const Vector& from, Vector& out) {
+  out.fill(0);
+  if (direction == RecallDirection::AToB) {
+    recall(engine.matW, engine.aLen, engine.bLen, from, out);
+  } else {
+    recallReverse(engine.matW, engine.aLen, engine.bLen, from, out);
+  }
+  thresholdVector(out, out, resultLength(direction));
+}
+
+SettleOutcome settle(const Vector& a) {
+  SettleOutcome outcome;
+  Vector start = a;
+  while (outcome.rounds < kMaxSettleRounds && !outcome.settled) {
+    recallThresholded(RecallDirection::AToB, start, outcome.b);
+    recallThresholded(RecallDirection::BToA, outcome.b, outcome.a);
+    ++outcome.rounds;
+    const auto aEnd = outcome.a.begin() + 1 + engine.aLen;
+    outcome.settled = std::equal(outcome.a.begin() + 1, aEnd, start.begin() + 1);
+    start = outcome.a;
+  }
+  return outcome;
+}
+
+}  // namespace ham

@@ -1,0 +1,7 @@
+#include "output/discard.h"
+
+namespace ham::detail {
+
+bool discarding = false;
+
+}  // namespace ham::detail

@@ -1,0 +1,159 @@
+// The Analysis menu and its windows on a trained window: recall from the B
+// boxes, the noise table with its chart and exports, a bad grid, and Stop.
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "engine/noise_tolerance.h"
+#include "fake_dialogs.h"
+#include "qt/analysis_capacity_dialog.h"
+#include "qt/analysis_noise_dialog.h"
+#include "qt/analysis_sweep_dialog.h"
+#include "qt/app_window.h"
+#include "qt_test_support.h"
+#include "ui/analysis_commands.h"
+
+namespace ham::qt {
+namespace {
+
+using test::fileText;
+
+class AnalysisWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  test::TestWorkingFolder session_;
+  test::SingleCopy processes_;
+  ham::test::FakeDialogs dialogs_;
+  std::unique_ptr<AppWindow> window_;
+
+  // Ticks exactly the boxes in ticked.
+  void setBoxes(std::initializer_list<int> ticked) {
+    for (int n = 1; n <= 16; ++n) {
+      window_->form().controls().checkBox[n]->setChecked(std::find(ticked.begin(), ticked.end(), n) != ticked.end());
+    }
+  }
+  // Writes grid.csv with text and names it in the sweep window.
+  static bool writeGrid(SweepDialog& dialog, const char* text) {
+    QFile grid(QStringLiteral("grid.csv"));
+    if (!grid.open(QIODevice::WriteOnly) || grid.write(text) < 0) return false;
+    dialog.gridPath().setText(grid.fileName());
+    return true;
+  }
+  QAction* action(const QString& text) {
+    for (QAction* a : window_->analysisMenu()->actions()) {
+      if (a->text() == text) return a;
+    }
+    return nullptr;
+  }
+
+ private slots:
+  // A window with the three pairs A1 A2 -> B1, A3 A4 -> B2, A5 A6 -> B3,
+  // trained.
+  void init() {
+    QVERIFY(session_.enter("2\r\n100\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n"));
+    window_ = std::make_unique<AppWindow>(processes_, DialogOverrides{nullptr, nullptr, &dialogs_});
+    const WindowControls& c = window_->form().controls();
+    for (const std::initializer_list<int> pair : {std::initializer_list<int>{1, 2, 9}, {3, 4, 10}, {5, 6, 12}}) {
+      setBoxes(pair);
+      c.button[1]->click();
+    }
+    c.button[6]->click();
+    QCOMPARE(dialogs_.shown, std::string());
+  }
+
+  void cleanup() {
+    window_.reset();
+    session_.leave();
+  }
+
+  void menuHoldsTheFourAnalyses() {
+    QStringList texts;
+    for (QAction* a : window_->analysisMenu()->actions()) {
+      if (!a->isSeparator()) texts << a->text();
+    }
+    QCOMPARE(texts, (QStringList{"Recall A from &B", "&Noise tolerance...", "&Capacity...", "&Sweep..."}));
+  }
+
+  // B2 (CheckBox10) recalls pair 2's A in the A boxes; the B boxes stay.
+  void recallAFromBShowsTheASide() {
+    setBoxes({10});
+    const Matrix before = engine.matW;
+    action(QStringLiteral("Recall A from &B"))->trigger();
+    const WindowControls& c = window_->form().controls();
+    for (int n = 1; n <= 16; ++n) QCOMPARE(c.checkBox[n]->isChecked(), n == 3 || n == 4 || n == 10);
+    QVERIFY(engine.matW == before);
+    QCOMPARE(dialogs_.shown, std::string());
+  }
+
+  // The noise window's table is the runner's table of each direction behind
+  // its direction; the chart has a line of exact shares for each; the
+  // exports write the table and the chart.
+  void noiseTableChartAndExports() {
+    NoiseDialog dialog(window_.get());
+    dialog.maxFlips().setValue(2);
+    dialog.run();
+    QCOMPARE(dialog.status(), QStringLiteral("Done: 6 row(s)."));
+    ham::NoiseRequest request;
+    request.maxFlips = 2;
+    std::string expected = "direction,k,recalls,exact,exact_share,mean_bit_errors\n";
+    for (const auto& [direction, name] : {std::pair{RecallDirection::AToB, "A to B"}, {RecallDirection::BToA, "B to A"}}) {
+      request.direction = direction;
+      const CsvTable table = noiseCsv(noiseTable(trainedPairs(), request, nullptr));
+      for (const auto& row : table.rows) expected += std::string(name) + "," + csvLine(row) + "\n";
+    }
+    QCOMPARE(csvText(dialog.table()), expected);
+    QCOMPARE(dialog.chart().series().size(), std::size_t{2});
+    QCOMPARE(dialog.chart().series()[0].points.front(), QPointF(0, 1.0));  // every pair exact unflipped
+    QCOMPARE(dialog.chart().series()[1].points.size(), std::size_t{3});
+
+    QCOMPARE(dialog.exportCsv(QStringLiteral("noise.csv")), QString());
+    QCOMPARE(fileText(QStringLiteral("noise.csv")), expected);
+    QCOMPARE(dialog.exportPng(QStringLiteral("noise.png")), QString());
+    const QImage png(QStringLiteral("noise.png"));
+    QCOMPARE(png.size(), dialog.chart().size());
+    QCOMPARE(png.pixelColor(1, 1), QColor(Qt::white));
+  }
+
+  void aBadGridNamesItsLineAndRunsNothing() {
+    SweepDialog dialog(window_.get());
+    QVERIFY(writeGrid(dialog, "beta,limit\n0.5,0.5\n0.5,half\n"));
+    dialog.run();
+    QCOMPARE(dialog.status(), QStringLiteral("grid.csv:3: column 2 (limit): \"half\" is not a number."));
+    QVERIFY(dialog.table().header.empty());
+  }
+
+  void sweepOverTwoWorkers() {
+    SweepDialog dialog(window_.get());
+    QVERIFY(writeGrid(dialog, "beta,max\n0.5,100\n1,0\n"));
+    dialog.workers().setValue(2);
+    dialog.run();
+    QCOMPARE(dialog.status(), QStringLiteral("Done: 2 row(s)."));
+    QCOMPARE(dialog.table().rows[1], (std::vector<std::string>{"1", "0", "Floating point division by zero", "", "", "", ""}));
+    QCOMPARE(dialog.chart().series()[0].points.size(), std::size_t{1});
+  }
+
+  // Stop, pressed while a long capacity table runs, ends it; the window's
+  // matrix is as it was.
+  void stopEndsALongRun() {
+    CapacityDialog dialog(window_.get());
+    const Matrix before = engine.matW;
+    dialog.maxPairs().setValue(5000);
+    QTimer::singleShot(120, &dialog, [&dialog] { dialog.requestStop(); });
+    dialog.run();
+    QCOMPARE(dialog.status(), QStringLiteral("Stopped."));
+    QVERIFY(engine.matW == before);
+  }
+};
+
+HAM_QT_TEST(AnalysisWindowTest)
+
+}  // namespace
+}  // namespace ham::qt
+
+#include "analysis_window_test.moc"

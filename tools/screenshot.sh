@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png: the main window after a short session, under a
+# Takes docs/screenshot.png: the main window after a short session, and
+# docs/letters.png: the letters set trained, with the Bitmap panel, under a
 # virtual X server. Installs missing Debian packages first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,3 +16,7 @@ cp examples/morv100gSetup.dat "$work/"
 output="$PWD/docs/screenshot.png"
 (cd "$work" && xvfb-run -a -s "-screen 0 1280x800x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$output")
 echo "wrote $output"
+cp examples/letters/* "$work/"
+letters="$PWD/docs/letters.png"
+(cd "$work" && xvfb-run -a -s "-screen 0 1600x900x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$letters" letters.pairs)
+echo "wrote $letters"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot.png (the main window after a short session),
-# docs/noise.png (that session's noise tolerance window) and
-# docs/training-run.png (three seconds into a long run), under a virtual X
+# docs/noise.png (that session's noise tolerance window),
+# docs/training-run.png (three seconds into a long run) and docs/letters.png
+# (the letters set trained, with the Bitmap panel), under a virtual X
 # server. Installs missing Debian packages first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,3 +27,7 @@ printf '2\r\n40000\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n' >"$long/morv100g
 output="$PWD/docs/training-run.png"
 (cd "$long" && HOME="$long" xvfb-run -a -s "-screen 0 1600x900x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$output" long-run)
 echo "wrote $output"
+cp examples/letters/* "$work/"
+letters="$PWD/docs/letters.png"
+(cd "$work" && xvfb-run -a -s "-screen 0 1600x900x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$letters" letters.pairs)
+echo "wrote $letters"

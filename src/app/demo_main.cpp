@@ -1,12 +1,14 @@
 // morv100gDemo: the desktop program. Brings up the main window with the pair
-// table and the setup form, offers the pairs of the last session, and runs the
-// event loop; every way out ends the process with exit code 0, every file
-// written so far complete and the pairs kept in the autosave.
+// table, the bitmap panel and the setup form, offers the pairs of the last
+// session, and runs the event loop; every way out ends the process with exit
+// code 0, every file written so far complete and the pairs kept in the
+// autosave.
 #include <QApplication>
 #include <memory>
 
 #include "output/stop.h"
 #include "qt/app_window.h"
+#include "qt/bitmap_panel.h"
 #include "qt/pairs_controller.h"
 #include "qt/process_end.h"
 #include "qt/setup_dialog.h"
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
   const std::unique_ptr<ham::ProcessList> processes = ham::makeSystemProcessList();
   ham::qt::AppWindow window(*processes);
   auto* pairs = new ham::qt::PairsController(window, ham::qt::defaultAutosavePath());
+  ham::qt::addBitmapPanel(window, pairs->table());
   ham::qt::addSetupCommand(window);
   window.show();
   pairs->offerRestore();

@@ -7,6 +7,7 @@
 
 #include "app/run_analysis_commands.h"
 #include "app/run_pairs_commands.h"
+#include "app/run_predict_bits.h"
 #include "app/run_row_command.h"
 #include "engine/engine_state.h"
 #include "engine/number_reader.h"
@@ -84,6 +85,7 @@ class ScriptRunner {
     }
     if (isPairsCommand(command)) return runPairsCommand(command, rest, screen_, problem);
     if (isRowCommand(command)) return runRowCommand(rest, form_, problem);
+    if (isPredictBitsCommand(command)) return runPredictBitsCommand(rest, form_, screen_, problem);
     if (command == "stopafter") return setStopAfter(parts, problem);
     if (isAnalysisCommand(command)) return runAnalysisCommand(parts, screen_, problem);
     if (parts.size() > 1) {

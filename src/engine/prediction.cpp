@@ -7,11 +7,8 @@
 
 namespace ham {
 
-void predict(const std::array<std::int32_t, 10>& aRow, std::array<std::int32_t, 10>& bResult) {
-  // Elements past the nine given values stay 0, whatever A Len is.
-  Vector input{};
-  Vector output{};
-  for (int i = 1; i <= 9; ++i) input[i] = aRow[i];
+void predictVector(const Vector& input, Vector& output) {
+  output = Vector{};
   memoLine("=== INPUT ===");
   memoAppend(" INPUT ");
   logVector(input, engine.aLen);
@@ -22,6 +19,14 @@ void predict(const std::array<std::int32_t, 10>& aRow, std::array<std::int32_t, 
   memoAppend(" RESULT ");
   logVector(output, engine.bLen);
   memoLine(" ");
+}
+
+void predict(const std::array<std::int32_t, 10>& aRow, std::array<std::int32_t, 10>& bResult) {
+  // Elements past the nine given values stay 0, whatever A Len is.
+  Vector input{};
+  Vector output{};
+  for (int i = 1; i <= 9; ++i) input[i] = aRow[i];
+  predictVector(input, output);
   for (int i = 1; i <= 8; ++i) bResult[i] = output[i];
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 
+#include "qt/bitmap_grid.h"
 #include "ui/pair_glyphs.h"
 #include "ui/pattern_set.h"
 #include "ui/pattern_set_file.h"
@@ -10,6 +11,7 @@ namespace ham::qt {
 namespace {
 
 constexpr int kColumns = 2;  // A, B
+constexpr int kThumbnailCell = 3;  // pixels a cell of a bitmap thumbnail
 
 QString utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -22,12 +24,14 @@ void PairTableModel::refresh() {
   if (ham::bitmapSet) {
     const ham::PatternSet& set = *ham::bitmapSet;
     for (const ham::PatternPair& pair : set.pairs) {
-      rows_.push_back({utf8(ham::patternWord(set.a, pair.a)), utf8(ham::patternWord(set.b, pair.b))});
+      rows_.push_back({utf8(ham::patternWord(set.a, pair.a)), utf8(ham::patternWord(set.b, pair.b)),
+                       patternThumbnail(set.a, pair.a, kThumbnailCell), patternThumbnail(set.b, pair.b, kThumbnailCell)});
     }
   } else {
     const ham::PatternTable& table = ham::patternTable;
     for (std::int32_t k = 1; k <= table.rowCount; ++k) {
-      rows_.push_back({utf8(ham::classicGlyphs(ham::PatternSide::A, table.aRows[k])), utf8(ham::classicGlyphs(ham::PatternSide::B, table.bRows[k]))});
+      rows_.push_back({utf8(ham::classicGlyphs(ham::PatternSide::A, table.aRows[k])),
+                       utf8(ham::classicGlyphs(ham::PatternSide::B, table.bRows[k])), {}, {}});
     }
     if (table.currentIndex >= 1 && table.currentIndex <= table.rowCount) current_ = table.currentIndex - 1;
   }
@@ -45,6 +49,10 @@ QVariant PairTableModel::data(const QModelIndex& index, int role) const {
   const Row& row = rows_[static_cast<std::size_t>(index.row())];
   switch (role) {
     case Qt::DisplayRole:
+      return row.aImage.isNull() ? (index.column() == 0 ? row.a : row.b) : QVariant();
+    case Qt::DecorationRole:
+      return row.aImage.isNull() ? QVariant() : QVariant(index.column() == 0 ? row.aImage : row.bImage);
+    case Qt::ToolTipRole:
       return index.column() == 0 ? row.a : row.b;
     case Qt::FontRole:
       return QFontDatabase::systemFont(QFontDatabase::FixedFont);

@@ -2,10 +2,12 @@
 // row's number in the vertical header, its A and B patterns as glyphs in two
 // columns. The classic table gives rows 1..rowCount drawn box by box
 // (classicGlyphs); a bitmap set gives its pairs as the pattern-set file
-// writes them. The model reads the pairs only in refresh().
+// writes them, drawn as thumbnails of their grids (the text as tool tip).
+// The model reads the pairs only in refresh().
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QPixmap>
 #include <QString>
 #include <vector>
 
@@ -31,6 +33,8 @@ class PairTableModel final : public QAbstractTableModel {
   struct Row {
     QString a;
     QString b;
+    QPixmap aImage;  // thumbnails of a bitmap set's pair; null for the classic table
+    QPixmap bImage;
   };
   std::vector<Row> rows_;
   int current_ = -1;

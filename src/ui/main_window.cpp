@@ -8,12 +8,14 @@
 #include "output/formats.h"
 #include "output/log_channel.h"
 #include "output/stop.h"
+#include "ui/bitmap_predict.h"
 #include "ui/command_boundary.h"
 #include "ui/instance_guard.h"
 #include "ui/matrix_file.h"
 #include "ui/pattern_file_writer.h"
 #include "ui/pattern_table.h"
 #include "ui/setup_form.h"
+#include "ui/setup_lengths.h"
 
 namespace ham {
 
@@ -67,8 +69,8 @@ void TForm2::Button5Click() {
 void TForm2::Button6Click() {
   runCommand(screen_, [this] {
     checkInstanceValid(screen_);
-    writePatternFile(kAPatternFileName, patternTable.aRows, patternTable.rowCount);
-    writePatternFile(kBPatternFileName, patternTable.bRows, patternTable.rowCount);
+    if (bitmapSet) requireSetupLengths(*bitmapSet, kSetupFileName);
+    writePatternFiles(activePatternSet(), kAPatternFileName, kBPatternFileName);
     startTraining(kAPatternFileName, kBPatternFileName, kSetupFileName);
     trainingLoop();
   });
@@ -95,6 +97,16 @@ void TForm2::Button9Click() {
 
 void TForm2::rowClick(std::int32_t k) {
   runCommand(screen_, [this, k] { goToRow(screen_, k); }, TableChange::CurrentRow);
+}
+
+bool TForm2::predictPattern(const PatternElements& a, std::int32_t length, PatternElements& b) {
+  bool done = false;
+  runCommand(screen_, [&] {
+    checkInstanceValid(screen_);
+    recallPattern(a, length, b);
+    done = true;
+  });
+  return done;
 }
 
 void TForm2::Button10Click() {

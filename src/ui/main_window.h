@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/pattern_set.h"
 #include "ui/screen.h"
 
 namespace ham {
@@ -40,6 +41,11 @@ class TForm2 {
   // A click on row k of the pair table: makes the row current as Next and
   // Previous would (goToRow).
   void rowClick(std::int32_t k);
+
+  // Predict for a bitmap pattern: recalls into b the B pattern for elements
+  // 1..length of a (recallPattern), with Predict's checks and log. Returns
+  // false after an error report, b then unchanged or partly written.
+  bool predictPattern(const PatternElements& a, std::int32_t length, PatternElements& b);
 
   // Makes listener (may be null) hear of every command that changes the pairs
   // or the current row: Add, Delete, Update, Reset, Next, Previous, Predict,

@@ -4,7 +4,9 @@
 //   tolerance window;
 // - with "long-run": the window three seconds into a run of fourteen pairs
 //   that never converges, charts and heat map live, then stopped.
-// Usage: ham_screenshot OUTPUT.png [NOISE.png | long-run], run in a folder holding the
+// - with a pattern-set file: that set loaded and trained, row 18 shown in the
+//   Bitmap panel, two of its A pixels flipped and its B predicted.
+// Usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs], run in a folder holding the
 // setup file, normally under Xvfb through tools/screenshot.sh.
 #include <QApplication>
 #include <QPixmap>
@@ -17,7 +19,9 @@
 
 #include "qt/analysis_noise_dialog.h"
 #include "qt/app_window.h"
+#include "qt/bitmap_panel.h"
 #include "qt/pairs_controller.h"
+#include "ui/pattern_set_file.h"
 #include "ui/system_process_list.h"
 
 namespace {
@@ -69,22 +73,46 @@ int noiseShot(ham::qt::AppWindow& window, const char* output) {
   return 0;
 }
 
+int lettersShot(ham::qt::AppWindow& window, ham::qt::PairTableView& table, ham::qt::BitmapPanel& bitmaps,
+                const char* setPath, const char* output) {
+  ham::PatternSet set;
+  if (const std::string problem = ham::readPatternSetFile(setPath, set); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 1;
+  }
+  ham::installPatternSet(window.form().model().screen(), set);
+  window.form().controls().button[6]->click();  // Solve
+  table.selectRow(17);
+  ham::PatternElements a = bitmaps.aGrid().pattern();
+  a[1] = 1 - a[1];
+  a[35] = 1 - a[35];
+  bitmaps.aGrid().setPattern(set.a, a);
+  bitmaps.predict();
+  for (int i = 0; i < 20; ++i) QApplication::processEvents();
+  return grab(window, output) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const bool longRunScene = argc == 3 && std::string(argv[2]) == "long-run";
   if (argc != 2 && argc != 3) {
-    std::fputs("usage: ham_screenshot OUTPUT.png [NOISE.png | long-run]\n", stderr);
+    std::fputs("usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs]\n", stderr);
     return 2;
   }
   const std::unique_ptr<ham::ProcessList> processes = ham::makeSystemProcessList();
   ham::qt::AppWindow window(*processes);
-  new ham::qt::PairsController(window, QStringLiteral("pairs-autosave.pairs"));
+  auto* controller = new ham::qt::PairsController(window, QStringLiteral("pairs-autosave.pairs"));
+  ham::qt::BitmapPanel& bitmaps = ham::qt::addBitmapPanel(window, controller->table());
   window.show();
   if (longRunScene) {
     window.resize(1400, 700);
     return longRun(window, argv[1]);
+  }
+  if (argc == 3 && std::string(argv[2]).ends_with(".pairs")) {
+    window.resize(1180, 760);
+    return lettersShot(window, controller->table(), bitmaps, argv[2], argv[1]);
   }
   const ham::qt::WindowControls& c = window.form().controls();
 

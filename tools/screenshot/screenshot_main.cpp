@@ -58,6 +58,8 @@ int longRun(ham::qt::AppWindow& window, const char* path) {
   });
   c.button[6]->click();  // Solve, until the Stop above
   return written ? 0 : 1;
+}
+
 // The noise tolerance window over the trained session, K = 4, captured.
 int noiseShot(ham::qt::AppWindow& window, const char* output) {
   ham::qt::NoiseDialog noise(&window);

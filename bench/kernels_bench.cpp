@@ -47,8 +47,8 @@ void prepare(int aLen, int bLen, int option, int runMode) {
     for (int c = 1; c <= bLen; ++c) engine.matW[ham::cellIndex(r, c)] = static_cast<int>(random() % 61) - 30;
   }
   ham::bindLogPane(&droppingPane);
-  ham::assignFile(ham::resultsFile, "/dev/null");
-  ham::rewriteFile(ham::resultsFile);
+  ham::resultsFile.assign("/dev/null");
+  ham::resultsFile.rewrite();
 }
 
 // Prepares the state from the benchmark's arguments: aLen, bLen and the
@@ -147,7 +147,7 @@ void presentPair(benchmark::State& state) {
     benchmark::DoNotOptimize(
         ham::presentPair(engine.vecA, engine.vecB, engine.aLen, engine.bLen, engine.matW));
   }
-  ham::assignFile(ham::resultsFile, "");
+  ham::resultsFile.assign("");
 }
 BENCHMARK(presentPair)->Apply(sizesAndOptions);
 

@@ -22,17 +22,18 @@ namespace {
 struct RunCase {
   const char* name;
   const char* description;
+  int pairs;                       // random pairs entered before Solve
   std::vector<std::string> setup;  // the nine setup values
 };
 
 const char* const kCaptions[16] = {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8",
                                    "B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8"};
 
-// A script that enters 256 random pairs and presses Solve.
-std::string pairScript(unsigned seed) {
+// A script that enters random pairs and presses Solve.
+std::string pairScript(unsigned seed, int pairs) {
   std::mt19937 random(seed);
   std::string script;
-  for (int pair = 0; pair < 256; ++pair) {
+  for (int pair = 0; pair < pairs; ++pair) {
     std::string untick = "untick";
     std::string tick = "tick";
     for (const char* caption : kCaptions) {
@@ -119,9 +120,10 @@ int main(int argc, char** argv) {
   const std::string runner = fs::absolute(argv[1]).string();
   const fs::path work = fs::absolute(argv[2]);
   const RunCase cases[] = {
-      {"(a)", "256 pairs 9x9, mode 4, option 1, MAX 200", {"4", "200", "9", "9", "0", "0.5", "0.5", "1", "10"}},
-      {"(b)", "256 pairs 27x100, mode 2, MAX 20", {"2", "20", "27", "100", "0", "0.5", "0.5", "1", "10"}},
-      {"(c)", "256 pairs 9x9, mode 4, option 2, MAX 200", {"4", "200", "9", "9", "0", "0.5", "0.5", "2", "10"}},
+      {"(a)", "256 pairs 9x9, mode 4, option 1, MAX 200", 256, {"4", "200", "9", "9", "0", "0.5", "0.5", "1", "10"}},
+      {"(b)", "256 pairs 27x100, mode 2, MAX 20", 256, {"2", "20", "27", "100", "0", "0.5", "0.5", "1", "10"}},
+      {"(c)", "256 pairs 9x9, mode 4, option 2, MAX 200", 256, {"4", "200", "9", "9", "0", "0.5", "0.5", "2", "10"}},
+      {"(d)", "14 pairs 9x9, mode 2, option 1, MAX 40000", 14, {"2", "40000", "9", "9", "0", "0.5", "0.5", "1", "10"}},
   };
   std::printf("| run | what | wall s | steps | steps/s | log MB | results MB | MB/s | peak MiB | plain write s | ratio |\n");
   std::printf("|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
@@ -133,7 +135,7 @@ int main(int argc, char** argv) {
     std::string setup;
     for (const std::string& value : c.setup) setup += value + "\r\n";
     writeText(folder / "morv100gSetup.dat", setup);
-    writeText(folder / "script.txt", pairScript(2026));
+    writeText(folder / "script.txt", pairScript(2026, c.pairs));
     const RunResult run = runRunner(runner, folder);
     const std::string results = readText(folder / "vxr21res.txt");
     const std::uintmax_t logBytes = fs::file_size(folder / "stdout.txt");

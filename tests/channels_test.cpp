@@ -162,12 +162,14 @@ TEST_F(TextChannel, LongWritesPassTheBuffer) {
   EXPECT_EQ(resultsText(), "<" + big + ">");
 }
 
-// Text waits in the channel until a line ends or a whole buffer has gathered.
-TEST_F(TextChannel, TextReachesTheFileAtLineEndsAndFullBuffers) {
+// Text waits in the channel until a whole buffer has gathered or the channel
+// is flushed or closed; a line end alone hands nothing over.
+TEST_F(TextChannel, TextReachesTheFileAtFullBuffersFlushesAndCloses) {
   openResults();
   resultsFile.writeText("first");
-  EXPECT_EQ(resultsText(), "");
   resultsFile.writeLine();
+  EXPECT_EQ(resultsText(), "");
+  resultsFile.flush();
   EXPECT_EQ(resultsText(), crlf("first\n"));
 
   resultsFile.assign(kResultsFileName);
@@ -177,10 +179,10 @@ TEST_F(TextChannel, TextReachesTheFileAtLineEndsAndFullBuffers) {
   EXPECT_EQ(resultsText(), "");
   resultsFile.writeChar('y');
   EXPECT_EQ(resultsText(), almost + "y");
-  resultsFile.writeChar('z');
+  resultsFile.writeLine();
   EXPECT_EQ(resultsText(), almost + "y");
   resultsFile.close();
-  EXPECT_EQ(resultsText(), almost + "yz");
+  EXPECT_EQ(resultsText(), almost + "y\r\n");
 }
 
 TEST(ErrorReport, TextAndTitle) {

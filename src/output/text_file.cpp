@@ -172,10 +172,7 @@ void TextFile::writeText(std::string_view text) {
 
 void TextFile::writeChar(char ch) { writeText(std::string_view(&ch, 1)); }
 
-void TextFile::writeLine() {
-  writeText("\r\n");
-  flush();
-}
+void TextFile::writeLine() { writeText("\r\n"); }
 
 int TextFile::peekByte() {
   if (mode_ == FileMode::Closed) raise(103);

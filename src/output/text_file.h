@@ -53,7 +53,8 @@ class TextFile {
   // --- Writing ---
 
   // Writes text unchanged. The text reaches the file system when a full
-  // buffer has gathered, or at the next line end, flush or close. Raises
+  // buffer (kWriteBufferSize bytes) has gathered, or at the next flush or
+  // close; a line end alone does not hand it over. Raises
   // IoError (103 closed, 105 open for reading, or the failure of a write to
   // the file system).
   void writeText(std::string_view text);
@@ -61,8 +62,7 @@ class TextFile {
   // Writes one character; fails like writeText.
   void writeChar(char ch);
 
-  // Ends the current line with CR LF and hands the gathered text to the file
-  // system; fails like writeText.
+  // Ends the current line with CR LF; fails like writeText.
   void writeLine();
 
   // Hands the buffered text of a writing channel to the file system; does

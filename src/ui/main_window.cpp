@@ -10,6 +10,7 @@
 #include "output/formats.h"
 #include "output/log_channel.h"
 #include "output/stop.h"
+#include "ui/dialog_boxes.h"
 #include "ui/instance_guard.h"
 #include "ui/matrix_file.h"
 #include "ui/pattern_file_writer.h"
@@ -116,8 +117,8 @@ void TForm2::Button10Click() {
   runCommand(screen_, [this] {
     checkInstanceValid(screen_);
     std::string path;
-    if (!screen_.saveDialog1->execute(kMatrixFileFilter, path)) {
-      screen_.dialogs->inputBox(kNoFileTitle, "For Save Matrix", "");
+    if (!showFileDialog(*screen_.saveDialog1, kMatrixFileFilter, path)) {
+      showInputBox(screen_, kNoFileTitle, "For Save Matrix", "");
       return;
     }
     saveMatrixFile(path);
@@ -128,8 +129,8 @@ void TForm2::Button11Click() {
   runCommand(screen_, [this] {
     checkInstanceValid(screen_);
     std::string path;
-    if (!screen_.openDialog1->execute(kMatrixFileFilter, path)) {
-      screen_.dialogs->inputBox(kNoFileTitle, "For Read Matrix", "");
+    if (!showFileDialog(*screen_.openDialog1, kMatrixFileFilter, path)) {
+      showInputBox(screen_, kNoFileTitle, "For Read Matrix", "");
       engine.matrixLoaded = false;
       return;
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -157,6 +158,29 @@ TEST_F(PatternFiles, BadTokensAndAnEarlyEndReadAsZeroWithoutError) {
   EXPECT_EQ(elements(engine.vecB, 1, 4), (std::vector<std::int32_t>{0, 10, 0, 0}));
   EXPECT_EQ(engine.aDataFile.pendingCode(), 0);
   EXPECT_EQ(engine.bDataFile.pendingCode(), 0);
+}
+
+// A run reads each file once: later rewinds start over in memory, and only a
+// channel opened afresh (the next run) sees what the file holds then.
+TEST_F(PatternFiles, RewindsReadTheTextOfTheFirstRewind) {
+  dimensions(9, 9, 10);
+  const std::string first = windowLine({1, 0, 0, 0, 0, 0, 0, 0, 1}) + "9999\r\n";
+  const std::string second = windowLine({0, 1, 0, 0, 0, 0, 0, 0, 0}) + "9999\r\n";
+  open(first);
+  rewindFile(engine.aDataFile);
+  writeFile("adata100.dat", second);
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_EQ(countPatterns(), 1);
+    rewindFile(engine.aDataFile);
+    EXPECT_TRUE(readAPattern(engine.vecA));
+    EXPECT_EQ(elements(engine.vecA, 1, 9), (std::vector<std::int32_t>{10, 0, 0, 0, 0, 0, 0, 0, 10}));
+    std::filesystem::remove("adata100.dat");
+  }
+  writeFile("adata100.dat", second);
+  engine.aDataFile.assign("adata100.dat");
+  rewindFile(engine.aDataFile);
+  EXPECT_TRUE(readAPattern(engine.vecA));
+  EXPECT_EQ(elements(engine.vecA, 1, 9), (std::vector<std::int32_t>{0, 10, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(PatternFiles, RewindingAMissingFileRaisesFileNotFound) {

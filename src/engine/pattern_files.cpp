@@ -44,6 +44,6 @@ std::int32_t countPatterns() {
   return count;
 }
 
-void rewindFile(TextFile& file) { file.reset(); }
+void rewindFile(TextFile& file) { file.rewind(); }
 
 }  // namespace ham

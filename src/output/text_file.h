@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ham {
 
@@ -44,6 +45,19 @@ class TextFile {
   // Opens the assigned file for reading from its first byte; an open channel
   // is re-opened from the start. Raises IoError on failure (2 when missing).
   void reset();
+
+  // Opens the assigned file for reading like reset, but reads all of it into
+  // memory at once and closes the file again, so that rewind starts it over
+  // without the file system: for a file read over and over that nothing
+  // changes meanwhile. Raises IoError like reset. A read that fails ends the
+  // text there, and every pass meets that failure where a pass over the file
+  // would have.
+  void resetInMemory();
+
+  // Starts a channel opened by resetInMemory over from its first byte, in
+  // memory, with no pending code; opens any other channel with resetInMemory
+  // (and raises like it).
+  void rewind();
 
   // Hands buffered text to the file system and closes the file. Raises
   // IoError (103 when the channel is not open, or the failure of the last
@@ -80,10 +94,15 @@ class TextFile {
   // the file; a Ctrl-Z byte counts as the end, and so does a failed read
   // (whose code becomes the pending code). Raises IoError 103 or 104 when the
   // channel is not open for reading.
-  int peekByte();
+  int peekByte() {
+    if (read_.pos < read_.used) return visibleByte(read_.data[read_.pos]);
+    return peekAtRefill();
+  }
 
   // Consumes the byte that peekByte gave; does nothing at the end of the file.
-  void takeByte();
+  void takeByte() {
+    if (peekByte() >= 0) ++read_.pos;
+  }
 
   // Leaves a code to be raised by the next ioCheck (106 for a number that
   // does not convert).
@@ -100,25 +119,38 @@ class TextFile {
   void ioCheck();
 
  private:
-  // What a channel open for reading holds.
+  // What a channel open for reading holds: a buffer refilled from the file,
+  // or the whole text in memory.
   struct ReadSide {
-    std::size_t used = 0;   // bytes in the buffer
-    std::size_t pos = 0;    // next unread byte
-    bool atEnd = false;     // the file has no more bytes
+    const char* data = nullptr;  // the bytes read
+    std::size_t used = 0;        // bytes at data
+    std::size_t pos = 0;         // next unread byte
+    bool atEnd = false;          // the file has no more bytes
+    bool inMemory = false;       // data is the whole text, the file closed
+    int failure = 0;             // in memory: code of the read that ended it
   };
   // What a channel open for writing holds.
   struct WriteSide {
     std::size_t used = 0;  // bytes gathered
   };
 
+  static int visibleByte(char byte) {
+    const int value = static_cast<unsigned char>(byte);
+    return value == kCtrlZ ? -1 : value;
+  }
+  int peekAtRefill();
   bool refill();
+  void openForReading();
   int writeGathered();
   void release();
+
+  static constexpr int kCtrlZ = 26;
 
   std::string name_;
   FileMode mode_ = FileMode::Closed;
   std::FILE* handle_ = nullptr;
   std::unique_ptr<char[]> buffer_;
+  std::vector<char> text_;  // the whole file of a channel read in memory
   ReadSide read_;
   WriteSide write_;
   int readFailure_ = 0;  // code of a failed read, 0 if none

@@ -163,9 +163,11 @@ void TextFile::resetInMemory() {
   std::fclose(handle_);
   handle_ = nullptr;
   text_.resize(used);
+  static std::uint64_t lastTextId = 0;
   read_.data = text_.data();
   read_.used = used;
   read_.inMemory = true;
+  read_.textId = ++lastTextId;
 }
 
 void TextFile::rewind() {

@@ -6,6 +6,7 @@
 // failure the operating system's error number).
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -104,6 +105,26 @@ class TextFile {
     if (peekByte() >= 0) ++read_.pos;
   }
 
+  // Where a channel read in memory stands, for a reader that keeps what it
+  // read from a place and gives it again when it comes back there: the id of
+  // the text (every text read in memory gets its own) and the offset of the
+  // next unread byte. The id is 0 where what comes next depends on more than
+  // the place: a channel not read in memory, or one that has met the end of
+  // its text or has a code pending.
+  struct Place {
+    std::uint64_t text = 0;
+    std::size_t offset = 0;
+  };
+  Place place() const {
+    if (!read_.inMemory || read_.atEnd || pendingCode() != 0) return {};
+    return {read_.textId, read_.pos};
+  }
+
+  // Leaves the channel as a read from its current place (whose id is not 0)
+  // left it, when that read reached place without meeting the end of the text
+  // or leaving a code pending.
+  void moveTo(Place place) { read_.pos = place.offset; }
+
   // Leaves a code to be raised by the next ioCheck (106 for a number that
   // does not convert).
   void leavePendingCode(int code) { pendingCode_ = code; }
@@ -128,6 +149,7 @@ class TextFile {
     bool atEnd = false;          // the file has no more bytes
     bool inMemory = false;       // data is the whole text, the file closed
     int failure = 0;             // in memory: code of the read that ended it
+    std::uint64_t textId = 0;    // in memory: the text's id (see place)
   };
   // What a channel open for writing holds.
   struct WriteSide {

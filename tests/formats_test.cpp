@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -72,6 +74,28 @@ TEST(Formats, EveryRowOfTheFormatTable) {
   for (const FormatCase& c : cases) EXPECT_EQ(c.text, c.expected) << c.call;
 }
 
+// Whole multiples of one half (the bit-error sums) are written exactly, the
+// half cut away from zero when no decimal is kept.
+TEST(Formats, HalfStepsInFixedNotation) {
+  EXPECT_EQ(fixedText(-0.0, 4, 1).str(), " 0.0");
+  std::vector<double> halves = {0.5, 1.0, 1.5, 9.5, 10.5, 99.5, 12345.5, 999999999999999.5, 4503599627370495.5};
+  for (double step = 1; step < 1e14; step *= 7) halves.push_back(step + 0.5);
+  for (double h : halves) {
+    for (double v : {h, -h}) {
+      for (int decimals = 0; decimals <= 3; ++decimals) {
+        char expected[64];
+        const double awayFromZero = std::trunc(v) + (v == std::trunc(v) ? 0 : (v < 0 ? -1 : 1));
+        if (decimals == 0) {
+          std::snprintf(expected, sizeof expected, "%10.0f", awayFromZero);
+        } else {
+          std::snprintf(expected, sizeof expected, "%10.*f", decimals, v);
+        }
+        EXPECT_EQ(fixedText(v, 10, decimals).str(), expected) << v << " " << decimals;
+      }
+    }
+  }
+}
+
 TEST(Formats, IntegerRealFormsAgreeForIntegers) {
   for (std::int32_t n : {0, 1, -1, 42, -99999, 2147483647, -2147483647 - 1}) {
     for (int w : {0, 3, 5, 6, 12}) EXPECT_EQ(fmtReal(n, w, 0), intText(n, w).str()) << n << " " << w;
@@ -91,7 +115,7 @@ TEST(Formats, AppendIntMatchesTheDecimalText) {
   }
   for (std::int32_t v : values) {
     const std::string plain = std::to_string(v);
-    for (int width : {-3, 0, 1, 5, 6, 11, 64, 65, 200}) {
+    for (int width : {-3, 0, 1, 5, 6, 11, 16, 17, 18, 27, 64, 65, 200}) {
       const std::size_t field = static_cast<std::size_t>(std::clamp(width, 0, 64));
       const std::string expected = std::string(field > plain.size() ? field - plain.size() : 0, ' ') + plain;
       char out[kMaxIntText];

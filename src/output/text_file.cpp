@@ -205,7 +205,7 @@ void TextFile::close() {
   if (code != 0) raise(code);
 }
 
-void TextFile::writeText(std::string_view text) {
+void TextFile::writeTextAtBufferEnd(std::string_view text) {
   if (mode_ == FileMode::Closed) raise(103);
   if (mode_ != FileMode::Writing) raise(105);
   if (write_.used + text.size() > kWriteBufferSize) {
@@ -220,10 +220,6 @@ void TextFile::writeText(std::string_view text) {
   write_.used += text.size();
   if (write_.used == kWriteBufferSize) flush();
 }
-
-void TextFile::writeChar(char ch) { writeText(std::string_view(&ch, 1)); }
-
-void TextFile::writeLine() { writeText("\r\n"); }
 
 int TextFile::peekAtRefill() {
   if (mode_ == FileMode::Closed) raise(103);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,13 +73,20 @@ class TextFile {
   // close; a line end alone does not hand it over. Raises
   // IoError (103 closed, 105 open for reading, or the failure of a write to
   // the file system).
-  void writeText(std::string_view text);
+  void writeText(std::string_view text) {
+    if (mode_ == FileMode::Writing && text.size() < kWriteBufferSize - write_.used) {
+      std::memcpy(buffer_.get() + write_.used, text.data(), text.size());
+      write_.used += text.size();
+      return;
+    }
+    writeTextAtBufferEnd(text);
+  }
 
   // Writes one character; fails like writeText.
-  void writeChar(char ch);
+  void writeChar(char ch) { writeText(std::string_view(&ch, 1)); }
 
   // Ends the current line with CR LF; fails like writeText.
-  void writeLine();
+  void writeLine() { writeText("\r\n"); }
 
   // Hands the buffered text of a writing channel to the file system; does
   // nothing on other channels. Raises IoError when the write fails (the text
@@ -160,6 +168,7 @@ class TextFile {
     const int value = static_cast<unsigned char>(byte);
     return value == kCtrlZ ? -1 : value;
   }
+  void writeTextAtBufferEnd(std::string_view text);
   int peekAtRefill();
   bool refill();
   void openForReading();

@@ -35,10 +35,10 @@ class RowText {
     std::memcpy(buffer_ + used_, text.data(), text.size());
     used_ += text.size();
   }
-  // The integer right-aligned in width, followed by `after`.
-  void addInt(std::int32_t value, int width, std::string_view after) {
+  // The integer in the width of texts, followed by `after`.
+  void addInt(IntFieldTexts& texts, std::int32_t value, std::string_view after) {
     if (used_ + kMaxIntText > sizeof buffer_) flush();
-    used_ = static_cast<std::size_t>(appendInt(buffer_ + used_, value, width) - buffer_);
+    used_ = static_cast<std::size_t>(texts.append(buffer_ + used_, value) - buffer_);
     add(after);
   }
   void flush() {
@@ -59,6 +59,10 @@ class RowText {
   char buffer_[2048];
   std::size_t used_ = 0;
 };
+
+// The texts of vector elements (in 6) and of matrix cells (in 5).
+IntFieldTexts elementTexts(6);
+IntFieldTexts cellTexts(5);
 
 // The log text of a matrix report's rows: per row its cells (value in 5 and
 // two blanks) and one more blank, then a line holding one blank, each line
@@ -92,7 +96,7 @@ class MatrixLogText {
       for (std::size_t c = 0; c < cols; ++c) {
         if (values[c] == shown[c]) continue;
         char cell[kMaxIntText];
-        const auto length = static_cast<std::size_t>(appendInt(cell, values[c], 5) - cell);
+        const auto length = static_cast<std::size_t>(cellTexts.append(cell, values[c]) - cell);
         if (length != length_[first + c]) return false;
         std::memcpy(&text_[offset_[first + c]], cell, length);
         shown[c] = values[c];
@@ -117,7 +121,7 @@ class MatrixLogText {
       for (std::int32_t c = 0; c < cols_; ++c, ++k) {
         shown_[k] = values[c];
         offset_[k] = static_cast<std::uint32_t>(out - text_.data());
-        char* end = appendInt(out, values[c], 5);
+        char* end = cellTexts.append(out, values[c]);
         length_[k] = static_cast<std::uint8_t>(end - out);
         std::memcpy(end, "   ", kCellGap);
         out = end + kCellGap;
@@ -145,7 +149,7 @@ void logMatrixRows(const Matrix& m, std::int32_t rows, std::int32_t cols) {
 
 // Elements 1..n of v, each in 6 characters and a blank, and one more blank.
 void addVector(RowText& text, const Vector& v, std::int32_t n) {
-  for (std::int32_t i = 1; i <= n; ++i) text.addInt(v[i], 6, " ");
+  for (std::int32_t i = 1; i <= n; ++i) text.addInt(elementTexts, v[i], " ");
   text.add(" ");
   text.flush();
 }
@@ -167,7 +171,7 @@ void fileMatrix(const Matrix& m, std::int32_t rows, std::int32_t cols) {
   fileMatrixHeader();
   RowText line(Channels::Results);
   for (std::int32_t r = 1; r <= rows; ++r) {
-    for (std::int32_t c = 1; c <= cols; ++c) line.addInt(m[cellIndex(r, c)], 5, "  ");
+    for (std::int32_t c = 1; c <= cols; ++c) line.addInt(cellTexts, m[cellIndex(r, c)], "  ");
     line.endLine("");
     endReportLine(Channels::Results);
   }

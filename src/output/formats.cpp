@@ -152,6 +152,14 @@ char* appendInt(char* out, std::int32_t value, int width) {
   return end;
 }
 
+void IntFieldTexts::remember(Entry& entry, std::int32_t value) {
+  char text[kMaxIntText];
+  const auto length = static_cast<std::size_t>(appendInt(text, value, std::clamp(width_, 0, 16)) - text);
+  std::memcpy(entry.text, text, sizeof entry.text);
+  entry.length = static_cast<std::uint8_t>(length);
+  entry.value = value;
+}
+
 NumberText intText(std::int32_t value, int width) {
   NumberText out;
   out.len_ = static_cast<std::size_t>(appendInt(out.buf_, value, width) - out.buf_);

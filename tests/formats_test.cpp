@@ -126,6 +126,23 @@ TEST(Formats, AppendIntMatchesTheDecimalText) {
   }
 }
 
+// Texts kept per value give what appendInt gives, for values that share a
+// place in the keeping (equal modulo 256) and in turn push each other out.
+TEST(Formats, KeptFieldTextsMatchAppendInt) {
+  for (int width : {0, 5, 6, 16}) {
+    IntFieldTexts texts(width);
+    for (int round = 0; round < 2; ++round) {
+      for (std::int32_t v : {0, 256, -256, 10, 266, -10, 99999, 100255, -2147483647 - 1, 2147483647}) {
+        char expected[kMaxIntText];
+        char kept[kMaxIntText];
+        const std::string_view want(expected, static_cast<std::size_t>(appendInt(expected, v, width) - expected));
+        EXPECT_EQ(std::string_view(kept, static_cast<std::size_t>(texts.append(kept, v) - kept)), want)
+            << v << " in " << width;
+      }
+    }
+  }
+}
+
 TEST(Formats, WritesGoToTheChannel) {
   test::ScratchDir dir;
   TextFile file;

@@ -6,6 +6,7 @@
 // /dev/null, so the figures are the engine's and the formatting's own.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 
 #include "engine/engine_state.h"
@@ -143,7 +144,9 @@ void presentPair(benchmark::State& state) {
   prepareFor(state);
   const ham::Matrix start = engine.matW;
   for (auto _ : state) {
-    engine.matW = start;  // keep the weights from drifting far between runs
+    // Keep the weights from drifting far between runs; only the cells in use,
+    // so that the copy does not outweigh the step.
+    std::copy_n(start.begin(), engine.aLen * engine.bLen + 1, engine.matW.begin());
     benchmark::DoNotOptimize(
         ham::presentPair(engine.vecA, engine.vecB, engine.aLen, engine.bLen, engine.matW));
   }

@@ -1,6 +1,6 @@
 // Keeps the window painted while a long command runs inside a click handler:
-// at most every 100 ms it lets the event loop paint, without taking any user
-// input, so a training run no longer looks frozen.
+// every 50 ms it lets the event loop paint, without taking any user input, so
+// a training run never goes 100 ms without a repaint.
 #pragma once
 
 #include <QElapsedTimer>
@@ -17,12 +17,13 @@ class LiveRepaint {
   void setLogView(LogView* view) { logView_ = view; }
 
   // Called from the hot paths (each log line, progress step, R2 text). When
-  // 100 ms or more have passed since the last repaint, brings the log view up
-  // to date and processes the pending non-input events (paints, timers); a
-  // call made from inside that processing does nothing. Never fails.
+  // kIntervalMs or more have passed since the last repaint, brings the log
+  // view up to date and processes the pending non-input events (paints,
+  // timers); a call made from inside that processing does nothing. Never
+  // fails.
   void tick();
 
-  static constexpr int kIntervalMs = 100;
+  static constexpr int kIntervalMs = 50;
 
  private:
   QElapsedTimer sinceRepaint_;

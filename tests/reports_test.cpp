@@ -141,7 +141,7 @@ TEST_F(ReportsTest, SuccessiveMatrixReportsFollowEveryChange) {
     for (int report = 0; report < 40; ++report) {
       for (int change = static_cast<int>(random() % 4); change > 0; --change) {
         const std::size_t cell = 1 + random() % static_cast<std::size_t>(shape.rows * shape.aLen + shape.cols);
-        m[cell] = random() % 3 == 0 ? edges[random() % 6] : m[cell] + static_cast<std::int32_t>(random() % 11) - 5;
+        m[cell] = random() % 3 == 0 ? edges[random() % 6] : static_cast<std::int32_t>(static_cast<std::uint32_t>(m[cell]) + random() % 11 - 5);
       }
       const std::size_t before = log.size();
       splitMatrix(m, shape.rows, shape.cols);

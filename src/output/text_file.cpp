@@ -13,10 +13,12 @@ namespace {
 
 constexpr std::size_t kReadBufferSize = 64 * 1024;
 
-// The channels open for writing, which flushAll hands to their files.
+// The channels open for writing, which flushAll hands to their files. Never
+// destroyed: channels of static storage still open when the process returns
+// from main take themselves off it as they are destroyed.
 std::vector<TextFile*>& openWriters() {
-  static std::vector<TextFile*> writers;
-  return writers;
+  static auto* writers = new std::vector<TextFile*>;
+  return *writers;
 }
 
 [[noreturn]] void raise(int code) { throw IoError(code); }

@@ -154,9 +154,11 @@ TEST(Formats, WritesGoToTheChannel) {
   writeReal(file, 12.5, 8, 1);
   writeBool(file, true);
   writeBool(file, false, 6);
+  writeBool(file, true, 5);
+  writeBool(file, true, 2);
   file.writeLine();
   file.close();
-  EXPECT_EQ(test::readFile("w.txt"), "-5       1 5.00000000000000E-0001    12.5TRUE FALSE\r\n");
+  EXPECT_EQ(test::readFile("w.txt"), "-5       1 5.00000000000000E-0001    12.5TRUE FALSE TRUETRUE\r\n");
 }
 
 }  // namespace

@@ -247,7 +247,12 @@ void writeReal(TextFile& file, double value, int width, int decimals) {
 void writeBool(TextFile& file, bool value) { file.writeText(value ? "TRUE" : "FALSE"); }
 
 void writeBool(TextFile& file, bool value, int width) {
-  file.writeText(rightAligned(value ? "TRUE" : "FALSE", width));
+  static constexpr char kBlanks[] = "                                                                ";
+  static_assert(sizeof kBlanks - 1 == kMaxIntText);
+  const std::string_view word = value ? "TRUE" : "FALSE";
+  const auto field = static_cast<std::size_t>(std::clamp(width, 0, kMaxWidth));
+  if (field > word.size()) file.writeText(std::string_view(kBlanks, field - word.size()));
+  file.writeText(word);
 }
 
 }  // namespace ham

@@ -58,11 +58,13 @@ struct KeptPatterns {
 KeptPatterns keptA;
 KeptPatterns keptB;
 
-// Elements 1..n of a pattern of the given length that a read sets.
+// How many elements (1 on) a read of a pattern of the given length sets.
 std::int32_t elementsSet(std::int32_t length) {
   return linesForValues(length) * std::min(length, kValuesPerLine);
 }
 
+// readPatternText, through the patterns kept for file's text when it is read
+// in memory.
 bool readPattern(TextFile& file, KeptPatterns& kept, Vector& vector, std::int32_t length) {
   const TextFile::Place from = file.place();
   if (from.text == 0) return readPatternText(file, vector, length);

@@ -6,6 +6,7 @@
 // /dev/null, so the figures are the engine's and the formatting's own.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 
 #include "engine/engine_state.h"
@@ -47,8 +48,8 @@ void prepare(int aLen, int bLen, int option, int runMode) {
     for (int c = 1; c <= bLen; ++c) engine.matW[ham::cellIndex(r, c)] = static_cast<int>(random() % 61) - 30;
   }
   ham::bindLogPane(&droppingPane);
-  ham::assignFile(ham::resultsFile, "/dev/null");
-  ham::rewriteFile(ham::resultsFile);
+  ham::resultsFile.assign("/dev/null");
+  ham::resultsFile.rewrite();
 }
 
 // Prepares the state from the benchmark's arguments: aLen, bLen and the
@@ -143,11 +144,13 @@ void presentPair(benchmark::State& state) {
   prepareFor(state);
   const ham::Matrix start = engine.matW;
   for (auto _ : state) {
-    engine.matW = start;  // keep the weights from drifting far between runs
+    // Keep the weights from drifting far between runs; only the cells in use,
+    // so that the copy does not outweigh the step.
+    std::copy_n(start.begin(), engine.aLen * engine.bLen + 1, engine.matW.begin());
     benchmark::DoNotOptimize(
         ham::presentPair(engine.vecA, engine.vecB, engine.aLen, engine.bLen, engine.matW));
   }
-  ham::assignFile(ham::resultsFile, "");
+  ham::resultsFile.assign("");
 }
 BENCHMARK(presentPair)->Apply(sizesAndOptions);
 

@@ -1,5 +1,5 @@
 // Appends ten and fifty million 64-character lines to the log pane on screen,
-// with the live repaint of a training run (a paint every 100 ms), on Qt's
+// with the live repaint of a training run (a paint every 50 ms), on Qt's
 // offscreen platform unless another is chosen; then paints the pane scrolled
 // to its end, to its middle (first with the middle's text read back from the
 // store's file, then again) and to random places. Reports the time per line

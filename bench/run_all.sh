@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds a Release build from clean and runs every benchmark: the kernels and
-# the presentation step, the log pane (its line store and the pane on
-# screen), and whole training runs through the headless runner compared with
-# plain writing of the same bytes.
+# Builds a Release build from clean and runs every benchmark. One table holds
+# the whole training runs through the headless runner, each against plain
+# writing of the same bytes, run (a) through the desktop window, and the
+# kernels by their fast and their reference path; the log pane's own figures
+# follow it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
@@ -12,21 +13,32 @@ build=build/bench-run
 rm -rf "$build"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DHAM_BUILD_BENCH=ON -DHAM_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+mkdir -p "$build/work"
 
-echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
+echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'), load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
 echo
-echo "## Kernels by their reference and fast paths, and the presentation step (run mode 4, every report written)"
-"$build/bench/kernels_bench" --benchmark_min_time=0.2
+"$build/bench/whole_run_bench" "$build/src/app/morv100gRun" "$build/work"
+if [[ -x "$build/bench/gui_run_bench" ]]; then
+  "$build/bench/gui_run_bench" "$build/src/app/morv100gRun" "$build/work" 2>/dev/null
+fi
+# The kernels: each fast path beside its reference path (ratio fast over
+# reference); the integer kernels and the whole step have one path.
+"$build/bench/kernels_bench" --benchmark_min_time=0.2 --benchmark_format=csv 2>/dev/null | awk -F, '
+  NR == 1 { next }
+  { name = $1; gsub(/"/, "", name); time = $3; unit = $5 }
+  name ~ /\/reference\// { key = name; sub(/\/reference/, "", key); reference[key] = time; next }
+  name ~ /\/fast\// {
+    key = name; sub(/\/fast/, "", key)
+    printf "| kernel | %s, fast path | %.0f %s | reference %.0f %s | %.2f | | | |\n", key, time, unit, reference[key], unit, time / reference[key]
+    next
+  }
+  { printf "| kernel | %s | %.0f %s | | | | | |\n", name, time, unit }'
 echo
 echo "## Log pane, ten and fifty million 64-character lines, then scrolling"
 "$build/bench/log_pane_bench"
 if [[ -x "$build/bench/log_view_bench" ]]; then
   "$build/bench/log_view_bench"
 fi
-echo
-echo "## Whole runs through morv100gRun"
-mkdir -p "$build/work"
-"$build/bench/whole_run_bench" "$build/src/app/morv100gRun" "$build/work"
 echo
 echo "## Analyses"
 "$build/bench/analysis_bench" "$build/work/analysis"

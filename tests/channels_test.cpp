@@ -162,6 +162,72 @@ TEST_F(TextChannel, ReadingRewindsAndTreatsCtrlZAsTheEnd) {
   file.close();
 }
 
+// Every byte up to the end of the file (or a Ctrl-Z) and the pending code
+// left at the end, as the number readers see them.
+std::string readToTheEnd(TextFile& file) {
+  std::string bytes;
+  for (int byte = file.peekByte(); byte >= 0; byte = file.peekByte()) {
+    bytes += static_cast<char>(byte);
+    file.takeByte();
+  }
+  file.takeByte();
+  return bytes + "|" + std::to_string(file.pendingCode());
+}
+
+// A file read in memory gives the bytes, the end and the failures of the same
+// file read from the file system, pass after pass, without opening it again.
+TEST_F(TextChannel, ReadingInMemoryMatchesReadingTheFile) {
+  std::string big(3 * kWriteBufferSize + 5, 'b');
+  big[kWriteBufferSize] = '\n';
+  big[big.size() - 2] = '\x1a';
+  const struct {
+    const char* what;
+    std::string content;
+    std::string bytes;
+  } cases[] = {
+      {"empty", "", "|0"},
+      {"Ctrl-Z ends it", std::string("ab\x1a" "cd", 5), "ab|0"},
+      {"past the read buffer", big, big.substr(0, big.size() - 2) + "|0"},
+  };
+  for (const auto& c : cases) {
+    test::writeFile("in.txt", c.content);
+    TextFile fromDisk;
+    fromDisk.assign("in.txt");
+    fromDisk.reset();
+    EXPECT_EQ(readToTheEnd(fromDisk), c.bytes) << c.what;
+    TextFile inMemory;
+    inMemory.assign("in.txt");
+    inMemory.resetInMemory();
+    std::filesystem::remove("in.txt");
+    for (int pass = 0; pass < 2; ++pass) {
+      EXPECT_EQ(readToTheEnd(inMemory), c.bytes) << c.what;
+      inMemory.rewind();
+    }
+    inMemory.close();
+  }
+#ifdef __linux__
+  // Reading this process's memory from its first byte fails (I/O error 5).
+  std::filesystem::create_symlink("/proc/self/mem", "unreadable");
+  TextFile fromDisk;
+  fromDisk.assign("unreadable");
+  fromDisk.reset();
+  EXPECT_EQ(readToTheEnd(fromDisk), "|5");
+  TextFile unreadable;
+  unreadable.assign("unreadable");
+  for (int pass = 0; pass < 2; ++pass) {
+    unreadable.rewind();
+    EXPECT_EQ(unreadable.pendingCode(), 0);
+    EXPECT_EQ(readToTheEnd(unreadable), "|5");
+  }
+#endif
+  TextFile inMemory;
+  inMemory.assign("missing.txt");
+  EXPECT_EQ(codeOf([&] { inMemory.rewind(); }), 2);
+  std::filesystem::create_directory("folder");
+  inMemory.assign("folder");
+  EXPECT_EQ(codeOf([&] { inMemory.resetInMemory(); }), 5);
+}
+
 TEST_F(TextChannel, ReassigningAnOpenChannelClosesIt) {
   openResults();
   resultsFile.writeText("old run");
@@ -181,12 +247,14 @@ TEST_F(TextChannel, LongWritesPassTheBuffer) {
   EXPECT_EQ(resultsText(), "<" + big + ">");
 }
 
-// Text waits in the channel until a line ends or a whole buffer has gathered.
-TEST_F(TextChannel, TextReachesTheFileAtLineEndsAndFullBuffers) {
+// Text waits in the channel until a whole buffer has gathered or the channel
+// is flushed or closed; a line end alone hands nothing over.
+TEST_F(TextChannel, TextReachesTheFileAtFullBuffersFlushesAndCloses) {
   openResults();
   resultsFile.writeText("first");
-  EXPECT_EQ(resultsText(), "");
   resultsFile.writeLine();
+  EXPECT_EQ(resultsText(), "");
+  resultsFile.flush();
   EXPECT_EQ(resultsText(), crlf("first\n"));
 
   resultsFile.assign(kResultsFileName);
@@ -196,10 +264,10 @@ TEST_F(TextChannel, TextReachesTheFileAtLineEndsAndFullBuffers) {
   EXPECT_EQ(resultsText(), "");
   resultsFile.writeChar('y');
   EXPECT_EQ(resultsText(), almost + "y");
-  resultsFile.writeChar('z');
+  resultsFile.writeLine();
   EXPECT_EQ(resultsText(), almost + "y");
   resultsFile.close();
-  EXPECT_EQ(resultsText(), almost + "yz");
+  EXPECT_EQ(resultsText(), almost + "y\r\n");
 }
 
 TEST(ErrorReport, TextAndTitle) {

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <new>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "output/stop.h"
 #include "output/text_file.h"
@@ -46,6 +49,84 @@ TEST_F(CommandEnd, AFailedHandOverAtTheEndOfTheProcessGoesToStderr) {
   ::testing::internal::CaptureStderr();
   EXPECT_THROW(endProcess(0), ProcessEnded);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Disk full.\n");
+}
+
+// Boxes that note, as each one opens, what the results file holds on disk.
+class FileWatchingDialogs : public FakeDialogs {
+ public:
+  std::string inputBox(const std::string& title, const std::string& prompt, const std::string& text) override {
+    seen.push_back(readFile(kResultsFileName));
+    return FakeDialogs::inputBox(title, prompt, text);
+  }
+  void messageBox(const std::string& text) override {
+    seen.push_back(readFile(kResultsFileName));
+    FakeDialogs::messageBox(text);
+  }
+  std::vector<std::string> seen;
+};
+
+class FileWatchingFileDialog : public FileDialog {
+ public:
+  explicit FileWatchingFileDialog(std::vector<std::string>& seen) : seen_(seen) {}
+  bool execute(const std::string&, std::string&) override {
+    seen_.push_back(readFile(kResultsFileName));
+    return false;
+  }
+
+ private:
+  std::vector<std::string>& seen_;
+};
+
+// Every box a command shows, the guard's included, opens over a results file
+// that holds all that was written, its last line even without its line end.
+TEST_F(CommandEnd, EveryBoxOpensOverCompleteFiles) {
+  FileWatchingDialogs watching;
+  FileWatchingFileDialog fileDialog(watching.seen);
+  screen.dialogs = &watching;
+  screen.openDialog1 = screen.saveDialog1 = &fileDialog;
+  form.emplace(screen);
+  const std::string written = "PS #3 TS#\r\nA= ";
+  const auto leaveTextPending = [this] {
+    openResults();
+    resultsFile.writeText("PS #3 TS#");
+    resultsFile.writeLine();
+    resultsFile.writeText("A= ");
+  };
+  const struct {
+    const char* what;
+    void (TForm2::*click)();
+    std::optional<std::string> listFailure;
+    std::size_t boxes;
+  } cases[] = {
+      {"Save Matrix cancelled, the guard's list failing", &TForm2::Button10Click, "Access is denied", 3},
+      {"Load Matrix cancelled", &TForm2::Button11Click, std::nullopt, 2},
+  };
+  for (const auto& c : cases) {
+    leaveTextPending();
+    processes.failure = c.listFailure;
+    watching.seen.clear();
+    ((*form).*c.click)();
+    EXPECT_EQ(watching.seen, std::vector<std::string>(c.boxes, written)) << c.what;
+  }
+  leaveTextPending();
+  processes.failure.reset();
+  processes.processes.push_back(processes.self);
+  watching.seen.clear();
+  EXPECT_THROW(form->Button6Click(), ProcessEnded);
+  EXPECT_EQ(watching.seen, std::vector<std::string>{written});
+  EXPECT_EQ(watching.shown.substr(watching.shown.rfind("[input]")),
+            "[input] Only one instance of this program | may run at a time | exiting program.\n");
+}
+
+// Text that cannot reach its file before a box abandons the command there:
+// the box is not shown, the error report is.
+TEST_F(CommandEnd, AFailedHandOverBeforeABoxIsReported) {
+  std::filesystem::create_symlink("/dev/full", kResultsFileName);
+  openResults();
+  resultsFile.writeText("PS #3 TS#");
+  form->Button10Click();
+  EXPECT_EQ(saveDialog.shown, 0);
+  EXPECT_EQ(dialogs.shown, "[error] Morv100gdemo | Disk full.\n");
 }
 
 // A dialog that runs out of memory.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -72,6 +74,28 @@ TEST(Formats, EveryRowOfTheFormatTable) {
   for (const FormatCase& c : cases) EXPECT_EQ(c.text, c.expected) << c.call;
 }
 
+// Whole multiples of one half (the bit-error sums) are written exactly, the
+// half cut away from zero when no decimal is kept.
+TEST(Formats, HalfStepsInFixedNotation) {
+  EXPECT_EQ(fixedText(-0.0, 4, 1).str(), " 0.0");
+  std::vector<double> halves = {0.5, 1.0, 1.5, 9.5, 10.5, 99.5, 12345.5, 999999999999999.5, 4503599627370495.5};
+  for (double step = 1; step < 1e14; step *= 7) halves.push_back(step + 0.5);
+  for (double h : halves) {
+    for (double v : {h, -h}) {
+      for (int decimals = 0; decimals <= 3; ++decimals) {
+        char expected[64];
+        const double awayFromZero = std::trunc(v) + (v == std::trunc(v) ? 0 : (v < 0 ? -1 : 1));
+        if (decimals == 0) {
+          std::snprintf(expected, sizeof expected, "%10.0f", awayFromZero);
+        } else {
+          std::snprintf(expected, sizeof expected, "%10.*f", decimals, v);
+        }
+        EXPECT_EQ(fixedText(v, 10, decimals).str(), expected) << v << " " << decimals;
+      }
+    }
+  }
+}
+
 TEST(Formats, IntegerRealFormsAgreeForIntegers) {
   for (std::int32_t n : {0, 1, -1, 42, -99999, 2147483647, -2147483647 - 1}) {
     for (int w : {0, 3, 5, 6, 12}) EXPECT_EQ(fmtReal(n, w, 0), intText(n, w).str()) << n << " " << w;
@@ -91,13 +115,30 @@ TEST(Formats, AppendIntMatchesTheDecimalText) {
   }
   for (std::int32_t v : values) {
     const std::string plain = std::to_string(v);
-    for (int width : {-3, 0, 1, 5, 6, 11, 64, 65, 200}) {
+    for (int width : {-3, 0, 1, 5, 6, 11, 16, 17, 18, 27, 64, 65, 200}) {
       const std::size_t field = static_cast<std::size_t>(std::clamp(width, 0, 64));
       const std::string expected = std::string(field > plain.size() ? field - plain.size() : 0, ' ') + plain;
       char out[kMaxIntText];
       const char* end = appendInt(out, v, width);
       EXPECT_EQ(std::string(static_cast<const char*>(out), end), expected) << v << " " << width;
       EXPECT_EQ(intText(v, width).str(), expected) << v << " " << width;
+    }
+  }
+}
+
+// Texts kept per value give what appendInt gives, for values that share a
+// place in the keeping (equal modulo 256) and in turn push each other out.
+TEST(Formats, KeptFieldTextsMatchAppendInt) {
+  for (int width : {0, 5, 6, 16}) {
+    IntFieldTexts texts(width);
+    for (int round = 0; round < 2; ++round) {
+      for (std::int32_t v : {0, 256, -256, 10, 266, -10, 99999, 100255, -2147483647 - 1, 2147483647}) {
+        char expected[kMaxIntText];
+        char kept[kMaxIntText];
+        const std::string_view want(expected, static_cast<std::size_t>(appendInt(expected, v, width) - expected));
+        EXPECT_EQ(std::string_view(kept, static_cast<std::size_t>(texts.append(kept, v) - kept)), want)
+            << v << " in " << width;
+      }
     }
   }
 }
@@ -113,9 +154,11 @@ TEST(Formats, WritesGoToTheChannel) {
   writeReal(file, 12.5, 8, 1);
   writeBool(file, true);
   writeBool(file, false, 6);
+  writeBool(file, true, 5);
+  writeBool(file, true, 2);
   file.writeLine();
   file.close();
-  EXPECT_EQ(test::readFile("w.txt"), "-5       1 5.00000000000000E-0001    12.5TRUE FALSE\r\n");
+  EXPECT_EQ(test::readFile("w.txt"), "-5       1 5.00000000000000E-0001    12.5TRUE FALSE TRUETRUE\r\n");
 }
 
 }  // namespace

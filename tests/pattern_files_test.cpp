@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
+#include <random>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -157,6 +160,73 @@ TEST_F(PatternFiles, BadTokensAndAnEarlyEndReadAsZeroWithoutError) {
   EXPECT_EQ(elements(engine.vecB, 1, 4), (std::vector<std::int32_t>{0, 10, 0, 0}));
   EXPECT_EQ(engine.aDataFile.pendingCode(), 0);
   EXPECT_EQ(engine.bDataFile.pendingCode(), 0);
+}
+
+// A run reads each file once: later rewinds start over in memory, and only a
+// channel opened afresh (the next run) sees what the file holds then.
+TEST_F(PatternFiles, RewindsReadTheTextOfTheFirstRewind) {
+  dimensions(9, 9, 10);
+  const std::string first = windowLine({1, 0, 0, 0, 0, 0, 0, 0, 1}) + "9999\r\n";
+  const std::string second = windowLine({0, 1, 0, 0, 0, 0, 0, 0, 0}) + "9999\r\n";
+  open(first);
+  rewindFile(engine.aDataFile);
+  writeFile("adata100.dat", second);
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_EQ(countPatterns(), 1);
+    rewindFile(engine.aDataFile);
+    EXPECT_TRUE(readAPattern(engine.vecA));
+    EXPECT_EQ(elements(engine.vecA, 1, 9), (std::vector<std::int32_t>{10, 0, 0, 0, 0, 0, 0, 0, 10}));
+    std::filesystem::remove("adata100.dat");
+  }
+  writeFile("adata100.dat", second);
+  engine.aDataFile.assign("adata100.dat");
+  rewindFile(engine.aDataFile);
+  EXPECT_TRUE(readAPattern(engine.vecA));
+  EXPECT_EQ(elements(engine.vecA, 1, 9), (std::vector<std::int32_t>{0, 10, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+// What reading count patterns from the A file gives: each return value and
+// the vector after it, then the pending code left at the end.
+std::vector<std::int32_t> readThrough(std::int32_t count) {
+  std::vector<std::int32_t> seen;
+  for (std::int32_t k = 0; k < count; ++k) {
+    engine.vecA.fill(-7);
+    seen.push_back(readAPattern(engine.vecA) ? 1 : 0);
+    seen.insert(seen.end(), engine.vecA.begin(), engine.vecA.end());
+  }
+  seen.push_back(engine.aDataFile.pendingCode());
+  return seen;
+}
+
+// Pass after pass over the text in memory, which from the second pass on
+// gives the patterns kept from the first, reads what a pass over the file
+// reads, for any text, and for another length or unity between passes.
+TEST_F(PatternFiles, EveryPassReadsWhatAPassOverTheFileReads) {
+  std::mt19937 random(1215);
+  const std::string_view pieces[] = {"       1", "       0", "    9999", "\r\n", " ",  "\t",
+                                     "abc",      "-12",      "0x1F",     "\x1a", "\n", "99999999999"};
+  const std::int32_t lengths[] = {1, 9, 16, 17, 40};
+  // Length and unity of each pass: the same twice, another length, another unity.
+  const auto passDimensions = [this, &lengths](int round, int pass) {
+    dimensions(lengths[(round + (pass >= 2 ? 1 : 0)) % 5], 1, pass >= 3 ? 3 : 10);
+  };
+  for (int round = 0; round < 100; ++round) {
+    std::string text;
+    for (int piece = static_cast<int>(random() % 120); piece > 0; --piece) text += pieces[random() % 12];
+    open(text);
+    const std::int32_t count = 1 + static_cast<std::int32_t>(random() % 12);
+    std::vector<std::vector<std::int32_t>> overTheFile;
+    for (int pass = 0; pass < 5; ++pass) {
+      passDimensions(round, pass);
+      engine.aDataFile.reset();
+      overTheFile.push_back(readThrough(count));
+    }
+    for (int pass = 0; pass < 5; ++pass) {
+      passDimensions(round, pass);
+      rewindFile(engine.aDataFile);
+      EXPECT_EQ(readThrough(count), overTheFile[static_cast<std::size_t>(pass)]) << "round " << round;
+    }
+  }
 }
 
 TEST_F(PatternFiles, RewindingAMissingFileRaisesFileNotFound) {

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "engine/reports.h"
 #include "engine_fixtures.h"
+#include "output/formats.h"
 #include "output/log_channel.h"
 
 namespace ham {
@@ -111,6 +113,42 @@ TEST_F(ReportsTest, LongRowsStayWhole) {
   std::string row;
   for (int c = 0; c < 200; ++c) row += "-2147483648  ";
   EXPECT_EQ(logText(), " ===== W Matrix ====== \n" + row + " \n \n");
+}
+
+// The log text of a matrix made afresh, cell by cell.
+std::string freshLogRows(const Matrix& m, std::int32_t rows, std::int32_t cols) {
+  std::string text;
+  for (std::int32_t r = 1; r <= rows; ++r) {
+    for (std::int32_t c = 1; c <= cols; ++c) text += intText(m[cellIndex(r, c)], 5).str() + "  ";
+    text += " \n \n";
+  }
+  return text;
+}
+
+// The log keeps the text of the last matrix shown and changes only what
+// changed; report after report it stays the text made afresh, through values
+// that change the width of their cell, other dimensions and another stride.
+TEST_F(ReportsTest, SuccessiveMatrixReportsFollowEveryChange) {
+  std::mt19937 random(2026);
+  const std::int32_t edges[] = {99999, 100000, -9999, -10000, 0, std::numeric_limits<std::int32_t>::min()};
+  const struct {
+    std::int32_t aLen, rows, cols;
+  } shapes[] = {{9, 9, 9}, {27, 27, 100}, {9, 9, 8}, {4, 3, 12}, {9, 9, 9}};
+  Matrix m{};
+  for (int& cell : m) cell = static_cast<std::int32_t>(random() % 2001) - 1000;
+  for (const auto& shape : shapes) {
+    engine.aLen = shape.aLen;
+    for (int report = 0; report < 40; ++report) {
+      for (int change = static_cast<int>(random() % 4); change > 0; --change) {
+        const std::size_t cell = 1 + random() % static_cast<std::size_t>(shape.rows * shape.aLen + shape.cols);
+        m[cell] = random() % 3 == 0 ? edges[random() % 6] : static_cast<std::int32_t>(static_cast<std::uint32_t>(m[cell]) + random() % 11 - 5);
+      }
+      const std::size_t before = log.size();
+      splitMatrix(m, shape.rows, shape.cols);
+      EXPECT_EQ(log.joined(before, log.size()), freshLogRows(m, shape.rows, shape.cols))
+          << shape.rows << "x" << shape.cols << " report " << report;
+    }
+  }
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ class StdoutLog : public LogPane {
   StdoutLog();
   // Writes the line and a line feed.
   void appendLine(std::string_view line) override;
+  // Writes the lines as they are: each already ends with its line feed.
+  void appendLines(std::string_view lines) override { write(lines); }
   // Hands everything buffered to stdout.
   void flush();
 

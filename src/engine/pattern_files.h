@@ -39,8 +39,11 @@ bool readBPattern(Vector& vector);
 // readAPattern and rewindFile.
 std::int32_t countPatterns();
 
-// Re-opens the assigned or open file for reading from its first line. Raises
-// IoError when that fails.
+// Starts the file over from its first line. The first rewind of a run reads
+// the whole file into memory and every later one starts again there, so a
+// run does not touch the file system once per presentation (the program wrote
+// both files just before the run, and nothing changes them during it). Raises
+// IoError when the file cannot be opened or read.
 void rewindFile(TextFile& file);
 
 }  // namespace ham

@@ -70,6 +70,37 @@ std::string_view nonFiniteText(double value) {
   return value < 0 ? "-Inf" : "Inf";
 }
 
+// Below this a whole multiple of one half has an exact expansion of at most
+// 16 significant digits, so the two-stage rounding keeps it as it is.
+constexpr double kExactHalvesBelow = 1e15;
+
+// True for a whole multiple of one half below kExactHalvesBelow: the
+// bit-error sums of a run are such values.
+bool isSmallHalfStep(double value) {
+  const double twice = value * 2;
+  return std::fabs(value) < kExactHalvesBelow && twice == std::trunc(twice);
+}
+
+// fixedText of a value that isSmallHalfStep: its digits come straight from
+// its whole part, the half cut away from zero when no decimal is kept.
+NumberText halfStepText(double value, int width, int decimals) {
+  const double magnitude = std::fabs(value);
+  auto whole = static_cast<std::uint64_t>(magnitude);
+  const bool half = magnitude != static_cast<double>(whole);
+  if (half && decimals == 0) ++whole;
+  char text[48];
+  char* end = text;
+  if (value < 0) *end++ = '-';
+  end = std::to_chars(end, text + sizeof text, whole).ptr;
+  if (decimals > 0) {
+    *end++ = '.';
+    *end++ = half ? '5' : '0';
+    std::memset(end, '0', static_cast<std::size_t>(decimals - 1));
+    end += decimals - 1;
+  }
+  return rightAligned(std::string_view(text, static_cast<std::size_t>(end - text)), width);
+}
+
 }  // namespace
 
 NumberText rightAligned(std::string_view text, int width) {
@@ -89,9 +120,22 @@ char* appendInt(char* out, std::int32_t value, int width) {
   static constexpr char kPairs[] =
       "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
       "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
-  char digits[12];
-  char* first = digits + sizeof digits;
+  static constexpr std::size_t kBlanks = 16;  // the usual padding, written in one fixed-size move
   std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+  std::size_t length = value < 0 ? 2 : 1;
+  for (std::uint32_t power = 10; magnitude >= power; power *= 10) {
+    ++length;
+    if (power == 1000000000) break;
+  }
+  const auto field = static_cast<std::size_t>(std::clamp(width, 0, kMaxWidth));
+  const std::size_t pad = field > length ? field - length : 0;
+  if (pad <= kBlanks) {  // within the kMaxIntText characters out has room for
+    std::memcpy(out, "                ", kBlanks);
+  } else {
+    std::memset(out, ' ', pad);
+  }
+  char* const end = out + pad + length;
+  char* first = end;
   while (magnitude >= 100) {
     const std::uint32_t pair = (magnitude % 100) * 2;
     magnitude /= 100;
@@ -105,11 +149,15 @@ char* appendInt(char* out, std::int32_t value, int width) {
     *--first = static_cast<char>('0' + magnitude);
   }
   if (value < 0) *--first = '-';
-  const int length = static_cast<int>(digits + sizeof digits - first);
-  const int field = std::clamp(width, 0, kMaxWidth);
-  for (int pad = field - length; pad > 0; --pad) *out++ = ' ';
-  std::memcpy(out, first, static_cast<std::size_t>(length));
-  return out + length;
+  return end;
+}
+
+void IntFieldTexts::remember(Entry& entry, std::int32_t value) {
+  char text[kMaxIntText];
+  const auto length = static_cast<std::size_t>(appendInt(text, value, std::clamp(width_, 0, 16)) - text);
+  std::memcpy(entry.text, text, sizeof entry.text);
+  entry.length = static_cast<std::uint8_t>(length);
+  entry.value = value;
 }
 
 NumberText intText(std::int32_t value, int width) {
@@ -121,6 +169,7 @@ NumberText intText(std::int32_t value, int width) {
 NumberText fixedText(double value, int width, int decimals) {
   if (!std::isfinite(value)) return rightAligned(nonFiniteText(value), width);
   decimals = std::clamp(decimals, 0, 20);
+  if (isSmallHalfStep(value)) return halfStepText(value, width, decimals);
   DigitString ds = expand(std::fabs(value), false);
   int intDigits = ds.intDigits;
   const bool carryOut = roundAwayFromZero(ds, intDigits + decimals);
@@ -198,7 +247,12 @@ void writeReal(TextFile& file, double value, int width, int decimals) {
 void writeBool(TextFile& file, bool value) { file.writeText(value ? "TRUE" : "FALSE"); }
 
 void writeBool(TextFile& file, bool value, int width) {
-  file.writeText(rightAligned(value ? "TRUE" : "FALSE", width));
+  static constexpr char kBlanks[] = "                                                                ";
+  static_assert(sizeof kBlanks - 1 == kMaxIntText);
+  const std::string_view word = value ? "TRUE" : "FALSE";
+  const auto field = static_cast<std::size_t>(std::clamp(width, 0, kMaxWidth));
+  if (field > word.size()) file.writeText(std::string_view(kBlanks, field - word.size()));
+  file.writeText(word);
 }
 
 }  // namespace ham

@@ -4,7 +4,9 @@
 // 10), ties to even, then the decimal cut away from zero on that digit string.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -36,6 +38,35 @@ inline constexpr std::size_t kMaxIntText = 64;
 // at out and returns the end of what it wrote; out needs room for
 // kMaxIntText characters. Allocates nothing and cannot fail.
 char* appendInt(char* out, std::int32_t value, int width);
+
+// The texts of integers right-aligned in one width of at most 16, each made
+// once for the values met lately: the reports write few distinct values over
+// and over. Not for concurrent use.
+class IntFieldTexts {
+ public:
+  explicit IntFieldTexts(int width) : width_(width) {}
+
+  // Writes what appendInt(out, value, width) writes and returns its end; out
+  // needs room for kMaxIntText characters.
+  char* append(char* out, std::int32_t value) {
+    Entry& entry = entries_[static_cast<std::uint32_t>(value) % kEntries];
+    if (entry.length == 0 || entry.value != value) remember(entry, value);
+    std::memcpy(out, entry.text, sizeof entry.text);
+    return out + entry.length;
+  }
+
+ private:
+  static constexpr std::size_t kEntries = 256;
+  struct Entry {
+    std::int32_t value = 0;
+    std::uint8_t length = 0;  // 0: no text yet
+    char text[16] = {};
+  };
+  void remember(Entry& entry, std::int32_t value);
+
+  int width_;
+  std::array<Entry, kEntries> entries_{};
+};
 
 // The integer's decimal text right-aligned in width (0: no alignment).
 NumberText intText(std::int32_t value, int width = 0);

@@ -1,5 +1,7 @@
 #include "output/log_channel.h"
 
+#include <algorithm>
+
 #include "output/discard.h"
 
 namespace ham {
@@ -9,6 +11,13 @@ LogPane* logPane = nullptr;
 std::string pending;
 
 }  // namespace
+
+void LogPane::appendLines(std::string_view lines) {
+  for (std::size_t end = lines.find('\n'); end != std::string_view::npos; end = lines.find('\n')) {
+    appendLine(lines.substr(0, end));
+    lines.remove_prefix(end + 1);
+  }
+}
 
 void bindLogPane(LogPane* pane) { logPane = pane; }
 
@@ -29,6 +38,15 @@ void memoLine(std::string_view text) {
   pending.append(text);
   if (logPane != nullptr) logPane->appendLine(pending);
   pending.clear();  // keeps its capacity, so steady logging does not allocate
+}
+
+void memoLines(std::string_view lines) {
+  if (!pending.empty() && !lines.empty()) {
+    const std::size_t end = std::min(lines.find('\n'), lines.size() - 1);
+    memoLine(lines.substr(0, end));
+    lines.remove_prefix(end + 1);
+  }
+  if (logPane != nullptr && !lines.empty()) logPane->appendLines(lines);
 }
 
 const std::string& pendingLine() { return pending; }

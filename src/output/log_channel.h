@@ -13,6 +13,10 @@ class LogPane {
   virtual ~LogPane() = default;
   // Adds line as the new last line of the pane.
   virtual void appendLine(std::string_view line) = 0;
+  // Adds several lines, each ended by '\n' in lines (which holds no other
+  // line end), as if appendLine took them in turn. A pane that can take them
+  // in one piece overrides this.
+  virtual void appendLines(std::string_view lines);
 };
 
 // Connects the log channel to a pane (nullptr disconnects: emitted lines are
@@ -30,6 +34,11 @@ void memoAppend(std::string_view text);
 // Appends text to the pending line, emits the whole pending line as a new
 // last line of the pane, and empties the pending line.
 void memoLine(std::string_view text = {});
+
+// Emits several whole lines, each ended by '\n' in lines: the first joined to
+// the pending line as memoLine would, the rest as they are; the pending line
+// is then empty.
+void memoLines(std::string_view lines);
 
 // The text appended since the last emitted line.
 const std::string& pendingLine();

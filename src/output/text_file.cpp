@@ -12,7 +12,6 @@ namespace ham {
 namespace {
 
 constexpr std::size_t kReadBufferSize = 64 * 1024;
-constexpr int kCtrlZ = 26;
 
 // The channels open for writing, which flushAll hands to their files. The
 // list is never destroyed: the process-wide channels (the results file, the
@@ -42,6 +41,12 @@ int writeAll(std::FILE* handle, const char* data, std::size_t size) {
   errno = 0;
   if (std::fwrite(data, 1, size, handle) == size) return 0;
   return errno != 0 ? ioCodeFromErrno(errno) : 101;
+}
+
+// The code of the read that failed on handle, 0 when it only met the end.
+int readFailureCode(std::FILE* handle) {
+  if (std::ferror(handle) == 0) return 0;
+  return errno != 0 ? ioCodeFromErrno(errno) : 100;
 }
 
 }  // namespace
@@ -87,17 +92,23 @@ void TextFile::release() {
   mode_ = FileMode::Closed;
   read_ = ReadSide{};
   write_ = WriteSide{};
+  text_ = {};
   readFailure_ = 0;
 }
 
 bool TextFile::refill() {
   if (read_.atEnd) return false;
+  if (read_.inMemory) {
+    read_.atEnd = true;
+    readFailure_ = read_.failure;
+    return false;
+  }
   errno = 0;
   read_.used = std::fread(buffer_.get(), 1, kReadBufferSize, handle_);
   read_.pos = 0;
   if (read_.used > 0) return true;
   read_.atEnd = true;
-  if (std::ferror(handle_) != 0) readFailure_ = errno != 0 ? ioCodeFromErrno(errno) : 100;
+  readFailure_ = readFailureCode(handle_);
   return false;
 }
 
@@ -120,7 +131,7 @@ void TextFile::rewrite() {
   openWriters().push_back(this);
 }
 
-void TextFile::reset() {
+void TextFile::openForReading() {
   if (mode_ != FileMode::Closed) assign(std::string(name_));
   std::error_code ec;
   if (std::filesystem::is_directory(name_, ec)) raise(5);
@@ -129,8 +140,48 @@ void TextFile::reset() {
   if (handle == nullptr) raiseOpenFailure(name_, errno);
   std::setvbuf(handle, nullptr, _IONBF, 0);
   handle_ = handle;
-  if (!buffer_) buffer_ = std::make_unique<char[]>(std::max(kWriteBufferSize, kReadBufferSize));
   mode_ = FileMode::Reading;
+}
+
+void TextFile::reset() {
+  openForReading();
+  if (!buffer_) buffer_ = std::make_unique<char[]>(std::max(kWriteBufferSize, kReadBufferSize));
+  read_.data = buffer_.get();
+}
+
+void TextFile::resetInMemory() {
+  openForReading();
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(name_, ec);
+  text_.resize(ec ? kReadBufferSize : static_cast<std::size_t>(size) + 1);
+  std::size_t used = 0;
+  for (;;) {
+    if (used == text_.size()) text_.resize(2 * text_.size());
+    errno = 0;
+    const std::size_t got = std::fread(text_.data() + used, 1, text_.size() - used, handle_);
+    used += got;
+    if (got == 0 || std::feof(handle_) != 0 || std::ferror(handle_) != 0) break;
+  }
+  read_.failure = readFailureCode(handle_);
+  std::fclose(handle_);
+  handle_ = nullptr;
+  text_.resize(used);
+  static std::uint64_t lastTextId = 0;
+  read_.data = text_.data();
+  read_.used = used;
+  read_.inMemory = true;
+  read_.textId = ++lastTextId;
+}
+
+void TextFile::rewind() {
+  if (!read_.inMemory) {
+    resetInMemory();
+    return;
+  }
+  read_.pos = 0;
+  read_.atEnd = false;
+  readFailure_ = 0;
+  pendingCode_ = 0;
 }
 
 void TextFile::flush() {
@@ -151,13 +202,13 @@ void TextFile::close() {
   if (mode_ == FileMode::Closed) raise(103);
   int code = writeGathered();
   errno = 0;
-  if (std::fclose(handle_) != 0 && code == 0) code = errno != 0 ? ioCodeFromErrno(errno) : 101;
+  if (handle_ != nullptr && std::fclose(handle_) != 0 && code == 0) code = errno != 0 ? ioCodeFromErrno(errno) : 101;
   handle_ = nullptr;
   release();
   if (code != 0) raise(code);
 }
 
-void TextFile::writeText(std::string_view text) {
+void TextFile::writeTextAtBufferEnd(std::string_view text) {
   if (mode_ == FileMode::Closed) raise(103);
   if (mode_ != FileMode::Writing) raise(105);
   if (write_.used + text.size() > kWriteBufferSize) {
@@ -173,23 +224,11 @@ void TextFile::writeText(std::string_view text) {
   if (write_.used == kWriteBufferSize) flush();
 }
 
-void TextFile::writeChar(char ch) { writeText(std::string_view(&ch, 1)); }
-
-void TextFile::writeLine() {
-  writeText("\r\n");
-  flush();
-}
-
-int TextFile::peekByte() {
+int TextFile::peekAtRefill() {
   if (mode_ == FileMode::Closed) raise(103);
   if (mode_ != FileMode::Reading) raise(104);
-  if (read_.pos >= read_.used && !refill()) return -1;
-  const int byte = static_cast<unsigned char>(buffer_[read_.pos]);
-  return byte == kCtrlZ ? -1 : byte;
-}
-
-void TextFile::takeByte() {
-  if (peekByte() >= 0) ++read_.pos;
+  if (!refill()) return -1;
+  return visibleByte(read_.data[read_.pos]);
 }
 
 void TextFile::ioCheck() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "output/stop.h"
+#include "ui/dialog_boxes.h"
 
 namespace ham {
 
@@ -30,7 +31,7 @@ bool numInstancesValid(const Screen& screen) {
   ProcessEntry self;
   std::string errorText;
   if (!screen.processes->list(processes, self, errorText)) {
-    screen.dialogs->messageBox("Oops..." + withoutTrailingNoise(errorText));
+    showMessageBox(screen, "Oops..." + withoutTrailingNoise(errorText));
     return true;
   }
   int count = 0;
@@ -42,7 +43,7 @@ bool numInstancesValid(const Screen& screen) {
 
 bool checkInstanceValid(const Screen& screen) {
   if (numInstancesValid(screen)) return true;
-  screen.dialogs->inputBox("Only one instance of this program", "may run at a time", "exiting program.");
+  showInputBox(screen, "Only one instance of this program", "may run at a time", "exiting program.");
   endProcess(screen.guardExitCode);
 }
 

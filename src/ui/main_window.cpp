@@ -10,6 +10,7 @@
 #include "output/stop.h"
 #include "ui/bitmap_predict.h"
 #include "ui/command_boundary.h"
+#include "ui/dialog_boxes.h"
 #include "ui/instance_guard.h"
 #include "ui/matrix_file.h"
 #include "ui/pattern_file_writer.h"
@@ -113,8 +114,8 @@ void TForm2::Button10Click() {
   runCommand(screen_, [this] {
     checkInstanceValid(screen_);
     std::string path;
-    if (!screen_.saveDialog1->execute(kMatrixFileFilter, path)) {
-      screen_.dialogs->inputBox(kNoFileTitle, "For Save Matrix", "");
+    if (!showFileDialog(*screen_.saveDialog1, kMatrixFileFilter, path)) {
+      showInputBox(screen_, kNoFileTitle, "For Save Matrix", "");
       return;
     }
     saveMatrixFile(path);
@@ -125,8 +126,8 @@ void TForm2::Button11Click() {
   runCommand(screen_, [this] {
     checkInstanceValid(screen_);
     std::string path;
-    if (!screen_.openDialog1->execute(kMatrixFileFilter, path)) {
-      screen_.dialogs->inputBox(kNoFileTitle, "For Read Matrix", "");
+    if (!showFileDialog(*screen_.openDialog1, kMatrixFileFilter, path)) {
+      showInputBox(screen_, kNoFileTitle, "For Read Matrix", "");
       engine.matrixLoaded = false;
       return;
     }

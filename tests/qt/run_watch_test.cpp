@@ -26,7 +26,8 @@ using test::SingleCopy;
 using test::fileText;
 
 // A run that never converges (A1 asked to give both B1 and B2) and would make
-// 40000 presentations, each a few hundred log lines.
+// 4,000,000 presentations, each a few hundred log lines: far longer than any
+// test waits before it presses Stop.
 class RunWatchTest : public QObject {
   Q_OBJECT
 
@@ -54,7 +55,7 @@ class RunWatchTest : public QObject {
   }
 
  private slots:
-  void init() { QVERIFY(folder_.enter("2\r\n40000\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n")); }
+  void init() { QVERIFY(folder_.enter("2\r\n4000000\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n")); }
   void cleanup() { folder_.leave(); }
 
   // Stop, pressed during a long run, ends it after the presentation that was
@@ -76,7 +77,7 @@ class RunWatchTest : public QObject {
         QRegularExpression(QStringLiteral("^Stopped after (\\d+) presentations?$")).match(window.statusBar()->currentMessage());
     QVERIFY2(stopped.hasMatch(), qPrintable(window.statusBar()->currentMessage()));
     const int made = stopped.captured(1).toInt();
-    QVERIFY(made >= 1 && made < 40000);
+    QVERIFY(made >= 1 && made < 4000000);
     const std::string results = fileText(QStringLiteral("vxr21res.txt"));
     const std::string ending = "*** JOB ABORTED DUE TO PRESET LIMIT ***\r\nNumber of Presenatations: " +
                                std::to_string(made) + "\r\n";

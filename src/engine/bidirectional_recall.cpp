@@ -2,29 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/arithmetic.h"
+#include "engine/kernel_paths.h"
 #include "engine/kernels.h"
 
 namespace ham {
 
 void recallReverse(const Matrix& w, std::int32_t aLen, std::int32_t bLen, const Vector& b, Vector& out) {
-  if (engine.transferOption == 2) {
-    const long double unity = engine.unity;
-    for (std::int32_t i = 1; i <= aLen; ++i) {
-      out[i] = 0;
-      for (std::int32_t j = 1; j <= bLen; ++j) {
-        const long double term = w[cellIndex(j, i)] * divideReal(b[j], unity) + out[i];
-        out[i] = roundToCell(heldAsDouble(term));
-      }
-    }
-    return;
-  }
-  for (std::int32_t i = 1; i <= aLen; ++i) {
-    out[i] = 0;
-    for (std::int32_t j = 1; j <= bLen; ++j) {
-      if (b[j] != 0) out[i] = wrapAdd(out[i], w[cellIndex(i, j)]);
-    }
-  }
+  // Each option reads, for a pair of indices, the cell its A-to-B recall reads.
+  const auto order = engine.transferOption == 2 ? reference::CellOrder::InputRows : reference::CellOrder::OutputRows;
+  reference::recallThrough(w, order, bLen, aLen, b, out);
 }
 
 std::int32_t sourceLength(RecallDirection direction) {

@@ -42,6 +42,17 @@ void learnIncrement(const Vector& a, std::int32_t aLen, const Vector& error, std
 void recall(const Matrix& w, std::int32_t aLen, std::int32_t bLen, const Vector& a, Vector& out);
 void thresholdVector(const Vector& in, Vector& out, std::int32_t n);
 
+// Where recallThrough finds the cell that links input element i to output
+// element k: at cellIndex(i, k) or at cellIndex(k, i).
+enum class CellOrder { InputRows, OutputRows };
+
+// out[1..outLen] recalled from in[1..inLen] through w as recall does (option
+// 1 sums the cells of the non-zero inputs, option 2 sums cell times input /
+// unity rounding after every term), with the cells found by order: recall
+// from either side of the matrix. Faults as recall.
+void recallThrough(const Matrix& w, CellOrder order, std::int32_t inLen, std::int32_t outLen, const Vector& in,
+                   Vector& out);
+
 }  // namespace reference
 
 namespace fast {

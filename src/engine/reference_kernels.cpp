@@ -30,24 +30,33 @@ void learnIncrement(const Vector& a, std::int32_t aLen, const Vector& error, std
   }
 }
 
-void recall(const Matrix& w, std::int32_t aLen, std::int32_t bLen, const Vector& a, Vector& out) {
+void recallThrough(const Matrix& w, CellOrder order, std::int32_t inLen, std::int32_t outLen, const Vector& in,
+                   Vector& out) {
+  const auto cell = [order](std::int32_t input, std::int32_t output) {
+    return order == CellOrder::InputRows ? cellIndex(input, output) : cellIndex(output, input);
+  };
   if (engine.transferOption == 2) {
     const long double unity = engine.unity;
-    for (std::int32_t j = 1; j <= bLen; ++j) {
-      out[j] = 0;
-      for (std::int32_t i = 1; i <= aLen; ++i) {
-        const long double term = w[cellIndex(j, i)] * divideReal(a[i], unity) + out[j];
-        out[j] = roundToCell(heldAsDouble(term));
+    for (std::int32_t k = 1; k <= outLen; ++k) {
+      out[k] = 0;
+      for (std::int32_t i = 1; i <= inLen; ++i) {
+        const long double term = w[cell(i, k)] * divideReal(in[i], unity) + out[k];
+        out[k] = roundToCell(heldAsDouble(term));
       }
     }
     return;
   }
-  for (std::int32_t j = 1; j <= bLen; ++j) {
-    out[j] = 0;
-    for (std::int32_t i = 1; i <= aLen; ++i) {
-      if (a[i] != 0) out[j] = wrapAdd(out[j], w[cellIndex(i, j)]);
+  for (std::int32_t k = 1; k <= outLen; ++k) {
+    out[k] = 0;
+    for (std::int32_t i = 1; i <= inLen; ++i) {
+      if (in[i] != 0) out[k] = wrapAdd(out[k], w[cell(i, k)]);
     }
   }
+}
+
+void recall(const Matrix& w, std::int32_t aLen, std::int32_t bLen, const Vector& a, Vector& out) {
+  // Option 2 reads the cell (b, a) where option 1 reads (a, b).
+  recallThrough(w, engine.transferOption == 2 ? CellOrder::OutputRows : CellOrder::InputRows, aLen, bLen, a, out);
 }
 
 void thresholdVector(const Vector& in, Vector& out, std::int32_t n) {

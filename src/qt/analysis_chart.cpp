@@ -3,33 +3,17 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
-#include <cmath>
+#include <string>
 #include <vector>
+
+#include "qt/chart_axis.h"
+#include "qt/chart_paint.h"
 
 namespace ham::qt {
 namespace {
 
-// About this many ticks on an axis.
-constexpr double kTicks = 5.0;
-
-// A step of 1, 2 or 5 times a power of ten that cuts span into about kTicks
-// parts; at least minimum.
-double tickStep(double span, double minimum) {
-  const double raw = span / kTicks;
-  const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-  const double normed = raw / magnitude;
-  const double nice = normed <= 1.0 ? 1.0 : normed <= 2.0 ? 2.0 : normed <= 5.0 ? 5.0 : 10.0;
-  return std::max(nice * magnitude, minimum);
-}
-
-// The multiples of step from low to high.
-std::vector<double> ticks(double low, double high, double step) {
-  std::vector<double> values;
-  for (double t = std::ceil(low / step - 1e-9) * step; t <= high + step * 1e-9; t += step) values.push_back(t);
-  return values;
-}
-
-QString tickText(double value) { return QString::number(std::fabs(value) < 1e-12 ? 0.0 : value, 'g', 6); }
+// At most this many intervals between ticks on an axis.
+constexpr int kTicks = 5;
 
 // The smallest and largest x of all points, or 0..1 without points.
 std::pair<double, double> xExtent(const std::vector<AnalysisSeries>& series) {
@@ -96,42 +80,42 @@ void AnalysisChart::draw(QPainter& painter, const QRect& area) const {
 
   painter.setPen(Qt::black);
   const QFont normal = painter.font();
-  QFont bold = normal;
-  bold.setBold(true);
-  painter.setFont(bold);
+  painter.setFont(chartTitleFont(normal));
   painter.drawText(QRect(area.left(), area.top(), area.width(), 2 * line), Qt::AlignCenter, title_);
   painter.setFont(normal);
 
+  // The x values are whole numbers, so x ticks are never closer than 1.
   const auto [xLow, xHigh] = xExtent(series_);
   const auto [yLow, yHigh] = yRange_.value_or(std::make_pair(0.0, yTop(series_)));
-  const auto at = [&, xLow = xLow, xHigh = xHigh, yLow = yLow, yHigh = yHigh](QPointF p) {
-    return QPointF(plot.left() + (p.x() - xLow) / (xHigh - xLow) * plot.width(),
-                   plot.bottom() - (p.y() - yLow) / (yHigh - yLow) * plot.height());
+  const Axis xAxis = linearAxis(xLow, xHigh, kTicks, 1.0);
+  const Axis yAxis = linearAxis(yLow, yHigh, kTicks, 0.0);
+  const auto at = [&](QPointF p) {
+    return QPointF(plot.left() + axisFraction(xAxis, p.x()) * plot.width(),
+                   plot.bottom() - axisFraction(yAxis, p.y()) * plot.height());
   };
 
-  // Grid, ticks and their values; the x values are whole numbers.
-  for (const double y : ticks(yLow, yHigh, tickStep(yHigh - yLow, 0.0))) {
-    const QPointF left = at({xLow, y});
+  // Grid, ticks and their values.
+  const std::vector<std::string> yLabels = tickLabels(yAxis);
+  for (std::size_t k = 0; k < yAxis.ticks.size(); ++k) {
+    const QPointF left = at({xAxis.lo, yAxis.ticks[k]});
     painter.setPen(QColor(225, 225, 225));
     painter.drawLine(left, QPointF(plot.right(), left.y()));
     painter.setPen(Qt::black);
     painter.drawText(QRectF(area.left(), left.y() - line / 2.0, plot.left() - area.left() - 6, line),
-                     Qt::AlignRight | Qt::AlignVCenter, tickText(y));
+                     Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(yLabels[k]));
   }
-  for (const double x : ticks(xLow, xHigh, tickStep(xHigh - xLow, 1.0))) {
-    const QPointF bottom = at({x, yLow});
+  const std::vector<std::string> xLabels = tickLabels(xAxis);
+  for (std::size_t k = 0; k < xAxis.ticks.size(); ++k) {
+    const QPointF bottom = at({xAxis.ticks[k], yAxis.lo});
     painter.setPen(QColor(225, 225, 225));
     painter.drawLine(bottom, QPointF(bottom.x(), plot.top()));
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(bottom.x() - 40, plot.bottom() + 4, 80, line), Qt::AlignCenter, tickText(x));
+    painter.drawText(QRectF(bottom.x() - 40, plot.bottom() + 4, 80, line), Qt::AlignCenter,
+                     QString::fromStdString(xLabels[k]));
   }
   painter.drawRect(plot);
   painter.drawText(QRect(plot.left(), plot.bottom() + line + 6, plot.width(), line), Qt::AlignCenter, xLabel_);
-  painter.save();
-  painter.translate(area.left() + 4, plot.center().y());
-  painter.rotate(-90);
-  painter.drawText(QRect(-plot.height() / 2, 0, plot.height(), line), Qt::AlignCenter, yLabel_);
-  painter.restore();
+  drawVerticalText(painter, QRectF(area.left() + 4, plot.top(), line, plot.height()), yLabel_);
 
   // The series, each a line through its points with a dot on each, and the
   // legend in the top right corner of the plot.

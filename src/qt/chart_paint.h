@@ -1,4 +1,5 @@
-// Drawing pieces shared by the charts of the Training panel: margins, the
+// Drawing pieces shared by the charts of the Training panel and of the
+// analysis windows: margins, the
 // title font, see-through ink, sideways text and the pointer's value label.
 #pragma once
 

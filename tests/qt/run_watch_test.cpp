@@ -34,15 +34,24 @@ class RunWatchTest : public QObject {
  private:
   test::TestWorkingFolder folder_;
 
-  static void enterConflictingPairs(AppWindow& window) {
-    const WindowControls& c = window.form().controls();
-    c.checkBox[1]->setChecked(true);
-    c.checkBox[9]->setChecked(true);
-    QTest::mouseClick(c.button[1], Qt::LeftButton);
-    c.checkBox[9]->setChecked(false);
-    c.checkBox[10]->setChecked(true);
-    QTest::mouseClick(c.button[1], Qt::LeftButton);
-  }
+  // The window on screen with the two conflicting pairs entered, its boxes
+  // going to fake dialogs.
+  struct WindowWithPairs {
+    SingleCopy processes;
+    ham::test::FakeDialogs dialogs;
+    AppWindow window{processes, {nullptr, nullptr, &dialogs}};
+
+    WindowWithPairs() {
+      window.show();
+      const WindowControls& c = window.form().controls();
+      c.checkBox[1]->setChecked(true);
+      c.checkBox[9]->setChecked(true);
+      QTest::mouseClick(c.button[1], Qt::LeftButton);
+      c.checkBox[9]->setChecked(false);
+      c.checkBox[10]->setChecked(true);
+      QTest::mouseClick(c.button[1], Qt::LeftButton);
+    }
+  };
 
   // Clicks the visible button the way a user would, through the event queue.
   static void postClick(QWidget* button) {
@@ -61,11 +70,8 @@ class RunWatchTest : public QObject {
   // Stop, pressed during a long run, ends it after the presentation that was
   // running, with the files of a run that reached its limit there.
   void stopEndsALongRun() {
-    SingleCopy processes;
-    ham::test::FakeDialogs dialogs;
-    AppWindow window(processes, {nullptr, nullptr, &dialogs});
-    window.show();
-    enterConflictingPairs(window);
+    WindowWithPairs shown;
+    AppWindow& window = shown.window;
     QVERIFY(!window.stopButton().isEnabled());
     QTimer::singleShot(300, &window, [&window] {
       QVERIFY(window.stopButton().isEnabled());
@@ -83,17 +89,14 @@ class RunWatchTest : public QObject {
                                std::to_string(made) + "\r\n";
     QVERIFY(results.find(ending) != std::string::npos);
     QVERIFY(!window.stopButton().isEnabled());
-    QCOMPARE(dialogs.shown, std::string());
+    QCOMPARE(shown.dialogs.shown, std::string());
   }
 
   // Clicks and keys given to the window during a run never act, neither then
   // nor after it: a queued click on Add, a click on Exit, a typed Delete.
   void inputDuringARunIsDropped() {
-    SingleCopy processes;
-    ham::test::FakeDialogs dialogs;
-    AppWindow window(processes, {nullptr, nullptr, &dialogs});
-    window.show();
-    enterConflictingPairs(window);
+    WindowWithPairs shown;
+    AppWindow& window = shown.window;
     const WindowControls& c = window.form().controls();
     QTimer::singleShot(200, &window, [&window, &c] {
       QVERIFY(window.form().running());
@@ -112,11 +115,8 @@ class RunWatchTest : public QObject {
 
   // Esc stops a run too.
   void escapeStopsARun() {
-    SingleCopy processes;
-    ham::test::FakeDialogs dialogs;
-    AppWindow window(processes, {nullptr, nullptr, &dialogs});
-    window.show();
-    enterConflictingPairs(window);
+    WindowWithPairs shown;
+    AppWindow& window = shown.window;
     QTimer::singleShot(300, &window, [&window] { QTest::keyClick(window.form().controls().button[6], Qt::Key_Escape); });
     QTest::mouseClick(window.form().controls().button[6], Qt::LeftButton);
     QVERIFY2(window.statusBar()->currentMessage().startsWith(QStringLiteral("Stopped after ")),

@@ -13,10 +13,7 @@ std::string pending;
 }  // namespace
 
 void LogPane::appendLines(std::string_view lines) {
-  for (std::size_t end = lines.find('\n'); end != std::string_view::npos; end = lines.find('\n')) {
-    appendLine(lines.substr(0, end));
-    lines.remove_prefix(end + 1);
-  }
+  forEachEndedLine(lines, [this](std::string_view line) { appendLine(line); });
 }
 
 void bindLogPane(LogPane* pane) { logPane = pane; }

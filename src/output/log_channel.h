@@ -19,6 +19,16 @@ class LogPane {
   virtual void appendLines(std::string_view lines);
 };
 
+// Calls take with each line of lines, each ended by '\n' there, without its
+// '\n'; text after the last '\n' is not taken.
+template <typename Take>
+void forEachEndedLine(std::string_view lines, Take&& take) {
+  for (std::size_t end = lines.find('\n'); end != std::string_view::npos; end = lines.find('\n')) {
+    take(lines.substr(0, end));
+    lines.remove_prefix(end + 1);
+  }
+}
+
 // Connects the log channel to a pane (nullptr disconnects: emitted lines are
 // then dropped). The pane must outlive its binding.
 void bindLogPane(LogPane* pane);

@@ -11,6 +11,8 @@ namespace ham::qt {
 LiveRepaint::LiveRepaint() { sinceRepaint_.start(); }
 
 void LiveRepaint::tick() {
+  if (--ticksToClockReading_ > 0) return;
+  ticksToClockReading_ = kTicksPerClockReading;
   if (repainting_ || sinceRepaint_.elapsed() < kIntervalMs) return;
   repainting_ = true;
   if (logView_ != nullptr) logView_->syncToStore();

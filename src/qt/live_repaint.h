@@ -20,17 +20,22 @@ class LiveRepaint {
   // The gate that guards the window during commands (may be null).
   void setInputGate(const InputGate* gate) { gate_ = gate; }
 
-  // Called from the hot paths (each log line, progress step, R2 text). When
-  // kIntervalMs or more have passed since the last repaint, brings the log
+  // Called from the hot paths (each log line, progress step, R2 text). When,
+  // at every kTicksPerClockReading-th call, kIntervalMs or more have passed
+  // since the last repaint, brings the log
   // view up to date and processes the pending non-input events (paints,
   // timers); a call made from inside that processing does nothing. Never
   // fails.
   void tick();
 
   static constexpr int kIntervalMs = 50;
+  // Ticks between two readings of the clock: a tick comes every few hundred
+  // nanoseconds in a run, and reading the clock costs about as much.
+  static constexpr int kTicksPerClockReading = 32;
 
  private:
   QElapsedTimer sinceRepaint_;
+  int ticksToClockReading_ = kTicksPerClockReading;
   LogView* logView_ = nullptr;
   const InputGate* gate_ = nullptr;
   bool repainting_ = false;

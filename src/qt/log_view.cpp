@@ -47,13 +47,22 @@ LogView::LogView(QWidget* parent, LiveRepaint* pump) : QAbstractScrollArea(paren
 }
 
 void LogView::appendLine(std::string_view line) {
+  storeLine(line);
+  if (pump_ != nullptr) pump_->tick();
+}
+
+void LogView::appendLines(std::string_view lines) {
+  forEachEndedLine(lines, [this](std::string_view line) { storeLine(line); });
+  if (pump_ != nullptr) pump_->tick();
+}
+
+void LogView::storeLine(std::string_view line) {
   store_.appendLine(line);
   longestLine_ = std::max(longestLine_, line.size());
   if (!syncQueued_) {
     syncQueued_ = true;
     QMetaObject::invokeMethod(this, &LogView::syncToStore, Qt::QueuedConnection);
   }
-  if (pump_ != nullptr) pump_->tick();
 }
 
 int LogView::lineHeight() const { return std::max(1, fontMetrics().lineSpacing()); }

@@ -18,13 +18,15 @@ class LogView : public QAbstractScrollArea, public ham::LogPane {
   Q_OBJECT
 
  public:
-  // pump, when given, gets a tick after every appended line.
+  // pump, when given, gets a tick after every append.
   explicit LogView(QWidget* parent = nullptr, LiveRepaint* pump = nullptr);
 
   // Stores line as the new last line; the screen catches up when the event
   // loop runs next or at the pump's next repaint. Fails like
   // LogLineStore::appendLine.
   void appendLine(std::string_view line) override;
+  // Stores each line of lines as appendLine does, with one pump tick for all.
+  void appendLines(std::string_view lines) override;
 
   const LogLineStore& store() const { return store_; }
 
@@ -57,6 +59,8 @@ class LogView : public QAbstractScrollArea, public ham::LogPane {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Stores line and schedules the screen's catching up.
+  void storeLine(std::string_view line);
   std::size_t lineAt(int y) const;
   int fullRowsInSight() const;
 

@@ -20,10 +20,11 @@ noise="$PWD/docs/noise.png"
 (cd "$work" && xvfb-run -a -s "-screen 0 1280x800x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$output" "$noise")
 echo "wrote $output and $noise"
 
-# The long run: MAX Presentations 40000 in run mode 2, in a folder of its own.
+# The long run: MAX Presentations 4000000 in run mode 2 (far longer than the
+# three seconds before the screenshot), in a folder of its own.
 long=$(mktemp -d)
 trap 'rm -rf "$work" "$long"' EXIT
-printf '2\r\n40000\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n' >"$long/morv100gSetup.dat"
+printf '2\r\n4000000\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n' >"$long/morv100gSetup.dat"
 output="$PWD/docs/training-run.png"
 (cd "$long" && HOME="$long" xvfb-run -a -s "-screen 0 1600x900x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$output" long-run)
 echo "wrote $output"

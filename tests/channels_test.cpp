@@ -55,8 +55,9 @@ TEST_F(LogChannel, PendingTextSurvivesAnAbandonedCommand) {
 
 using TextChannel = EngineTest;
 
-// The stop writes its reason to one channel, hands the whole results file to
-// the disk, and only then shows the reason and ends the process.
+// The stop writes its reason to one channel, hands the whole results file and
+// every other file open for writing to the disk, and only then shows the
+// reason and ends the process.
 TEST_F(TextChannel, StopWritesItsReasonShowsItAndEnds) {
   struct Case {
     Channels to;
@@ -73,11 +74,17 @@ TEST_F(TextChannel, StopWritesItsReasonShowsItAndEnds) {
     openResults();
     resultsFile.writeText("first");
     resultsFile.writeLine();
+    TextFile other;
+    other.assign("other.txt");
+    other.rewrite();
+    other.writeText("partial");
     std::string shown;
     std::string resultsWhenShown;
+    std::string otherWhenShown;
     setStopNoticeHook([&](const std::string& reason) {
       shown = reason;
       resultsWhenShown = resultsText();
+      otherWhenShown = readFile("other.txt");
     });
     try {
       stopProgram(c.to, {"why", "Terminating program"});
@@ -88,6 +95,7 @@ TEST_F(TextChannel, StopWritesItsReasonShowsItAndEnds) {
     setStopNoticeHook({});
     EXPECT_EQ(shown, "why\nTerminating program");
     EXPECT_EQ(resultsWhenShown, c.results);
+    EXPECT_EQ(otherWhenShown, "partial");
     EXPECT_EQ(resultsText(), c.results);
     EXPECT_EQ(logText(), logBefore + c.log);
   }

@@ -42,7 +42,7 @@ void stopProgram(Channels to, std::initializer_list<std::string> reason) {
   // The log has its line even when the results file cannot take it.
   memoLine("PROGRAM DONE");
   resultsLine("PROGRAM DONE");
-  resultsFile.flush();
+  TextFile::flushAllOrRaise();
   if (stopNoticeHook) stopNoticeHook(notice);
   endProcess(0);
 }

@@ -36,8 +36,9 @@ void setStopNoticeHook(std::function<void(const std::string& reason)> hook);
 
 // The engine's orderly stop: each line of reason as a whole line of the
 // channels to, "PROGRAM DONE" to the log pane and to the results file, the
-// reason to the stop notice hook once the results file holds it all, then
-// endProcess(0). Raises IoError when the results file cannot take a line.
+// reason to the stop notice hook once every file open for writing holds what
+// was written to it, then endProcess(0). Raises IoError when the results file
+// cannot take a line or a file cannot take its text.
 [[noreturn]] void stopProgram(Channels to, std::initializer_list<std::string> reason);
 
 }  // namespace ham

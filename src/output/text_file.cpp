@@ -198,6 +198,10 @@ int TextFile::flushAll() {
   return first;
 }
 
+void TextFile::flushAllOrRaise() {
+  if (const int code = flushAll(); code != 0) raise(code);
+}
+
 void TextFile::close() {
   if (mode_ == FileMode::Closed) raise(103);
   int code = writeGathered();

@@ -97,6 +97,9 @@ class TextFile {
   // them failed. Returns the code of the first failure, 0 when all succeed.
   static int flushAll();
 
+  // flushAll, raising IoError with the code of the first failure.
+  static void flushAllOrRaise();
+
   // --- Reading, for the number readers ---
 
   // The next unread byte (0..255) without consuming it, or -1 at the end of

@@ -9,12 +9,12 @@
 #include <random>
 #include <string>
 
+#include "log_lines.h"
 #include "output/log_line_store.h"
 #include "resident_memory.h"
 
 namespace {
 
-constexpr std::size_t kLineLength = 64;
 constexpr std::size_t kScreenRows = 40;
 constexpr int kScreens = 2000;
 
@@ -24,14 +24,10 @@ double nanosecondsSince(std::chrono::steady_clock::time_point start) {
 
 void BM_AppendThenScroll(benchmark::State& state) {
   const auto lines = static_cast<std::size_t>(state.range(0));
-  std::string line(kLineLength, ' ');
   for (auto _ : state) {
     ham::LogLineStore store;
     auto start = std::chrono::steady_clock::now();
-    for (std::size_t i = 0; i < lines; ++i) {
-      line[i % kLineLength] = static_cast<char>('0' + i % 10);
-      store.appendLine(line);
-    }
+    bench::appendLogLines(lines, [&store](const std::string& line) { store.appendLine(line); });
     state.counters["ns_per_line"] = nanosecondsSince(start) / static_cast<double>(lines);
 
     std::mt19937_64 random(12345);

@@ -14,13 +14,13 @@
 #include <random>
 #include <string>
 
+#include "log_lines.h"
 #include "qt/live_repaint.h"
 #include "qt/log_view.h"
 #include "resident_memory.h"
 
 namespace {
 
-constexpr std::size_t kLineLength = 64;
 constexpr int kPaints = 200;
 
 double microsecondsSince(std::chrono::steady_clock::time_point start) {
@@ -43,7 +43,6 @@ double paintMicroseconds(ham::qt::LogView& view, int paints, Position position) 
 
 void BM_LogViewRunThenScroll(benchmark::State& state) {
   const auto lines = static_cast<std::size_t>(state.range(0));
-  std::string line(kLineLength, ' ');
   for (auto _ : state) {
     ham::qt::LiveRepaint pump;
     ham::qt::LogView view(nullptr, &pump);
@@ -51,10 +50,7 @@ void BM_LogViewRunThenScroll(benchmark::State& state) {
     view.resize(385, 353);
     view.show();
     const auto start = std::chrono::steady_clock::now();
-    for (std::size_t i = 0; i < lines; ++i) {
-      line[i % kLineLength] = static_cast<char>('0' + i % 10);
-      view.appendLine(line);
-    }
+    bench::appendLogLines(lines, [&view](const std::string& line) { view.appendLine(line); });
     QCoreApplication::processEvents();
     state.counters["ns_per_line"] = microsecondsSince(start) * 1000 / static_cast<double>(lines);
 

@@ -24,6 +24,7 @@ AppWindow::AppWindow(ham::ProcessList& processes, const DialogOverrides& overrid
   setDockOptions(AnimatedDocks | AllowTabbedDocks | AllowNestedDocks);
   addPanel(trainingPanel_, tr("Training"), Qt::RightDockWidgetArea);
   addRunControls();
+  installAnalysisMenu(*this);
   runWatch_.showMatrix();
 }
 
@@ -53,7 +54,6 @@ void AppWindow::addRunControls() {
 
   // The heat map follows the matrix wherever it changes outside a run.
   for (int n : {7, 11}) connect(buttons[n], &QPushButton::clicked, this, [this] { runWatch_.showMatrix(); });
-  installAnalysisMenu(*this);
 }
 
 QDockWidget* AppWindow::addPanel(QWidget* panel, const QString& title, Qt::DockWidgetArea area) {

@@ -17,6 +17,13 @@ void mapToPlusMinusUnity(Vector& v, std::int32_t n) {
 
 }  // namespace
 
+void resetRunTallies() {
+  engine.prevBec = 0;
+  engine.berSum = 0.0;
+  engine.lastResult = true;
+  engine.allCorrect = true;
+}
+
 void prepareWeights() {
   // A run in mode 1 starts from the setup file's W section, so that block is
   // kept; otherwise a loaded matrix is kept and anything else cleared.

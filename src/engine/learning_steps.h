@@ -8,6 +8,10 @@
 
 namespace ham {
 
+// The tallies a run starts from: prevBec and berSum 0, lastResult and
+// allCorrect true.
+void resetRunTallies();
+
 // Prepares matW before a run: a run in mode 1 starts from the setup file's W
 // section and a loaded matrix is kept, otherwise the aLen x bLen block is
 // cleared; then matSum := matW.

@@ -60,10 +60,7 @@ PairList scaledPairs(const PairList& pairs) {
 
 TrainingOutcome quietTraining(const RunSetup& setup, const PairList& pairs, AnalysisProgress* progress) {
   const DiscardOutput quiet;
-  engine.prevBec = 0;
-  engine.berSum = 0.0;
-  engine.lastResult = true;
-  engine.allCorrect = true;
+  resetRunTallies();
   applySetup(setup);
   prepareWeights();
   const auto pairCount = static_cast<std::int32_t>(pairs.size());

@@ -182,10 +182,7 @@ void startTraining(const std::string& aName, const std::string& bName, const std
   engine.aDataFile.reset();
   engine.bDataFile.assign(bName);
   engine.bDataFile.reset();
-  engine.prevBec = 0;
-  engine.berSum = 0.0;
-  engine.lastResult = true;
-  engine.allCorrect = true;
+  resetRunTallies();
   readSetup(setupName);
   prepareWeights();
   if (!startsFromSetupMatrix(engine.runMode) && engine.maxPresentations != 0) {

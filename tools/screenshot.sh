@@ -17,7 +17,7 @@ trap 'rm -rf "$work"' EXIT
 cp examples/morv100gSetup.dat "$work/"
 output="$PWD/docs/screenshot.png"
 noise="$PWD/docs/noise.png"
-(cd "$work" && xvfb-run -a -s "-screen 0 1280x800x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$output" "$noise")
+(cd "$work" && xvfb-run -a -s "-screen 0 1600x900x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$output" "$noise")
 echo "wrote $output and $noise"
 
 # The long run: MAX Presentations 4000000 in run mode 2 (far longer than the

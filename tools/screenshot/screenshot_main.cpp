@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
     window.resize(1180, 760);
     return lettersShot(window, controller->table(), bitmaps, argv[2], argv[1]);
   }
+  window.resize(1500, 600);
   const ham::qt::WindowControls& c = window.form().controls();
 
   // Pairs A1 A2 -> B1, A3 A4 -> B2, A5 A6 -> B3, A7 A8 -> B4 (CheckBox12 is B3,

@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/capacity.h"
-#include "engine/noise_tolerance.h"
-#include "engine/saved_engine.h"
-#include "engine/training_run.h"
+#include "engine/analysis/capacity.h"
+#include "engine/analysis/noise_tolerance.h"
+#include "engine/state/saved_engine.h"
+#include "engine/training/run.h"
 #include "output/log_channel.h"
 #include "output/text_file.h"
-#include "ui/pattern_file_writer.h"
-#include "ui/sweep.h"
+#include "ui/pairs/pattern_file_writer.h"
+#include "ui/analysis/sweep.h"
 
 namespace fs = std::filesystem;
 using namespace ham;

@@ -19,14 +19,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"
-#include "qt/app_window.h"
-#include "qt/log_view.h"
+#include "engine/state/engine_record.h"
+#include "qt/window/app_window.h"
+#include "qt/log/view.h"
 #include "resident_memory.h"
 #include "run_support.h"
-#include "ui/check_boxes.h"
-#include "ui/pattern_table.h"
-#include "ui/system_process_list.h"
+#include "ui/window/check_boxes.h"
+#include "ui/pairs/pattern_table.h"
+#include "ui/processes/system_list.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <random>
 
-#include "engine/engine_state.h"
-#include "engine/kernel_paths.h"
-#include "engine/kernels.h"
-#include "engine/presentation_step.h"
+#include "engine/state/engine_record.h"
+#include "engine/math/kernel_paths.h"
+#include "engine/math/kernels.h"
+#include "engine/training/presentation_step.h"
 #include "output/log_channel.h"
 #include "output/stop.h"
 

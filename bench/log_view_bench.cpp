@@ -15,8 +15,8 @@
 #include <string>
 
 #include "log_lines.h"
-#include "qt/live_repaint.h"
-#include "qt/log_view.h"
+#include "qt/log/live_repaint.h"
+#include "qt/log/view.h"
 #include "resident_memory.h"
 
 namespace {

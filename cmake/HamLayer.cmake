@@ -10,10 +10,11 @@ function(ham_include_root target folder scope)
 endfunction()
 
 # ham_layer(TARGET FOLDER [LOWER...])
-# Builds src/FOLDER/*.cpp as the static library TARGET with its own include
-# root, linked publicly to the layers (or libraries) below it.
+# Builds every .cpp under src/FOLDER, its feature folders included, as the
+# static library TARGET with its own include root, linked publicly to the
+# layers (or libraries) below it.
 function(ham_layer target folder)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
   add_library(${target} STATIC ${sources})
   ham_include_root(${target} ${folder} PUBLIC)
   if(ARGN)

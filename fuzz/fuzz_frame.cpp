@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/engine_state.h"
+#include "engine/state/engine_record.h"
 #include "output/log_channel.h"
 #include "output/text_file.h"
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/engine_state.h"
+#include "engine/state/engine_record.h"
 #include "fuzz_frame.h"
-#include "ui/matrix_file.h"
+#include "ui/window/matrix_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace ham;

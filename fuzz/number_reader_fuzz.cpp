@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/number_reader.h"
+#include "engine/files/number_reader.h"
 #include "fuzz_frame.h"
 #include "output/formats.h"
 #include "output/text_file.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/arithmetic.h"
+#include "engine/math/arithmetic.h"
 #include "output/errors.h"
 
 namespace ham {

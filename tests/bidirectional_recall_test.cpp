@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "engine/bidirectional_recall.h"
-#include "engine/kernels.h"
-#include "engine/noise_tolerance.h"
+#include "engine/recall/bidirectional.h"
+#include "engine/math/kernels.h"
+#include "engine/analysis/noise_tolerance.h"
 #include "engine_fixtures.h"
 #include "output/errors.h"
-#include "ui/analysis_csv.h"
+#include "ui/analysis/csv_table.h"
 
 namespace ham {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "engine/engine_state.h"
-#include "engine/training_run.h"
+#include "engine/state/engine_record.h"
+#include "engine/training/run.h"
 #include "output/errors.h"
 #include "pattern_set_fixtures.h"
 #include "test_support.h"
-#include "ui/bitmap_predict.h"
-#include "ui/pattern_file_writer.h"
-#include "ui/setup_lengths.h"
+#include "ui/pairs/bitmap_predict.h"
+#include "ui/pairs/pattern_file_writer.h"
+#include "ui/setup/lengths.h"
 
 namespace ham {
 namespace {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/capacity.h"
-#include "engine/noise_tolerance.h"
-#include "engine/saved_engine.h"
+#include "engine/analysis/capacity.h"
+#include "engine/analysis/noise_tolerance.h"
+#include "engine/state/saved_engine.h"
 #include "engine_fixtures.h"
 
 namespace ham {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/engine_state.h"
+#include "engine/state/engine_record.h"
 #include "output/errors.h"
 #include "output/log_channel.h"
 #include "output/stop.h"

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/engine_state.h"
+#include "engine/state/engine_record.h"
 #include "output/errors.h"
 #include "output/stop.h"
 #include "output/text_file.h"

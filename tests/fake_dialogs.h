@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/screen.h"
+#include "ui/window/screen.h"
 
 namespace ham::test {
 

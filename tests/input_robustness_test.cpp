@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/pattern_files.h"
-#include "engine/setup_file.h"
+#include "engine/files/patterns.h"
+#include "engine/files/setup.h"
 #include "output/errors.h"
 #include "test_support.h"
 

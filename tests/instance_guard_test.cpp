@@ -1,9 +1,9 @@
-#include "ui/instance_guard.h"
+#include "ui/processes/instance_guard.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "ui/system_process_list.h"
+#include "ui/processes/system_list.h"
 #include "window_fakes.h"
 
 #ifdef __linux__

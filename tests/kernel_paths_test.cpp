@@ -13,9 +13,9 @@
 #include <sstream>
 #include <string>
 
-#include "engine/arithmetic.h"
-#include "engine/kernel_paths.h"
-#include "engine/kernels.h"
+#include "engine/math/arithmetic.h"
+#include "engine/math/kernel_paths.h"
+#include "engine/math/kernels.h"
 #include "engine_fixtures.h"
 
 namespace ham {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/kernels.h"
+#include "engine/math/kernels.h"
 #include "engine_fixtures.h"
 
 namespace ham {

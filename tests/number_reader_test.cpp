@@ -1,4 +1,4 @@
-#include "engine/number_reader.h"
+#include "engine/files/number_reader.h"
 
 #include <gtest/gtest.h>
 

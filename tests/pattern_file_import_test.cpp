@@ -1,13 +1,13 @@
-#include "ui/pattern_file_import.h"
+#include "ui/pairs/pattern_file_import.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/pattern_files.h"
+#include "engine/files/patterns.h"
 #include "pattern_set_fixtures.h"
 #include "test_support.h"
-#include "ui/pattern_file_writer.h"
+#include "ui/pairs/pattern_file_writer.h"
 
 namespace ham::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/pattern_files.h"
+#include "engine/files/patterns.h"
 
 #include <gtest/gtest.h>
 

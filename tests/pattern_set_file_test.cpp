@@ -1,4 +1,4 @@
-#include "ui/pattern_set_file.h"
+#include "ui/pairs/pattern_set_file.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "pattern_set_fixtures.h"
 #include "test_support.h"
-#include "ui/plain_file.h"
+#include "ui/files/whole_file.h"
 
 namespace ham::test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "ui/pattern_set.h"
+#include "ui/pairs/pattern_set.h"
 
 namespace ham::test {
 

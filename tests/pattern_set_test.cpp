@@ -1,12 +1,12 @@
-#include "ui/pattern_set.h"
+#include "ui/pairs/pattern_set.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "pattern_set_fixtures.h"
-#include "ui/pairs_autosave.h"
-#include "ui/pattern_set_file.h"
+#include "ui/pairs/autosave.h"
+#include "ui/pairs/pattern_set_file.h"
 #include "window_fakes.h"
 
 namespace ham::test {

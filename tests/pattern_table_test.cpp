@@ -1,7 +1,7 @@
 #include <functional>
 #include <ostream>
 
-#include "ui/check_boxes.h"
+#include "ui/window/check_boxes.h"
 #include "window_fakes.h"
 
 namespace ham::test {

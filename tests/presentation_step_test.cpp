@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/presentation_step.h"
+#include "engine/training/presentation_step.h"
 #include "engine_fixtures.h"
 #include "output/formats.h"
 #include "output/log_channel.h"

@@ -6,14 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/quiet_training.h"
-#include "engine/saved_engine.h"
-#include "engine/training_run.h"
+#include "engine/training/quiet_run.h"
+#include "engine/state/saved_engine.h"
+#include "engine/training/run.h"
 #include "output/errors.h"
 #include "pattern_set_fixtures.h"
 #include "test_support.h"
-#include "ui/analysis_pairs.h"
-#include "ui/pattern_file_writer.h"
+#include "ui/analysis/pairs.h"
+#include "ui/pairs/pattern_file_writer.h"
 #include "window_fakes.h"
 
 namespace ham {

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "engine/reports.h"
+#include "engine/training/reports.h"
 #include "engine_fixtures.h"
 #include "output/formats.h"
 #include "output/log_channel.h"

@@ -1,4 +1,4 @@
-#include "engine/setup_file.h"
+#include "engine/files/setup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "ui/setup_form.h"
+#include "ui/setup/form.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"
+#include "engine/state/engine_record.h"
 #include "output/stop.h"
-#include "engine/setup_file.h"
+#include "engine/files/setup.h"
 #include "test_support.h"
 
 namespace ham {

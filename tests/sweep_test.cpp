@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "engine/saved_engine.h"
+#include "engine/state/saved_engine.h"
 #include "output/errors.h"
 #include "pattern_set_fixtures.h"
 #include "test_support.h"
-#include "ui/analysis_csv.h"
-#include "ui/analysis_pairs.h"
-#include "ui/sweep.h"
-#include "ui/worker_processes.h"
+#include "ui/analysis/csv_table.h"
+#include "ui/analysis/pairs.h"
+#include "ui/analysis/sweep.h"
+#include "ui/processes/workers.h"
 
 namespace ham {
 namespace {

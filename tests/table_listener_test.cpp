@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "pattern_set_fixtures.h"
-#include "ui/pair_glyphs.h"
-#include "ui/pattern_set.h"
+#include "ui/pairs/glyphs.h"
+#include "ui/pairs/pattern_set.h"
 #include "window_fakes.h"
 
 namespace ham::test {

@@ -12,7 +12,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/engine_state.h"
+#include "engine/state/engine_record.h"
 #include "output/log_channel.h"
 #include "output/log_line_store.h"
 #include "output/stop.h"

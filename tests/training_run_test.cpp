@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/prediction.h"
-#include "engine/training_run.h"
-#include "ui/run_curve.h"
+#include "engine/recall/prediction.h"
+#include "engine/training/run.h"
+#include "ui/window/run_curve.h"
 #include "output/errors.h"
 #include "output/formats.h"
 #include "test_support.h"

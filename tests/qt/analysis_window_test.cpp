@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/noise_tolerance.h"
+#include "engine/analysis/noise_tolerance.h"
 #include "fake_dialogs.h"
-#include "qt/analysis_capacity_dialog.h"
-#include "qt/analysis_noise_dialog.h"
-#include "qt/analysis_sweep_dialog.h"
-#include "qt/app_window.h"
+#include "qt/analysis/capacity_dialog.h"
+#include "qt/analysis/noise_dialog.h"
+#include "qt/analysis/sweep_dialog.h"
+#include "qt/window/app_window.h"
 #include "qt_test_support.h"
-#include "ui/analysis_commands.h"
+#include "ui/analysis/trained_matrix.h"
 
 namespace ham::qt {
 namespace {

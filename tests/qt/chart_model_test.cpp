@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "qt/chart_axis.h"
-#include "qt/chart_series.h"
+#include "qt/charts/axis.h"
+#include "qt/charts/point_series.h"
 #include "qt_test_support.h"
 
 namespace ham::qt {

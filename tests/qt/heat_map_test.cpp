@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "qt/heat_map.h"
+#include "qt/charts/heat_map.h"
 #include "qt_test_support.h"
 
 namespace ham::qt {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "qt/live_repaint.h"
-#include "qt/log_view.h"
+#include "qt/log/live_repaint.h"
+#include "qt/log/view.h"
 #include "qt_test_support.h"
 
 namespace ham::qt {

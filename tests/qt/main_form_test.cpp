@@ -12,14 +12,14 @@
 
 #include "fake_dialogs.h"
 
-#include "engine/engine_state.h"
+#include "engine/state/engine_record.h"
 #include "output/errors.h"
 #include "output/log_channel.h"
 #include "output/stop.h"
-#include "qt/main_form.h"
-#include "qt/process_end.h"
+#include "qt/window/main_form.h"
+#include "qt/window/process_end.h"
 #include "qt_test_support.h"
-#include "ui/pattern_table.h"
+#include "ui/pairs/pattern_table.h"
 
 namespace ham::qt {
 namespace {

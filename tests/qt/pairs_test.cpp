@@ -14,14 +14,14 @@
 
 #include "fake_dialogs.h"
 
-#include "engine/engine_state.h"
+#include "engine/state/engine_record.h"
 #include "output/log_channel.h"
 #include "output/stop.h"
-#include "qt/app_window.h"
-#include "qt/pairs_controller.h"
+#include "qt/window/app_window.h"
+#include "qt/pairs/controller.h"
 #include "qt_test_support.h"
-#include "ui/pattern_set.h"
-#include "ui/pattern_set_file.h"
+#include "ui/pairs/pattern_set.h"
+#include "ui/pairs/pattern_set_file.h"
 
 namespace ham::qt {
 namespace {

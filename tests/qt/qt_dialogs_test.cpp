@@ -2,7 +2,7 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "qt/qt_dialogs.h"
+#include "qt/window/dialogs.h"
 #include "qt_test_support.h"
 
 namespace ham::qt {

@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"
+#include "engine/state/engine_record.h"
 #include "output/log_channel.h"
 #include "output/stop.h"
-#include "ui/pattern_set.h"
-#include "ui/pattern_table.h"
-#include "ui/screen.h"
+#include "ui/pairs/pattern_set.h"
+#include "ui/pairs/pattern_table.h"
+#include "ui/window/screen.h"
 
 namespace ham::qt::test {
 

@@ -11,12 +11,12 @@
 
 #include "fake_dialogs.h"
 
-#include "engine/engine_state.h"
+#include "engine/state/engine_record.h"
 #include "output/log_channel.h"
 #include "output/stop.h"
-#include "qt/app_window.h"
+#include "qt/window/app_window.h"
 #include "qt_test_support.h"
-#include "ui/pattern_table.h"
+#include "ui/pairs/pattern_table.h"
 
 namespace ham::qt {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "qt/series_chart.h"
+#include "qt/charts/series_plot.h"
 #include "qt_test_support.h"
 
 namespace ham::qt {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "qt/setup_dialog.h"
+#include "qt/setup/dialog.h"
 #include "qt_test_support.h"
-#include "ui/system_process_list.h"
+#include "ui/processes/system_list.h"
 
 namespace ham::qt {
 namespace {

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "qt/training_panel.h"
+#include "qt/training/panel.h"
 #include "qt_test_support.h"
 
 namespace ham::qt {

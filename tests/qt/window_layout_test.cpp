@@ -2,7 +2,7 @@
 #include <QTest>
 #include <vector>
 
-#include "qt/window_layout.h"
+#include "qt/window/layout.h"
 #include "qt_test_support.h"
 
 namespace ham::qt {

@@ -17,12 +17,12 @@
 #include <memory>
 #include <string>
 
-#include "qt/analysis_noise_dialog.h"
-#include "qt/app_window.h"
-#include "qt/bitmap_panel.h"
-#include "qt/pairs_controller.h"
-#include "ui/pattern_set_file.h"
-#include "ui/system_process_list.h"
+#include "qt/analysis/noise_dialog.h"
+#include "qt/window/app_window.h"
+#include "qt/pairs/bitmap_panel.h"
+#include "qt/pairs/controller.h"
+#include "ui/pairs/pattern_set_file.h"
+#include "ui/processes/system_list.h"
 
 namespace {
 

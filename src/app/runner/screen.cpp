@@ -1,0 +1,91 @@
+#include "app/runner/screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "ui/processes/system_list.h"
+
+namespace ham {
+
+namespace {
+
+constexpr std::size_t kStdoutBufferSize = 1 << 20;
+
+}  // namespace
+
+void RunnerProgressBar::setRange(int min, int max) {
+  min_ = min;
+  max_ = std::max(min, max);
+  position_ = std::clamp(position_, min_, max_);
+}
+
+void RunnerProgressBar::stepBy(int delta) {
+  const long long moved = static_cast<long long>(position_) + delta;
+  position_ = static_cast<int>(std::clamp<long long>(moved, min_, max_));
+}
+
+StdoutLog::StdoutLog() : buffer_(new char[kStdoutBufferSize]) {}
+
+void StdoutLog::appendLine(std::string_view line) {
+  write(line);
+  write("\n");
+}
+
+void StdoutLog::write(std::string_view text) {
+  if (text.size() > kStdoutBufferSize - used_) flush();
+  if (text.size() > kStdoutBufferSize) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return;
+  }
+  std::memcpy(buffer_.get() + used_, text.data(), text.size());
+  used_ += text.size();
+}
+
+void StdoutLog::flush() {
+  if (used_ > 0) std::fwrite(buffer_.get(), 1, used_, stdout);
+  used_ = 0;
+  std::fflush(stdout);
+}
+
+bool ScriptedFileDialog::execute(const std::string& /*filter*/, std::string& fileName) {
+  if (!answer_) return false;
+  fileName = *answer_;
+  return true;
+}
+
+void writeStderrLine(StdoutLog& out, const std::string& text) {
+  out.flush();
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
+
+std::string StderrDialogs::inputBox(const std::string& title, const std::string& prompt,
+                                    const std::string& text) {
+  writeStderrLine(out_, "[input] " + title + " | " + prompt + " | " + text);
+  return text;
+}
+
+void StderrDialogs::messageBox(const std::string& text) { writeStderrLine(out_, "[message] " + text); }
+
+void StderrDialogs::errorReport(const std::string& title, const std::string& text) {
+  writeStderrLine(out_, "[error] " + title + " | " + text);
+}
+
+RunnerScreen::RunnerScreen(std::string programPath) : processes_(makeSystemProcessList()) {
+  for (int n = 1; n <= 16; ++n) screen_.checkBox[n] = &box[n];
+  screen_.edit1 = &edit1;
+  screen_.edit2 = &edit2;
+  screen_.memo1 = &out;
+  screen_.progressBar1 = &progressBar1;
+  screen_.openDialog1 = &openDialog1;
+  screen_.saveDialog1 = &saveDialog1;
+  screen_.dialogs = &dialogs;
+  screen_.processes = processes_.get();
+  screen_.programPath = std::move(programPath);
+  screen_.runObserver = &curve;
+  screen_.guardExitCode = kGuardExitCode;
+}
+
+}  // namespace ham

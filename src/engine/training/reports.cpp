@@ -1,0 +1,195 @@
+#include "engine/training/reports.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "output/discard.h"
+#include "output/formats.h"
+#include "output/log_channel.h"
+#include "output/report_sink.h"
+#include "output/stop.h"
+#include "output/text_file.h"
+
+namespace ham {
+namespace {
+
+// Gathers a line's text on the stack and hands it to its channels in large
+// pieces, so a long row costs one hand-over instead of one per value.
+class RowText {
+ public:
+  explicit RowText(Channels to) : to_(to) {}
+
+  // Gathers text; a text longer than the whole buffer goes to the channel
+  // directly, after what was gathered before it.
+  void add(std::string_view text) {
+    if (used_ + text.size() > sizeof buffer_) {
+      flush();
+      if (text.size() > sizeof buffer_) {
+        reportText(to_, text);
+        return;
+      }
+    }
+    std::memcpy(buffer_ + used_, text.data(), text.size());
+    used_ += text.size();
+  }
+  // The integer in the width of texts, followed by `after`.
+  void addInt(IntFieldTexts& texts, std::int32_t value, std::string_view after) {
+    if (used_ + kMaxIntText > sizeof buffer_) flush();
+    used_ = static_cast<std::size_t>(texts.append(buffer_ + used_, value) - buffer_);
+    add(after);
+  }
+  void flush() {
+    const std::string_view text(buffer_, used_);
+    used_ = 0;
+    reportText(to_, text);
+  }
+  // Ends the channels' open line with the gathered text and `last`.
+  void endLine(std::string_view last) {
+    add(last);
+    const std::string_view text(buffer_, used_);
+    used_ = 0;
+    reportLine(to_, text);
+  }
+
+ private:
+  Channels to_;
+  char buffer_[2048];
+  std::size_t used_ = 0;
+};
+
+// The texts of vector elements (in 6) and of matrix cells (in 5).
+IntFieldTexts elementTexts(6);
+IntFieldTexts cellTexts(5);
+
+// The log text of a matrix report's rows: per row its cells (value in 5 and
+// two blanks) and one more blank, then a line holding one blank, each line
+// ended by '\n'. The report runs after every presentation step while few
+// cells change, so the text is kept with the values it shows: a row whose
+// values are those shown is passed over, a changed cell whose text keeps its
+// length is written over in place, and only a cell text of another length
+// (or other dimensions) makes the whole text again.
+class MatrixLogText {
+ public:
+  std::string_view text(const Matrix& m, std::int32_t rows, std::int32_t cols) {
+    if (rows != rows_ || cols != cols_ || engine.aLen != stride_ || !updateInPlace(m)) rebuild(m, rows, cols);
+    return text_;
+  }
+
+ private:
+  static constexpr std::size_t kCellGap = 2;  // the blanks after each value
+
+  // The values of row r (1..rows_), contiguous in the matrix.
+  static const std::int32_t* rowValues(const Matrix& m, std::int32_t r) { return &m[cellIndex(r, 1)]; }
+
+  // Brings the text up to m's values; false when a cell's text would change
+  // its length (the text is then partly updated and must be made again).
+  bool updateInPlace(const Matrix& m) {
+    const auto cols = static_cast<std::size_t>(cols_);
+    for (std::int32_t r = 1; r <= rows_ && cols > 0; ++r) {
+      const std::int32_t* values = rowValues(m, r);
+      const std::size_t first = static_cast<std::size_t>(r - 1) * cols;
+      std::int32_t* shown = &shown_[first];
+      if (std::memcmp(values, shown, cols * sizeof *values) == 0) continue;
+      for (std::size_t c = 0; c < cols; ++c) {
+        if (values[c] == shown[c]) continue;
+        char cell[kMaxIntText];
+        const auto length = static_cast<std::size_t>(cellTexts.append(cell, values[c]) - cell);
+        if (length != length_[first + c]) return false;
+        std::memcpy(&text_[offset_[first + c]], cell, length);
+        shown[c] = values[c];
+      }
+    }
+    return true;
+  }
+
+  void rebuild(const Matrix& m, std::int32_t rows, std::int32_t cols) {
+    rows_ = std::max(rows, 0);
+    cols_ = std::max(cols, 0);
+    stride_ = engine.aLen;
+    const std::size_t cells = static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_);
+    shown_.resize(cells);
+    offset_.resize(cells);
+    length_.resize(cells);
+    text_.resize(cells * (kMaxIntText + kCellGap) + static_cast<std::size_t>(rows_) * 4);
+    char* out = text_.data();
+    std::size_t k = 0;
+    for (std::int32_t r = 1; r <= rows_; ++r) {
+      const std::int32_t* values = cols_ > 0 ? rowValues(m, r) : nullptr;
+      for (std::int32_t c = 0; c < cols_; ++c, ++k) {
+        shown_[k] = values[c];
+        offset_[k] = static_cast<std::uint32_t>(out - text_.data());
+        char* end = cellTexts.append(out, values[c]);
+        length_[k] = static_cast<std::uint8_t>(end - out);
+        std::memcpy(end, "   ", kCellGap);
+        out = end + kCellGap;
+      }
+      std::memcpy(out, " \n \n", 4);
+      out += 4;
+    }
+    text_.resize(static_cast<std::size_t>(out - text_.data()));
+  }
+
+  std::int32_t rows_ = -1;
+  std::int32_t cols_ = -1;
+  std::int32_t stride_ = -1;
+  std::vector<std::int32_t> shown_;     // the value each cell's text shows
+  std::vector<std::uint32_t> offset_;   // where each cell's text starts
+  std::vector<std::uint8_t> length_;    // its length, blanks not counted
+  std::string text_;
+};
+
+MatrixLogText matrixLogText;
+
+void logMatrixRows(const Matrix& m, std::int32_t rows, std::int32_t cols) {
+  memoLines(matrixLogText.text(m, rows, cols));
+}
+
+// Elements 1..n of v, each in 6 characters and a blank, and one more blank.
+void addVector(RowText& text, const Vector& v, std::int32_t n) {
+  for (std::int32_t i = 1; i <= n; ++i) text.addInt(elementTexts, v[i], " ");
+  text.add(" ");
+  text.flush();
+}
+
+void fileMatrixHeader() { resultsLine(kMatrixHeader); }
+
+}  // namespace
+
+void reportVector(Channels to, const Vector& v, std::int32_t n) {
+  if (outputDiscarded()) return;
+  RowText text(to);
+  addVector(text, v, n);
+}
+
+void fileVector(const Vector& v, std::int32_t n) { reportVector(Channels::Results, v, n); }
+
+void logVector(const Vector& v, std::int32_t n) { reportVector(Channels::Log, v, n); }
+
+void fileMatrix(const Matrix& m, std::int32_t rows, std::int32_t cols) {
+  if (outputDiscarded()) return;
+  fileMatrixHeader();
+  RowText line(Channels::Results);
+  for (std::int32_t r = 1; r <= rows; ++r) {
+    for (std::int32_t c = 1; c <= cols; ++c) line.addInt(cellTexts, m[cellIndex(r, c)], "  ");
+    line.endLine("");
+    endReportLine(Channels::Results);
+  }
+}
+
+void logMatrix(const Matrix& m, std::int32_t rows, std::int32_t cols) {
+  if (outputDiscarded()) return;
+  memoLine(kMatrixHeader);
+  logMatrixRows(m, rows, cols);
+}
+
+void splitMatrix(const Matrix& m, std::int32_t rows, std::int32_t cols) {
+  if (outputDiscarded()) return;
+  fileMatrixHeader();
+  logMatrixRows(m, rows, cols);
+}
+
+}  // namespace ham

@@ -1,0 +1,88 @@
+// The frame of every analysis window: its settings on top, Run and Stop, a
+// progress bar and a status line, the result table beside its chart, and
+// export of the table as CSV and of the chart as PNG. The analysis runs in
+// the window's thread; while it runs, the progress bar moves, the window
+// repaints and Stop is heard, and nothing else of the program takes input.
+#pragma once
+
+#include <QDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/analysis/progress.h"
+#include "qt/charts/table_plot.h"
+#include "ui/analysis/csv_table.h"
+
+namespace ham::qt {
+
+// What an analysis shows: its table and its chart.
+struct AnalysisResult {
+  ham::CsvTable table;
+  QString chartTitle;
+  QString xLabel;
+  QString yLabel;
+  std::vector<AnalysisSeries> series;
+  std::optional<std::pair<double, double>> yRange;
+};
+
+class AnalysisDialog : public QDialog {
+ public:
+  AnalysisDialog(const QString& title, QWidget* parent);
+
+  // Runs the analysis as the Run button does; returns when it has ended
+  // (done, stopped or failed, as the status line then says).
+  void run();
+  // Asks the running analysis to stop, as the Stop button does.
+  void requestStop() { stopRequested_ = true; }
+
+  const ham::CsvTable& table() const { return result_.table; }
+  const AnalysisChart& chart() const { return *chart_; }
+  QString status() const { return status_->text(); }
+
+  // Write the table as CSV (LF line ends) or the chart as a PNG image of its
+  // size on the screen; return "" or what went wrong.
+  QString exportCsv(const QString& path) const;
+  QString exportPng(const QString& path) const;
+
+ protected:
+  // Where a subclass puts the fields of its settings.
+  QFormLayout& settings() { return *settings_; }
+
+  // The analysis: reads the settings, runs with progress, returns what to
+  // show. Raises CommandError (shown in the status line) and AnalysisStopped.
+  virtual AnalysisResult analyse(ham::AnalysisProgress& progress) = 0;
+
+  // While it runs, the window closes only by stopping it.
+  void reject() override;
+
+ private:
+  class Progress;
+
+  void showResult(AnalysisResult result);
+  void showExport(const QString& path, const QString& failure);
+  void setRunning(bool running);
+  void askCsvPath();
+  void askPngPath();
+
+  QFormLayout* settings_;
+  QPushButton* runButton_;
+  QPushButton* stopButton_;
+  QPushButton* csvButton_;
+  QPushButton* pngButton_;
+  QPushButton* closeButton_;
+  QProgressBar* progress_;
+  QLabel* status_;
+  QTableWidget* tableView_;
+  AnalysisChart* chart_;
+  AnalysisResult result_;
+  bool running_ = false;
+  bool stopRequested_ = false;
+};
+
+}  // namespace ham::qt

@@ -1,0 +1,34 @@
+#include "qt/analysis/menu.h"
+
+#include "qt/analysis/capacity_dialog.h"
+#include "qt/analysis/noise_dialog.h"
+#include "qt/analysis/sweep_dialog.h"
+#include "qt/window/app_window.h"
+#include "ui/analysis/trained_matrix.h"
+#include "ui/window/command_boundary.h"
+
+namespace ham::qt {
+namespace {
+
+// Opens an analysis window of type Dialog over the main window until closed.
+template <typename Dialog>
+void openAnalysis(AppWindow& window) {
+  Dialog dialog(&window);
+  dialog.exec();
+}
+
+}  // namespace
+
+void installAnalysisMenu(AppWindow& window) {
+  QMenu* menu = window.analysisMenu();
+  menu->addAction(QObject::tr("Recall A from &B"), &window, [&window] {
+    const ham::Screen& screen = window.form().screen();
+    ham::runCommand(screen, [&screen] { ham::recallAFromB(screen); });
+  });
+  menu->addSeparator();
+  menu->addAction(QObject::tr("&Noise tolerance..."), &window, [&window] { openAnalysis<NoiseDialog>(window); });
+  menu->addAction(QObject::tr("&Capacity..."), &window, [&window] { openAnalysis<CapacityDialog>(window); });
+  menu->addAction(QObject::tr("&Sweep..."), &window, [&window] { openAnalysis<SweepDialog>(window); });
+}
+
+}  // namespace ham::qt

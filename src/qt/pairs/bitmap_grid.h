@@ -1,0 +1,53 @@
+// A pattern of a bitmap set drawn as its grid, width x height cells, element
+// 1 top left, row by row; a filled cell is an element 1. A press on a cell
+// flips it and a drag paints every cell it passes with that new value. A
+// side without a grid is drawn as one row.
+#pragma once
+
+#include <QWidget>
+
+#include "ui/pairs/pattern_set.h"
+
+namespace ham::qt {
+
+class BitmapGrid final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit BitmapGrid(QWidget* parent = nullptr);
+
+  // Shows elements 1..shape.length of pattern in shape's grid.
+  void setPattern(const ham::PatternShape& shape, const ham::PatternElements& pattern);
+  const ham::PatternElements& pattern() const { return pattern_; }
+  const ham::PatternShape& shape() const { return shape_; }
+
+  // The element (from 1) under pos, or 0 outside the grid.
+  int elementAt(QPoint pos) const;
+
+  QSize sizeHint() const override;
+
+ signals:
+  // The user painted at least one cell.
+  void edited();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  int columns() const;
+  int rows() const;
+  int cellSize() const;
+  void paintAt(QPoint pos);
+
+  ham::PatternShape shape_{0, {}};
+  ham::PatternElements pattern_{};
+  std::int32_t brush_ = 1;  // the value a drag paints
+};
+
+// The pattern drawn as a small image of its grid: cellPixels square pixels a
+// cell, black for 1, white for 0, for the pair table's thumbnails.
+QPixmap patternThumbnail(const ham::PatternShape& shape, const ham::PatternElements& pattern, int cellPixels);
+
+}  // namespace ham::qt

@@ -1,0 +1,134 @@
+#include "qt/pairs/controller.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QStandardPaths>
+#include <exception>
+#include <utility>
+
+#include "ui/pairs/autosave.h"
+#include "ui/pairs/pattern_file_import.h"
+#include "ui/pairs/pattern_file_writer.h"
+#include "ui/pairs/pattern_set_file.h"
+#include "ui/files/text_lines.h"
+
+namespace ham::qt {
+namespace {
+
+constexpr const char* kAutosaveFileName = "pairs-autosave.pairs";
+
+std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QString fromLocal(const std::string& text) { return QFile::decodeName(QByteArray::fromStdString(text)); }
+
+std::string inFolder(const QString& folder, const char* name) { return local(QDir(folder).filePath(QLatin1String(name))); }
+
+// The first separator of menu, where the commands go; none when it has none.
+QAction* firstSeparator(const QMenu& menu) {
+  for (QAction* action : menu.actions()) {
+    if (action->isSeparator()) return action;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QString defaultAutosavePath() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+      .filePath(QLatin1String(kAutosaveFileName));
+}
+
+PairsController::PairsController(AppWindow& window, QString autosavePath, PairsDialogs* dialogs)
+    : QObject(&window),
+      window_(window),
+      autosavePath_(std::move(autosavePath)),
+      ownDialogs_(dialogs != nullptr ? nullptr : std::make_unique<QtPairsDialogs>(&window)),
+      dialogs_(dialogs != nullptr ? *dialogs : *ownDialogs_),
+      table_(new PairTableView) {
+  window.addPanel(table_, tr("Pairs"), Qt::LeftDockWidgetArea);
+  table_->onRowChosen([this](int k) { window_.form().model().rowClick(k); });
+  addFileCommands(*window.fileMenu());
+  window.form().model().setTableListener(this);
+  table_->refresh();
+}
+
+void PairsController::addFileCommands(QMenu& menu) {
+  QAction* before = firstSeparator(menu);
+  const auto add = [&](const QString& text, QKeySequence shortcut, void (PairsController::*command)()) {
+    auto* action = new QAction(text, &menu);
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, command);
+    menu.insertAction(before, action);
+  };
+  add(tr("&Save Pairs..."), QKeySequence::Save, &PairsController::savePairs);
+  add(tr("&Load Pairs..."), QKeySequence::Open, &PairsController::loadPairs);
+  menu.insertSeparator(before);
+  add(tr("&Import pattern files..."), {}, &PairsController::importPatternFiles);
+  add(tr("&Export pattern files..."), {}, &PairsController::exportPatternFiles);
+}
+
+void PairsController::offerRestore() {
+  ham::PatternSet set;
+  if (warned(ham::readAutosave(local(autosavePath_), set))) return;
+  if (set.pairs.empty()) return;
+  const QString question = tr("The pairs of the last session were kept: %1.\nRestore them?")
+                               .arg(fromLocal(ham::counted(set.pairs.size(), "pair")));
+  if (dialogs_.ask(question)) install(std::move(set));
+}
+
+void PairsController::tableChanged(ham::TableChange change) {
+  table_->refresh();
+  if (change != ham::TableChange::Pairs) return;
+  const std::string failure = ham::autosavePatterns(local(autosavePath_));
+  if (!failure.empty() && !autosaveFailing_) {
+    dialogs_.warn(tr("The pairs cannot be kept in the autosave:\n%1").arg(fromLocal(failure)));
+  }
+  autosaveFailing_ = !failure.empty();
+}
+
+void PairsController::savePairs() {
+  const QString path = dialogs_.choosePath(PairsDialogs::Choice::SavePairs);
+  if (!path.isEmpty()) warned(ham::writePatternSetFile(local(path), ham::activePatternSet()));
+}
+
+void PairsController::loadPairs() {
+  const QString path = dialogs_.choosePath(PairsDialogs::Choice::LoadPairs);
+  if (path.isEmpty()) return;
+  ham::PatternSet set;
+  if (!warned(ham::readPatternSetFile(local(path), set))) install(std::move(set));
+}
+
+void PairsController::importPatternFiles() {
+  const QString folder = dialogs_.choosePath(PairsDialogs::Choice::ImportFolder);
+  if (folder.isEmpty()) return;
+  const ham::PatternSet active = ham::activePatternSet();
+  ham::PatternSet set;
+  if (!warned(ham::importPatternFiles(inFolder(folder, ham::kAPatternFileName),
+                                      inFolder(folder, ham::kBPatternFileName), active.a, active.b, set))) {
+    install(std::move(set));
+  }
+}
+
+void PairsController::exportPatternFiles() {
+  const QString folder = dialogs_.choosePath(PairsDialogs::Choice::ExportFolder);
+  if (folder.isEmpty()) return;
+  const std::string a = inFolder(folder, ham::kAPatternFileName);
+  const std::string b = inFolder(folder, ham::kBPatternFileName);
+  try {
+    ham::writePatternFiles(ham::activePatternSet(), a, b);
+  } catch (const std::exception& error) {
+    warned(a + ", " + b + ": cannot write (" + error.what() + ")");
+  }
+}
+
+void PairsController::install(ham::PatternSet set) {
+  ham::installPatternSet(window_.form().model().screen(), std::move(set));
+}
+
+bool PairsController::warned(const std::string& problem) {
+  if (problem.empty()) return false;
+  dialogs_.warn(fromLocal(problem));
+  return true;
+}
+
+}  // namespace ham::qt

@@ -1,0 +1,60 @@
+// The pairs around the main form: the pair table docked beside it, the File
+// menu's Save Pairs, Load Pairs, Import and Export, and the autosave of the
+// active set after every change of the pairs, with the offer to restore it at
+// the next start.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "qt/window/app_window.h"
+#include "qt/pairs/table_view.h"
+#include "qt/pairs/file_dialogs.h"
+#include "ui/pairs/pattern_set.h"
+#include "ui/window/screen.h"
+
+namespace ham::qt {
+
+// The autosave in the user's data folder (QStandardPaths::AppDataLocation).
+QString defaultAutosavePath();
+
+class PairsController final : public QObject, public ham::PatternTableListener {
+ public:
+  // Docks the pair table in window, adds the File menu commands before its
+  // Exit and makes the window model tell this controller of every change.
+  // dialogs, when given, stand in for the Qt dialogs and must outlive the
+  // window. The window owns the controller.
+  PairsController(AppWindow& window, QString autosavePath, PairsDialogs* dialogs = nullptr);
+
+  // At start: when the autosave holds pairs, asks whether to restore them and
+  // if so makes them the active set. An autosave that cannot be read is
+  // reported and left as it is.
+  void offerRestore();
+
+  // Brings the table up to date; after changed pairs, writes the autosave
+  // (a failure is reported once, until a write succeeds again).
+  void tableChanged(ham::TableChange change) override;
+
+  PairTableView& table() const { return *table_; }
+
+ private:
+  void addFileCommands(QMenu& menu);
+  void savePairs();
+  void loadPairs();
+  void importPatternFiles();
+  void exportPatternFiles();
+  // Makes set the active set (the listener then hears of it).
+  void install(ham::PatternSet set);
+  // Shows a non-empty problem of a command as a warning; true when there was one.
+  bool warned(const std::string& problem);
+
+  AppWindow& window_;
+  QString autosavePath_;
+  std::unique_ptr<PairsDialogs> ownDialogs_;
+  PairsDialogs& dialogs_;
+  PairTableView* table_;
+  bool autosaveFailing_ = false;
+};
+
+}  // namespace ham::qt

@@ -1,0 +1,106 @@
+#include "qt/setup/dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <filesystem>
+#include <vector>
+
+#include "output/text_file.h"
+
+namespace ham::qt {
+namespace {
+
+QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A label for the problems of the file or a field: red, hidden while empty.
+QLabel* problemLabel() {
+  auto* label = new QLabel;
+  label->setStyleSheet(QStringLiteral("color: #b00000"));
+  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);
+  label->hide();
+  return label;
+}
+
+void showProblem(QLabel& label, const QString& text) {
+  label.setText(text);
+  label.setVisible(!text.isEmpty());
+}
+
+}  // namespace
+
+SetupDialog::SetupDialog(const std::string& path, QWidget* parent)
+    : QDialog(parent), path_(path), form_(ham::defaultSetupForm()), fileNote_(problemLabel()) {
+  setWindowTitle(tr("Setup - %1").arg(QFile::decodeName(path.c_str())));
+  QString note;
+  if (!ham::fileExists(path)) {
+    note = tr("%1 does not exist yet; Save writes it with these values.").arg(QFile::decodeName(path.c_str()));
+  } else {
+    for (const std::string& problem : ham::readSetupForm(path, form_)) note += (note.isEmpty() ? "" : "\n") + latin1(problem);
+  }
+  showProblem(*fileNote_, note);
+
+  auto* grid = new QGridLayout;
+  grid->setColumnStretch(2, 1);
+  grid->setHorizontalSpacing(12);
+  for (int k = 0; k < ham::kSetupValueCount; ++k) {
+    const ham::SetupField& field = ham::setupFields()[static_cast<std::size_t>(k)];
+    auto* name = new QLabel(QStringLiteral("<b>%1</b>").arg(latin1(field.name).toHtmlEscaped()));
+    auto* edit = new QLineEdit(latin1(form_.values[static_cast<std::size_t>(k)]));
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000000000")) + 12);
+    name->setBuddy(edit);
+    auto* about = new QLabel(QStringLiteral("<i>%1</i> &mdash; %2")
+                                 .arg(latin1(field.allowed).toHtmlEscaped(), latin1(field.explanation).toHtmlEscaped()));
+    const int row = 2 * k;
+    grid->addWidget(name, row, 0);
+    grid->addWidget(edit, row, 1);
+    grid->addWidget(about, row, 2);
+    problems_[static_cast<std::size_t>(k)] = problemLabel();
+    grid->addWidget(problems_[static_cast<std::size_t>(k)], row + 1, 1, 1, 2);
+    edits_[static_cast<std::size_t>(k)] = edit;
+  }
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(fileNote_);
+  layout->addLayout(grid);
+  layout->addWidget(buttons);
+}
+
+void SetupDialog::accept() {
+  for (int k = 0; k < ham::kSetupValueCount; ++k) {
+    form_.values[static_cast<std::size_t>(k)] = edit(k).text().trimmed().toLatin1().toStdString();
+    showProblem(*problems_[static_cast<std::size_t>(k)], {});
+  }
+  const std::string folder = std::filesystem::path(path_).parent_path().string();
+  const std::vector<ham::SetupProblem> problems = ham::checkSetupForm(form_, folder);
+  for (const ham::SetupProblem& problem : problems) {
+    QLabel& label = *problems_[static_cast<std::size_t>(problem.field)];
+    showProblem(label, (label.text().isEmpty() ? QString() : label.text() + "\n") + latin1(problem.text));
+  }
+  if (!problems.empty()) {
+    edit(problems.front().field).setFocus();
+    return;
+  }
+  if (const std::string failure = ham::writeSetupForm(path_, form_); !failure.empty()) {
+    showProblem(*fileNote_, latin1(failure));
+    return;
+  }
+  QDialog::accept();
+}
+
+void addSetupCommand(AppWindow& window) {
+  QAction* action = window.editMenu()->addAction(QObject::tr("&Setup..."));
+  QObject::connect(action, &QAction::triggered, &window, [&window] {
+    SetupDialog dialog(ham::kSetupFileName, &window);
+    dialog.exec();
+  });
+}
+
+}  // namespace ham::qt

@@ -1,0 +1,46 @@
+// Edit > Setup: the setup file's nine values, each with its name, the values
+// it allows and what it means. Save checks them and writes the file; a
+// malformed file shows what is wrong on which line when the dialog opens.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
+#include <string>
+
+#include "qt/window/app_window.h"
+#include "ui/setup/form.h"
+
+namespace ham::qt {
+
+class SetupDialog final : public QDialog {
+ public:
+  // Opens the setup file at path: its values in the fields, its problems
+  // ("FILE:LINE: NAME: WHAT") above them. A missing file opens the example
+  // values, to be written by Save.
+  explicit SetupDialog(const std::string& path, QWidget* parent = nullptr);
+
+  QLineEdit& edit(int field) const { return *edits_[static_cast<std::size_t>(field)]; }
+  QLabel& fileNote() const { return *fileNote_; }
+  // The problem shown beside a field after Save; empty when none.
+  QString problem(int field) const { return problems_[static_cast<std::size_t>(field)]->text(); }
+
+  // Save: checks the fields; with any problem shows each beside its field
+  // and stays open; else writes the file and closes, or shows why it could
+  // not write it.
+  void accept() override;
+
+ private:
+  std::string path_;
+  ham::SetupForm form_;
+  QLabel* fileNote_;
+  std::array<QLineEdit*, ham::kSetupValueCount> edits_{};
+  std::array<QLabel*, ham::kSetupValueCount> problems_{};
+};
+
+// Adds Edit > Setup... to window: the dialog on the working folder's setup
+// file.
+void addSetupCommand(AppWindow& window);
+
+}  // namespace ham::qt

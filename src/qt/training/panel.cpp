@@ -1,0 +1,141 @@
+#include "qt/training/panel.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+namespace ham::qt {
+
+TrainingPanel::TrainingPanel(QWidget* parent)
+    : QWidget(parent),
+      bitErrors_(new SeriesChart),
+      r2_(new SeriesChart),
+      heatMap_(new HeatMap),
+      logScale_(new QCheckBox(tr("Log scale"))),
+      exportButton_(new QToolButton),
+      summary_(new QLabel),
+      splitter_(new QSplitter(Qt::Vertical)) {
+  bitErrors_->setTitle(tr("Bit errors per presentation"));
+  bitErrors_->setAxisTitles(tr("Presentation"), tr("Bit errors"));
+  bitErrors_->setLineColour(QColor(31, 119, 180));
+  r2_->setTitle(tr("R2 per presentation"));
+  r2_->setAxisTitles(tr("Presentation"), tr("R2"));
+  r2_->setLineColour(QColor(44, 160, 44));
+  r2_->setValueDecimals(3);
+  heatMap_->setTitle(tr("Weight matrix"));
+
+  logScale_->setToolTip(tr("Logarithmic presentation axis"));
+  connect(logScale_, &QCheckBox::toggled, this, [this](bool log) {
+    bitErrors_->setLogX(log);
+    r2_->setLogX(log);
+  });
+  exportButton_->setText(tr("Export"));
+  exportButton_->setPopupMode(QToolButton::InstantPopup);
+  exportButton_->setMenu(new QMenu(exportButton_));
+
+  auto* bar = new QHBoxLayout;
+  bar->addWidget(logScale_);
+  bar->addSpacing(12);
+  bar->addWidget(summary_, 1);
+  bar->addWidget(exportButton_);
+
+  splitter_->setChildrenCollapsible(false);
+  for (QWidget* pane : {static_cast<QWidget*>(bitErrors_), static_cast<QWidget*>(r2_), static_cast<QWidget*>(heatMap_)})
+    splitter_->addWidget(pane);
+  splitter_->setSizes({1, 1, 1});
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addLayout(bar);
+  layout->addWidget(splitter_, 1);
+
+  addExportActions(
+      bitErrors_, tr("Bit errors chart"), QStringLiteral("bit-errors"),
+      [this](const QString& path) { return bitErrors_->exportPng(path); },
+      [this](const QString& path) { return bitErrors_->exportCsv(path, "presentation,bit_errors"); });
+  addExportActions(
+      r2_, tr("R2 chart"), QStringLiteral("r2"), [this](const QString& path) { return r2_->exportPng(path); },
+      [this](const QString& path) { return r2_->exportCsv(path, "presentation,r2"); });
+  addExportActions(
+      heatMap_, tr("Weight matrix"), QStringLiteral("weight-matrix"),
+      [this](const QString& path) { return heatMap_->exportPng(path); },
+      [this](const QString& path) { return heatMap_->exportCsv(path); });
+
+  refreshTimer_.setSingleShot(true);
+  connect(&refreshTimer_, &QTimer::timeout, this, &TrainingPanel::refresh);
+  sinceRefresh_.start();
+}
+
+void TrainingPanel::startRun(int maxPresentations) {
+  maxPresentations_ = maxPresentations;
+  lastPresentation_ = 0;
+  lastCorrect_ = 0;
+  bitErrors_->clear();
+  r2_->clear();
+  refresh();
+}
+
+void TrainingPanel::addPresentation(int presentation, int correct, long long bitErrors, double r2) {
+  if (!bitErrors_->appendPoint(presentation, static_cast<double>(bitErrors))) return;
+  r2_->appendPoint(presentation, r2);
+  lastPresentation_ = presentation;
+  lastCorrect_ = correct;
+  scheduleRefresh();
+}
+
+void TrainingPanel::showMatrix(int aLen, int bLen, const std::vector<int32_t>& rowMajor) {
+  if (heatMap_->setMatrix(aLen, bLen, rowMajor)) scheduleRefresh();
+}
+
+void TrainingPanel::finishRun() { refresh(); }
+
+void TrainingPanel::scheduleRefresh() {
+  if (refreshTimer_.isActive()) return;
+  const qint64 since = sinceRefresh_.elapsed();
+  if (since >= kRefreshIntervalMs)
+    refresh();
+  else
+    refreshTimer_.start(static_cast<int>(kRefreshIntervalMs - since));
+}
+
+void TrainingPanel::refresh() {
+  refreshTimer_.stop();
+  sinceRefresh_.restart();
+  summary_->setText(lastPresentation_ == 0 ? QString()
+                                           : tr("Presentation %1 of %2 \u00b7 %3 pairs correct")
+                                                 .arg(lastPresentation_)
+                                                 .arg(maxPresentations_)
+                                                 .arg(lastCorrect_));
+  bitErrors_->update();
+  r2_->update();
+  heatMap_->update();
+}
+
+void TrainingPanel::addExportActions(QWidget* target, const QString& name, const QString& fileStem,
+                                     std::function<bool(const QString&)> writePng,
+                                     std::function<bool(const QString&)> writeCsv) {
+  auto* png = new QAction(tr("Export PNG..."), target);
+  connect(png, &QAction::triggered, this, [this, name, fileStem, writePng = std::move(writePng)] {
+    exportTo(tr("Export %1 as PNG").arg(name), fileStem + QStringLiteral(".png"), tr("PNG images (*.png)"), writePng);
+  });
+  auto* csv = new QAction(tr("Export CSV..."), target);
+  connect(csv, &QAction::triggered, this, [this, name, fileStem, writeCsv = std::move(writeCsv)] {
+    exportTo(tr("Export %1 as CSV").arg(name), fileStem + QStringLiteral(".csv"), tr("CSV files (*.csv)"), writeCsv);
+  });
+  target->addActions({png, csv});
+  target->setContextMenuPolicy(Qt::ActionsContextMenu);
+  exportButton_->menu()->addMenu(name)->addActions({png, csv});
+}
+
+void TrainingPanel::exportTo(const QString& title, const QString& suggestedName, const QString& filter,
+                             const std::function<bool(const QString&)>& write) {
+  const QString path = QFileDialog::getSaveFileName(this, title, QDir::current().filePath(suggestedName), filter);
+  if (path.isEmpty() || write(path)) return;
+  QMessageBox::warning(this, title, tr("Cannot write %1").arg(QDir::toNativeSeparators(path)));
+}
+
+}  // namespace ham::qt

@@ -1,0 +1,82 @@
+// The Training panel: the bit errors and R2 of each presentation as two live
+// charts and the weight matrix as a heat map, in a resizable column, with a
+// switch to a logarithmic presentation axis and PNG and CSV export of each.
+// It repaints at most ten times a second however fast the data come.
+#pragma once
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QSplitter>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "qt/charts/heat_map.h"
+#include "qt/charts/series_plot.h"
+
+namespace ham::qt {
+
+class TrainingPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TrainingPanel(QWidget* parent = nullptr);
+
+  // Empties both charts for a new run of at most maxPresentations
+  // presentations; the heat map keeps its matrix until the next one arrives.
+  void startRun(int maxPresentations);
+
+  // Adds a finished presentation: its number, the pairs it recalled
+  // correctly, the sum of its bit errors and its R2. A presentation numbered
+  // below the last one is ignored.
+  void addPresentation(int presentation, int correct, long long bitErrors, double r2);
+
+  // Shows the weight matrix, aLen rows (A index) of bLen values (B index).
+  // A matrix whose size disagrees with its dimensions is ignored.
+  void showMatrix(int aLen, int bLen, const std::vector<int32_t>& rowMajor);
+
+  // Repaints everything now, with the last data given.
+  void finishRun();
+
+  SeriesChart& bitErrorsChart() { return *bitErrors_; }
+  SeriesChart& r2Chart() { return *r2_; }
+  HeatMap& heatMap() { return *heatMap_; }
+  QCheckBox& logScaleBox() { return *logScale_; }
+  QSplitter& splitter() { return *splitter_; }
+  const QLabel& summary() const { return *summary_; }
+
+  // The shortest time between two repaints while data arrive.
+  static constexpr int kRefreshIntervalMs = 100;
+
+ private:
+  // Repaints now when the last repaint is long enough ago, else once the
+  // interval is over.
+  void scheduleRefresh();
+  void refresh();
+  // Gives target a context menu and the Export button a submenu `name`, each
+  // with "PNG..." and "CSV..." entries that ask for a file name and write it.
+  void addExportActions(QWidget* target, const QString& name, const QString& fileStem,
+                        std::function<bool(const QString&)> writePng, std::function<bool(const QString&)> writeCsv);
+  // Asks for a file name and hands it to write; says so when writing fails.
+  void exportTo(const QString& title, const QString& suggestedName, const QString& filter,
+                const std::function<bool(const QString&)>& write);
+
+  SeriesChart* bitErrors_;
+  SeriesChart* r2_;
+  HeatMap* heatMap_;
+  QCheckBox* logScale_;
+  QToolButton* exportButton_;
+  QLabel* summary_;
+  QSplitter* splitter_;
+  QElapsedTimer sinceRefresh_;
+  QTimer refreshTimer_;
+  int maxPresentations_ = 0;
+  int lastPresentation_ = 0;
+  int lastCorrect_ = 0;
+};
+
+}  // namespace ham::qt

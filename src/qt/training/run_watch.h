@@ -1,0 +1,39 @@
+// Watches training runs for the desktop program: feeds the Training panel's
+// charts and heat map, and keeps the status line saying how the run goes and,
+// at its end, how it ended.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+#include <functional>
+
+#include "qt/training/panel.h"
+#include "ui/window/run_curve.h"
+
+namespace ham::qt {
+
+class RunWatch : public ham::RunObserver {
+ public:
+  // showStatus puts a text in the status line. The panel must outlive this.
+  RunWatch(TrainingPanel& panel, std::function<void(const QString&)> showStatus);
+
+  void runStarted(std::int32_t maxPresentations, std::int32_t pairs) override;
+  void presentationDone(const ham::PresentationSummary& summary) override;
+  void runEnded(ham::RunEnd end, std::int32_t presentations, const std::string& faultText) override;
+
+  // Shows the engine's weight matrix in the heat map now: A Len x B Len
+  // after a run, the nine rows of eight of a matrix file before any.
+  void showMatrix();
+
+  // The shortest time between two status or heat map updates during a run.
+  static constexpr int kUpdateIntervalMs = 100;
+
+ private:
+  TrainingPanel& panel_;
+  std::function<void(const QString&)> showStatus_;
+  ham::RunCurve curve_;
+  QElapsedTimer sinceStart_;
+  QElapsedTimer sinceUpdate_;
+};
+
+}  // namespace ham::qt

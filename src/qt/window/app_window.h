@@ -1,0 +1,58 @@
+// The desktop program's top-level window: the specified main window (MainForm)
+// in the middle, unchanged, with what the program adds around it: a menu bar,
+// the Training panel and other panels docked beside it, a status bar with
+// the run's progress and the Stop button.
+#pragma once
+
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+
+#include "qt/window/main_form.h"
+#include "qt/training/run_watch.h"
+#include "qt/training/panel.h"
+
+namespace ham::qt {
+
+class AppWindow : public QMainWindow {
+ public:
+  // Builds the main form over processes (which must outlive the window) and
+  // everything around it.
+  explicit AppWindow(ham::ProcessList& processes, const DialogOverrides& overrides = {});
+
+  MainForm& form() { return *form_; }
+  TrainingPanel& trainingPanel() { return *trainingPanel_; }
+  QPushButton& stopButton() { return *stopButton_; }
+
+  QMenu* fileMenu() const { return fileMenu_; }
+  QMenu* editMenu() const { return editMenu_; }
+  QMenu* runMenu() const { return runMenu_; }
+  QMenu* analysisMenu() const { return analysisMenu_; }
+  QMenu* viewMenu() const { return viewMenu_; }
+
+  // Docks panel in area under title; the View menu gets an action that shows
+  // and hides it. The window owns the panel.
+  QDockWidget* addPanel(QWidget* panel, const QString& title, Qt::DockWidgetArea area);
+
+ protected:
+  // Closing the window ends the program as Exit does; during a run it first
+  // stops the run at the end of its presentation.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  static DialogOverrides withObserver(DialogOverrides overrides, ham::RunObserver* observer);
+  void addRunControls();
+
+  TrainingPanel* trainingPanel_;
+  RunWatch runWatch_;
+  MainForm* form_;
+  QMenu* fileMenu_;
+  QMenu* editMenu_;
+  QMenu* runMenu_;
+  QMenu* analysisMenu_;
+  QMenu* viewMenu_;
+  QPushButton* stopButton_ = nullptr;
+};
+
+}  // namespace ham::qt

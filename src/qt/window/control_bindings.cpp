@@ -1,0 +1,26 @@
+#include "qt/window/control_bindings.h"
+
+#include <algorithm>
+
+#include "qt/log/live_repaint.h"
+
+namespace ham::qt {
+
+void EditBinding::setText(std::string_view text) {
+  edit_.setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  if (pump_ != nullptr) pump_->tick();
+}
+
+void ProgressBinding::setRange(int min, int max) {
+  const int position = bar_.value();
+  bar_.setRange(min, max);  // may reset the position to below the range
+  bar_.setValue(std::clamp(position, bar_.minimum(), bar_.maximum()));
+}
+
+void ProgressBinding::stepBy(int delta) {
+  const long long moved = static_cast<long long>(bar_.value()) + delta;
+  bar_.setValue(static_cast<int>(std::clamp<long long>(moved, bar_.minimum(), bar_.maximum())));
+  if (pump_ != nullptr) pump_->tick();
+}
+
+}  // namespace ham::qt

@@ -1,0 +1,52 @@
+// The window model's views of the check boxes, edit fields and progress bar,
+// each a thin wrapper around its widget.
+#pragma once
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <string_view>
+
+#include "engine/state/engine_record.h"
+#include "ui/window/screen.h"
+
+namespace ham::qt {
+
+class LiveRepaint;
+
+class CheckBoxBinding final : public ham::CheckBox {
+ public:
+  explicit CheckBoxBinding(QCheckBox& box) : box_(box) {}
+  bool checked() const override { return box_.isChecked(); }
+  void setChecked(bool checked) override { box_.setChecked(checked); }
+
+ private:
+  QCheckBox& box_;
+};
+
+// An edit field the model writes to; each write ticks the pump (may be null).
+class EditBinding final : public ham::TextField {
+ public:
+  EditBinding(QLineEdit& edit, LiveRepaint* pump) : edit_(edit), pump_(pump) {}
+  void setText(std::string_view text) override;
+
+ private:
+  QLineEdit& edit_;
+  LiveRepaint* pump_;
+};
+
+// The progress bar: a position that stays within its range, moved by steps;
+// each step ticks the pump (may be null).
+class ProgressBinding final : public ham::ProgressBar {
+ public:
+  ProgressBinding(QProgressBar& bar, LiveRepaint* pump) : bar_(bar), pump_(pump) {}
+  // Sets the range; the position is kept, moved into the range when outside.
+  void setRange(int min, int max) override;
+  void stepBy(int delta) override;
+
+ private:
+  QProgressBar& bar_;
+  LiveRepaint* pump_;
+};
+
+}  // namespace ham::qt

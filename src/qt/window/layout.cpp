@@ -1,0 +1,117 @@
+#include "qt/window/layout.h"
+
+#include <QFontDatabase>
+#include <QWindow>
+#include <algorithm>
+
+#include "ui/window/check_boxes.h"
+#include "ui/window/commands.h"
+
+namespace ham::qt {
+namespace {
+
+struct Place {
+  int left, top, width, height;
+};
+
+QString latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void place(QWidget& control, Place at) { control.setGeometry(at.left, at.top, at.width, at.height); }
+
+// Labels size themselves to their caption, as the designed ones did: the
+// designed size, or more where this font needs it.
+QLabel* label(QWidget& window, const char* caption, Place at) {
+  auto* control = new QLabel(QString::fromLatin1(caption), &window);
+  const QSize text = control->sizeHint();
+  place(*control, {at.left, at.top, std::max(at.width, text.width()), std::max(at.height, text.height())});
+  return control;
+}
+
+// Button n at its place, with the caption of its command.
+QPushButton* button(QWidget& window, int n, Place at) {
+  auto* control = new QPushButton(latin1(ham::windowCommand(n).caption), &window);
+  place(*control, at);
+  return control;
+}
+
+// Check box n in its side's column, in the row of its caption.
+QCheckBox* checkBox(QWidget& window, int n) {
+  const int left = ham::sideOfBox(n) == ham::PatternSide::A ? 32 : 136;
+  const int top = 56 + 24 * ham::rowOfBox(n);
+  auto* control = new QCheckBox(latin1(ham::checkBoxCaption(n)), &window);
+  place(*control, {left, top, 97, 17});
+  return control;
+}
+
+QLineEdit* edit(QWidget& window, Place at) {
+  auto* control = new QLineEdit(&window);
+  place(*control, at);
+  return control;
+}
+
+}  // namespace
+
+QFont windowFont() {
+  QFont font = QFontDatabase::families().contains(QStringLiteral("Tahoma"))
+                   ? QFont(QStringLiteral("Tahoma"))
+                   : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSize(8);
+  return font;
+}
+
+WindowControls buildWindowControls(QWidget& window, LiveRepaint* pump) {
+  window.setWindowTitle(QString::fromLatin1(kWindowTitle));
+  window.setFont(windowFont());
+  window.move(0, 0);
+  window.resize(kWindowWidth, kWindowHeight);
+
+  WindowControls c;
+  c.label[1] = label(window, "A data", {40, 32, 32, 13});
+  c.label[2] = label(window, "B Data", {136, 32, 32, 13});
+  c.label[3] = label(window, "Current Idx", {248, 40, 56, 13});
+  c.label[4] = label(window, "R2 Correlation", {248, 104, 69, 13});
+  for (int n = 1; n <= 16; ++n) c.checkBox[n] = checkBox(window, n);
+  c.edit1 = edit(window, {248, 64, 49, 21});
+  c.edit2 = edit(window, {248, 128, 121, 21});
+  c.button[1] = button(window, 1, {256, 168, 75, 25});
+  c.button[2] = button(window, 2, {352, 168, 75, 25});
+  c.button[3] = button(window, 3, {296, 208, 75, 25});
+  c.button[4] = button(window, 4, {256, 248, 75, 25});
+  c.button[5] = button(window, 5, {352, 248, 75, 25});
+  c.button[6] = button(window, 6, {256, 296, 75, 25});
+  c.button[7] = button(window, 7, {352, 296, 75, 25});
+  c.button[8] = button(window, 8, {16, 344, 75, 25});
+  c.memo1 = new LogView(&window, pump);
+  c.memo1->setGeometry(kLogPaneGeometry);
+  c.button[9] = button(window, 9, {304, 336, 75, 25});
+  c.progressBar1 = new QProgressBar(&window);
+  place(*c.progressBar1, {24, 280, 217, 17});
+  c.progressBar1->setRange(0, 100);
+  c.progressBar1->setValue(0);
+  c.progressBar1->setTextVisible(false);
+  c.button[10] = button(window, 10, {144, 304, 75, 25});
+  c.button[11] = button(window, 11, {144, 344, 75, 25});
+
+  // Tab order: the sixteen boxes, both fields, the first eight buttons, the
+  // log pane, Reset, the progress bar, Save Matrix, Load Matrix.
+  QWidget* tabOrder[] = {c.checkBox[1],  c.checkBox[2],  c.checkBox[3],  c.checkBox[4],  c.checkBox[5],
+                         c.checkBox[6],  c.checkBox[7],  c.checkBox[8],  c.checkBox[9],  c.checkBox[10],
+                         c.checkBox[11], c.checkBox[12], c.checkBox[13], c.checkBox[14], c.checkBox[15],
+                         c.checkBox[16], c.edit1,        c.edit2,        c.button[1],    c.button[2],
+                         c.button[3],    c.button[4],    c.button[5],    c.button[6],    c.button[7],
+                         c.button[8],    c.memo1,        c.button[9],    c.progressBar1, c.button[10],
+                         c.button[11]};
+  for (std::size_t i = 1; i < std::size(tabOrder); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  return c;
+}
+
+void fitOuterSize(QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
+  window.resize(kWindowWidth - frame.left() - frame.right(), kWindowHeight - frame.top() - frame.bottom());
+}
+
+}  // namespace ham::qt

@@ -1,0 +1,119 @@
+#include "qt/window/main_form.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QCloseEvent>
+#include <QShowEvent>
+#include <algorithm>
+
+#include "output/errors.h"
+#include "engine/training/run.h"
+#include "output/stop.h"
+#include "ui/window/commands.h"
+
+namespace ham::qt {
+namespace {
+
+std::string programPath() {
+  return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+}
+
+}  // namespace
+
+MainForm::MainForm(ham::ProcessList& processes, const DialogOverrides& overrides, QWidget* parent)
+    : QWidget(parent),
+      controls_(buildWindowControls(*this, &pump_)),
+      edit1_(*controls_.edit1, &pump_),
+      edit2_(*controls_.edit2, &pump_),
+      progressBar1_(*controls_.progressBar1, &pump_),
+      openDialog1_(this, QFileDialog::AcceptOpen),
+      saveDialog1_(this, QFileDialog::AcceptSave),
+      dialogs_(this, ham::applicationTitle(programPath())),
+      model_(makeScreen(processes, overrides)),
+      gate_(*this) {
+  pump_.setLogView(controls_.memo1);
+  pump_.setInputGate(&gate_);
+  if (parent != nullptr) setMinimumSize(kWindowWidth, kWindowHeight);
+  connectButtons();
+  model_.FormCreate();
+}
+
+ham::Screen MainForm::makeScreen(ham::ProcessList& processes, const DialogOverrides& overrides) {
+  ham::Screen s;
+  for (int n = 1; n <= 16; ++n) {
+    checkBoxes_[n] = std::make_unique<CheckBoxBinding>(*controls_.checkBox[n]);
+    s.checkBox[n] = checkBoxes_[n].get();
+  }
+  s.edit1 = &edit1_;
+  s.edit2 = &edit2_;
+  s.memo1 = controls_.memo1;
+  s.progressBar1 = &progressBar1_;
+  s.openDialog1 = overrides.openDialog1 != nullptr ? overrides.openDialog1 : &openDialog1_;
+  s.saveDialog1 = overrides.saveDialog1 != nullptr ? overrides.saveDialog1 : &saveDialog1_;
+  s.dialogs = overrides.dialogs != nullptr ? overrides.dialogs : &dialogs_;
+  s.processes = &processes;
+  s.programPath = programPath();
+  s.runObserver = overrides.runObserver;
+  return s;
+}
+
+void MainForm::connectButtons() {
+  for (const ham::WindowCommand& command : ham::windowCommands()) {
+    const auto click = command.click;
+    connect(controls_.button[command.button], &QPushButton::clicked, this, [this, click] { runGated(click); });
+  }
+}
+
+void MainForm::runGated(void (ham::TForm2::*click)()) {
+  {
+    InputGate::Closed closed(gate_);
+    running_ = true;
+    setStopEnabled(true);
+    (model_.*click)();
+    setStopEnabled(false);
+  }
+  running_ = false;
+  if (closeAfterCommand_) ham::endProcess(0);
+}
+
+void MainForm::setStopControl(QAbstractButton* button, QAction* action) {
+  stopButton_ = button;
+  stopAction_ = action;
+  gate_.setLiveControl(button, action);
+  if (button != nullptr) connect(button, &QAbstractButton::clicked, this, [] { ham::requestStop(); });
+  if (action != nullptr) connect(action, &QAction::triggered, this, [] { ham::requestStop(); });
+  setStopEnabled(running_);
+}
+
+void MainForm::setStopEnabled(bool enabled) {
+  if (stopButton_ != nullptr) stopButton_->setEnabled(enabled);
+  if (stopAction_ != nullptr) stopAction_->setEnabled(enabled);
+}
+
+void MainForm::closeWhenIdle() {
+  if (!running_) ham::endProcess(0);
+  closeAfterCommand_ = true;
+  ham::requestStop();
+}
+
+void MainForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (framed_ || !isWindow()) return;
+  framed_ = true;
+  fitOuterSize(*this);
+}
+
+void MainForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const QRect designed = kLogPaneGeometry;
+  controls_.memo1->setGeometry(designed.left(), designed.top(),
+                               std::max(designed.width(), width() - (kWindowWidth - designed.width())),
+                               std::max(designed.height(), height() - (kWindowHeight - designed.height())));
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  closeWhenIdle();
+}
+
+}  // namespace ham::qt

@@ -1,0 +1,88 @@
+// The program's main window on Qt: the controls of the layout bound to the
+// window model, whose handlers run on the buttons' clicks.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "qt/window/control_bindings.h"
+#include "qt/window/input_gate.h"
+#include "qt/log/live_repaint.h"
+#include "qt/window/dialogs.h"
+#include "qt/window/layout.h"
+#include "ui/window/model.h"
+#include "ui/window/screen.h"
+
+namespace ham::qt {
+
+// Stand-ins for the dialogs the window would open itself (a null one leaves
+// the window's own Qt dialog in place), and who watches its training runs.
+struct DialogOverrides {
+  ham::FileDialog* openDialog1 = nullptr;
+  ham::FileDialog* saveDialog1 = nullptr;
+  ham::Dialogs* dialogs = nullptr;
+  ham::RunObserver* runObserver = nullptr;
+};
+
+class MainForm : public QWidget {
+ public:
+  // Builds the window and its model over processes (which must outlive the
+  // window) and runs the model's create handler, so the log pane holds
+  // "Memo1" and the welcome line before the window is first shown.
+  // With a parent the form is the middle of a larger window: it cannot shrink
+  // below its designed size, and the log pane takes any room beyond it.
+  explicit MainForm(ham::ProcessList& processes, const DialogOverrides& overrides = {},
+                    QWidget* parent = nullptr);
+
+  const WindowControls& controls() const { return controls_; }
+  ham::TForm2& model() { return model_; }
+
+  // The one control that works while a command runs (Stop): its button and
+  // its action (Esc); either may be null. Both are enabled only during
+  // commands, and trigger a stop request.
+  void setStopControl(QAbstractButton* button, QAction* action);
+
+  // True while a command (a training run, say) is running.
+  bool running() const { return running_; }
+
+  // Ends the program as Exit does; during a command it asks a training run
+  // to stop and ends the program once the command is over.
+  void closeWhenIdle();
+  // The window model's screen: the controls as the model's commands see them.
+  const ham::Screen& screen() const { return model_.screen(); }
+
+ protected:
+  // Gives the window its designed outer size once the platform has framed it.
+  void showEvent(QShowEvent* event) override;
+  // Closing the window ends the program as Exit does (closeWhenIdle).
+  void closeEvent(QCloseEvent* event) override;
+  // Gives the log pane the room beyond the designed size.
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  ham::Screen makeScreen(ham::ProcessList& processes, const DialogOverrides& overrides);
+  void connectButtons();
+  // Runs a click handler with the window deaf to input but for Stop.
+  void runGated(void (ham::TForm2::*click)());
+  void setStopEnabled(bool enabled);
+
+  LiveRepaint pump_;
+  WindowControls controls_;
+  std::array<std::unique_ptr<CheckBoxBinding>, 17> checkBoxes_;
+  EditBinding edit1_;
+  EditBinding edit2_;
+  ProgressBinding progressBar1_;
+  QtFileDialog openDialog1_;
+  QtFileDialog saveDialog1_;
+  QtDialogs dialogs_;
+  ham::TForm2 model_;
+  InputGate gate_;
+  QPointer<QAbstractButton> stopButton_;
+  QPointer<QAction> stopAction_;
+  bool framed_ = false;
+  bool running_ = false;
+  bool closeAfterCommand_ = false;
+};
+
+}  // namespace ham::qt

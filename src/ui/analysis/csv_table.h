@@ -1,0 +1,44 @@
+// The tables of the analyses as CSV: a header line of column names and one
+// line a row, fields separated by commas, lines ended by LF. The runner
+// prints them and writes them to files; the desktop program shows and
+// exports the same tables.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/recall/bidirectional.h"
+#include "engine/analysis/capacity.h"
+#include "engine/analysis/noise_tolerance.h"
+
+namespace ham {
+
+struct CsvTable {
+  std::vector<std::string> header;
+  std::vector<std::vector<std::string>> rows;
+};
+
+// One line of fields, without its line end. A field holding a comma, a
+// quote or a line end is quoted, its quotes doubled.
+std::string csvLine(const std::vector<std::string>& fields);
+
+// The header line and every row, each ended by LF.
+std::string csvText(const CsvTable& table);
+
+// A share or mean in fixed notation with 6 decimals ("0.333333").
+std::string csvReal(double value);
+
+// A truth value as 1 or 0.
+std::string csvFlag(bool value);
+
+// k,recalls,exact,exact_share,mean_bit_errors
+CsvTable noiseCsv(const std::vector<NoiseRow>& rows);
+
+// pairs,converged,presentations,exact_share
+CsvTable capacityCsv(const std::vector<CapacityRow>& rows);
+
+// rounds,settled,a,b: the pair as the digits 1 (above 0) and 0 of elements
+// 1..aLen and 1..bLen.
+CsvTable settleCsv(const SettleOutcome& outcome);
+
+}  // namespace ham

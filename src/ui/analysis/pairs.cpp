@@ -1,0 +1,35 @@
+#include "ui/analysis/pairs.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/files/number_reader.h"
+#include "output/errors.h"
+
+namespace ham {
+namespace {
+
+// Raises CommandError unless a run of length runLength reads a side of
+// sideLength from its file pattern by pattern.
+void checkReadable(char name, std::int32_t sideLength, std::int32_t runLength) {
+  if (runLength >= 1 && runLength <= sideLength && linesForValues(runLength) == linesForValues(sideLength)) return;
+  throw CommandError(std::string("the ") + name + " patterns have " + std::to_string(sideLength) +
+                     " elements, which a run with " + name + " Len " + std::to_string(runLength) +
+                     " does not read pattern by pattern");
+}
+
+}  // namespace
+
+PairList analysisPairs(const PatternSet& set, std::int32_t aLen, std::int32_t bLen) {
+  if (set.pairs.empty()) throw CommandError("there are no pairs to analyse");
+  checkReadable('A', set.a.length, aLen);
+  checkReadable('B', set.b.length, bLen);
+  PairList pairs(set.pairs.size());
+  for (std::size_t k = 0; k < pairs.size(); ++k) {
+    std::copy_n(set.pairs[k].a.begin() + 1, aLen, pairs[k].a.begin() + 1);
+    std::copy_n(set.pairs[k].b.begin() + 1, bLen, pairs[k].b.begin() + 1);
+  }
+  return pairs;
+}
+
+}  // namespace ham

@@ -1,0 +1,51 @@
+// A parameter sweep: the current pairs trained once for every setting of a
+// grid, each in a quiet run, the settings spread over worker processes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/analysis/progress.h"
+#include "engine/training/quiet_run.h"
+#include "engine/files/setup.h"
+#include "ui/analysis/csv_table.h"
+#include "ui/analysis/sweep_grid.h"
+
+namespace ham {
+
+struct SweepResult {
+  std::string fault;  // "" when the run ended, else the text of its error
+  TrainingOutcome training;
+  double seconds = 0.0;  // wall time of the run
+};
+
+// What a sweep of a grid file needs: the grid, the setup file's values and the
+// active set's pairs as that setup reads them.
+struct SweepInput {
+  SweepGrid grid;
+  RunSetup setup;
+  PairList pairs;
+};
+
+// Reads the grid file at gridPath (parseSweepGrid), the setup file
+// (readRunSetup) and the active set's pairs (analysisPairs). Raises
+// CommandError with the first problem: a file that cannot be read, a bad
+// grid, a bad setup, pairs that do not fit.
+SweepInput readSweepInput(const std::string& gridPath);
+
+// For every setting of grid: pairs trained in a quiet run (quietTraining)
+// with base changed by the setting (settingSetup), each run starting from
+// `engine` as it stands now, so no run depends on another. The settings go
+// to workers processes (mapInWorkers); the results come in the grid's order.
+// A run that faults gives its error's text in fault. Leaves `engine` as it
+// found it. Asks progress after every setting; raises AnalysisStopped on a
+// stop and CommandError when a worker fails.
+std::vector<SweepResult> runSweep(const RunSetup& base, const SweepGrid& grid, const PairList& pairs, int workers,
+                                  AnalysisProgress* progress);
+
+// The grid's own columns, then converged,presentations,r2,bit_errors,seconds:
+// one row a setting, its fields as the grid has them. A run that faulted has
+// the text of its error under converged and the other four fields empty.
+CsvTable sweepCsv(const SweepGrid& grid, const std::vector<SweepResult>& results);
+
+}  // namespace ham

@@ -1,0 +1,31 @@
+// The autosave of the pairs: the active set written to one pattern-set file
+// after every change, and read back at the next start, so that no end of the
+// program (Exit, closing the window, the guard, the engine's stop, a crash)
+// loses them. The caller picks the path (the desktop program: a file in the
+// user's data folder).
+//
+// autosavePatterns belongs after every command that changes a pair or the
+// set: Add, Update, Delete and Reset (Button1Click, Button3Click,
+// Button2Click, Button9Click), a set loaded or imported (installPatternSet),
+// and every edit of a bitmap set. Next, Previous, Solve, Predict and the
+// matrix commands change no pair.
+#pragma once
+
+#include <string>
+
+#include "ui/pairs/pattern_set.h"
+
+namespace ham {
+
+// Writes activePatternSet() to path as a pattern-set file, atomically, first
+// creating the folders of path that are missing. Returns "" or
+// "PATH: cannot write (REASON)".
+std::string autosavePatterns(const std::string& path);
+
+// Reads the autosave at path into set. No file at path is no error: set
+// becomes the empty classic set. Returns "" or the problem of a file that
+// cannot be read or is no valid pattern-set file (as readPatternSetFile),
+// with set unchanged.
+std::string readAutosave(const std::string& path, PatternSet& set);
+
+}  // namespace ham

@@ -1,0 +1,152 @@
+#include "ui/pairs/pattern_set_file.h"
+
+#include <utility>
+#include <vector>
+
+#include "ui/files/whole_file.h"
+#include "ui/files/text_lines.h"
+
+namespace ham {
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+constexpr const char* kFileComment = "# HAM Pattern Associator pattern set: A and B headers, then one pair a line";
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// The grid's width and height from "WIDTHxHEIGHT", both from 1.
+bool parseGrid(std::string_view word, GridShape& grid) {
+  const std::size_t cross = word.find('x');
+  GridShape parsed;
+  if (cross == std::string_view::npos || !parseDigits(word.substr(0, cross), parsed.width) ||
+      !parseDigits(word.substr(cross + 1), parsed.height) || parsed.width < 1 || parsed.height < 1) {
+    return false;
+  }
+  grid = parsed;
+  return true;
+}
+
+std::string parseHeader(char name, const std::vector<std::string_view>& words, PatternShape& side) {
+  const std::string label(1, name);
+  if (words.size() < 2 || words.size() > 3 || words[0] != label) {
+    return "expected the " + label + " header " + quoted(label + " LENGTH") + " or " +
+           quoted(label + " LENGTH WIDTHxHEIGHT");
+  }
+  PatternShape parsed;
+  if (!parseDigits(words[1], parsed.length)) {
+    return "the " + label + " length " + quoted(words[1]) + " is not a whole number";
+  }
+  if (words.size() == 3 && !parseGrid(words[2], parsed.grid)) {
+    return "the " + label + " grid " + quoted(words[2]) + " is not WIDTHxHEIGHT";
+  }
+  std::string problem = sideProblem(name, parsed);
+  if (problem.empty()) side = parsed;
+  return problem;
+}
+
+// Reads one pattern word of the side; withParity checks element 9 as the
+// classic set's parity element.
+std::string parsePattern(char name, const PatternShape& side, bool withParity, std::string_view word,
+                         PatternElements& elements) {
+  const std::string label = std::string("the ") + name + " pattern";
+  const bool grid = hasGrid(side);
+  const std::size_t bad = word.find_first_not_of(grid ? "01/" : "01");
+  if (bad != std::string_view::npos) return label + " holds " + quoted(word.substr(bad, 1)) + "; elements are 0 or 1";
+  const std::int32_t width = grid ? side.grid.width : side.length;
+  const std::int32_t height = grid ? side.grid.height : 1;
+  std::vector<std::string_view> rows;
+  for (std::size_t start = 0;;) {
+    const std::size_t slash = word.find('/', start);
+    rows.push_back(word.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  if (std::ssize(rows) != height) {
+    return label + " has " + counted(rows.size(), "grid row") + ", not " + std::to_string(height);
+  }
+  for (std::int32_t y = 0; y < height; ++y) {
+    const std::string_view row = rows[static_cast<std::size_t>(y)];
+    if (std::ssize(row) != width) {
+      return (grid ? "row " + std::to_string(y + 1) + " of " + label : label) + " has " +
+             counted(row.size(), "element") + ", not " + std::to_string(width);
+    }
+    for (std::int32_t x = 0; x < width; ++x) {
+      elements[static_cast<std::size_t>(y * width + x + 1)] = row[static_cast<std::size_t>(x)] - '0';
+    }
+  }
+  if (withParity && elements[kClassicPatternLength] != parityOf(elements)) {
+    return "element 9 of " + label + " is not the parity of elements 1 to 8";
+  }
+  return "";
+}
+
+std::string parsePairLine(const std::vector<std::string_view>& words, PatternSet& set) {
+  if (std::ssize(set.pairs) == kTableRows) return "more than " + std::to_string(kTableRows) + " pairs";
+  if (words.size() != 2) {
+    return "expected an A pattern and a B pattern, found " + counted(words.size(), "word");
+  }
+  const bool classic = isClassic(set.a, set.b);
+  PatternPair pair;
+  std::string problem = parsePattern('A', set.a, classic, words[0], pair.a);
+  if (problem.empty()) problem = parsePattern('B', set.b, classic, words[1], pair.b);
+  if (problem.empty()) set.pairs.push_back(pair);
+  return problem;
+}
+
+}  // namespace
+
+std::string sideHeader(char name, const PatternShape& side) {
+  std::string header = std::string(1, name) + " " + std::to_string(side.length);
+  if (hasGrid(side)) header += " " + std::to_string(side.grid.width) + "x" + std::to_string(side.grid.height);
+  return header;
+}
+
+std::string patternWord(const PatternShape& side, const PatternElements& elements) {
+  std::string word;
+  for (std::int32_t i = 1; i <= side.length; ++i) {
+    if (hasGrid(side) && i > 1 && (i - 1) % side.grid.width == 0) word += '/';
+    word += static_cast<char>('0' + elements[static_cast<std::size_t>(i)]);
+  }
+  return word;
+}
+
+std::string patternSetText(const PatternSet& set) {
+  std::string text = std::string(kFileComment) + kLineEnd;
+  text += sideHeader('A', set.a) + kLineEnd;
+  text += sideHeader('B', set.b) + kLineEnd;
+  for (const PatternPair& pair : set.pairs) {
+    text += patternWord(set.a, pair.a) + " " + patternWord(set.b, pair.b) + kLineEnd;
+  }
+  return text;
+}
+
+std::string writePatternSetFile(const std::string& path, const PatternSet& set) {
+  return writeFileAtomically(path, patternSetText(set));
+}
+
+std::string parsePatternSet(std::string_view text, const std::string& fileName, PatternSet& set) {
+  const std::vector<std::string_view> lines = textLines(text);
+  PatternSet parsed;
+  int headersRead = 0;
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const std::vector<std::string_view> words = lineWords(lines[n].substr(0, lines[n].find('#')));
+    if (words.empty()) continue;
+    const std::string problem = headersRead == 0   ? parseHeader('A', words, parsed.a)
+                                : headersRead == 1 ? parseHeader('B', words, parsed.b)
+                                                   : parsePairLine(words, parsed);
+    if (!problem.empty()) return fileName + ":" + std::to_string(n + 1) + ": " + problem;
+    if (headersRead < 2) ++headersRead;
+  }
+  if (headersRead < 2) return fileName + ": the file ends before the " + (headersRead == 0 ? "A" : "B") + " header";
+  set = std::move(parsed);
+  return "";
+}
+
+std::string readPatternSetFile(const std::string& path, PatternSet& set) {
+  std::string text;
+  std::string problem = readWholeFile(path, text);
+  if (problem.empty()) problem = parsePatternSet(text, path, set);
+  return problem;
+}
+
+}  // namespace ham

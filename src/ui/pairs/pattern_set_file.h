@@ -1,0 +1,48 @@
+// The pattern-set file: a plain text file that holds a whole PatternSet.
+//
+//   # comment (from "#" to the end of any line)
+//   A LENGTH [WIDTHxHEIGHT]
+//   B LENGTH [WIDTHxHEIGHT]
+//   APATTERN BPATTERN        (one pair a line, at most 256)
+//
+// LENGTH is 1..128; a grid's WIDTH and HEIGHT are from 1 and multiply to
+// LENGTH. A pattern is its elements as the digits 0 and 1, element 1 first;
+// a side with a grid writes its HEIGHT rows of WIDTH digits separated by "/".
+// In the classic set (A 9, B 9, no grids) element 9 is the parity of elements
+// 1 to 8. Blank lines and comments are skipped; lines end with CR LF (LF
+// alone is read too).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/pairs/pattern_set.h"
+
+namespace ham {
+
+inline constexpr const char* kPatternSetFileFilter = "Pattern set(*.pairs)|*.pairs";
+
+// The header line of a side, without a line end: "A 9" or "A 35 5x7".
+std::string sideHeader(char name, const PatternShape& side);
+
+// A pattern as the file writes it: "101000001", or "01110/10001/..." on a
+// side with a grid.
+std::string patternWord(const PatternShape& side, const PatternElements& elements);
+
+// The whole file for set: a comment line, the two headers, one line a pair.
+std::string patternSetText(const PatternSet& set);
+
+// Writes patternSetText(set) to path atomically (writeFileAtomically).
+// Returns "" or "PATH: cannot write (REASON)".
+std::string writePatternSetFile(const std::string& path, const PatternSet& set);
+
+// Reads text, the contents of the file fileName, into set. Returns "" on
+// success; else the first problem, "FILE:LINE: WHAT" (or "FILE: WHAT" for a
+// file that ends before its headers), with set unchanged.
+std::string parsePatternSet(std::string_view text, const std::string& fileName, PatternSet& set);
+
+// Reads the file at path into set as parsePatternSet; a file that cannot be
+// read gives "PATH: cannot read (REASON)".
+std::string readPatternSetFile(const std::string& path, PatternSet& set);
+
+}  // namespace ham

@@ -1,0 +1,15 @@
+// The operating system's list of running processes.
+#pragma once
+
+#include <memory>
+
+#include "ui/window/screen.h"
+
+namespace ham {
+
+// A ProcessList over the running system: on Linux the executable file names,
+// owners and working folders read from /proc, on Windows the executable file
+// names of the process snapshot.
+std::unique_ptr<ProcessList> makeSystemProcessList();
+
+}  // namespace ham

@@ -1,0 +1,147 @@
+#include "ui/setup/form.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+
+#include "engine/files/number_reader.h"
+#include "engine/files/setup.h"
+#include "output/text_file.h"
+#include "ui/files/whole_file.h"
+
+namespace ham {
+namespace {
+
+constexpr char kEndOfFile = 26;  // Ctrl-Z ends a file the engine reads
+constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+constexpr int kALen = 2;
+constexpr int kBLen = 3;
+constexpr int kSimulation = 4;
+
+constexpr std::array<SetupField, kSetupValueCount> kFields = {{
+    {"Run mode", SetupValueType::Integer, 1, 4, "1 to 4",
+     "1 RWM trains on from the W section; 2, 3 and 4 learn first and log more and more"},
+    {"MAX Presentations", SetupValueType::Integer, 0, kLargest, "0 or more",
+     "The most passes over all pairs; a run ends sooner once a pass recalls every pair"},
+    {"A Len", SetupValueType::Integer, 1, kMaxSetupLength, "1 to 128",
+     "Elements of an A pattern; the window's pairs have 9 (eight boxes and the parity)"},
+    {"B Len", SetupValueType::Integer, 1, kMaxSetupLength, "1 to 128",
+     "Elements of a B pattern; A Len x B Len is at most 2700"},
+    {"Simulation", SetupValueType::Integer, 0, 1, "0 or 1",
+     "1 requires a file NUTEST.DAT in the working folder; nothing else uses it"},
+    {"BETA", SetupValueType::Real, 0, 0, "any number", "Factor of the correction added to the matrix after a wrong recall"},
+    {"LIMIT", SetupValueType::Real, 0, 0, "any number", "A recalled element counts as 1 from this share of UNITY on"},
+    {"OPTION", SetupValueType::Integer, 1, 2, "1 or 2", "Transfer function: 1 thresholds the recall, 2 transfers it first"},
+    {"UNITY", SetupValueType::Integer, 1, kMaxUnity, "1 to 1000",
+     "The integer that stands for a 1 in every pattern (0 would divide by zero)"},
+}};
+
+bool isBlank(char ch) { return static_cast<unsigned char>(ch) <= 32; }
+
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// What is wrong with one value on its own, or "".
+std::string valueProblem(const SetupField& field, const std::string& text) {
+  if (text.empty()) return "the value is missing";
+  for (const char ch : text) {
+    if (isBlank(ch)) return inQuotes(text) + " is not one value";
+  }
+  if (field.type == SetupValueType::Real) {
+    double value = 0.0;
+    if (std::ssize(text) > kRealTokenLimit || !parseReal(text, value)) return inQuotes(text) + " is not a number";
+    return "";
+  }
+  std::int32_t value = 0;
+  if (std::ssize(text) > kIntegerTokenLimit || !parseInteger(text, value)) {
+    return inQuotes(text) + " is not a whole number";
+  }
+  if (value < field.min || value > field.max) return text + " is not allowed (" + std::string(field.allowed) + ")";
+  return "";
+}
+
+std::int32_t integerValue(const std::string& text) {
+  std::int32_t value = 0;
+  parseInteger(text, value);
+  return value;
+}
+
+}  // namespace
+
+const std::array<SetupField, kSetupValueCount>& setupFields() { return kFields; }
+
+SetupForm defaultSetupForm() { return {{"2", "100", "9", "9", "0", "0.5", "0.5", "1", "10"}, ""}; }
+
+std::vector<SetupProblem> checkSetupForm(const SetupForm& form, const std::string& folder) {
+  std::vector<SetupProblem> problems;
+  std::array<bool, kSetupValueCount> valid{};
+  for (int k = 0; k < kSetupValueCount; ++k) {
+    std::string problem = valueProblem(kFields[k], form.values[k]);
+    valid[k] = problem.empty();
+    if (!valid[k]) problems.push_back({k, std::move(problem)});
+  }
+  if (valid[kALen] && valid[kBLen]) {
+    const std::int32_t cells = integerValue(form.values[kALen]) * integerValue(form.values[kBLen]);
+    if (cells > kMaxSetupCells) {
+      problems.push_back({kBLen, "A Len x B Len is " + std::to_string(cells) + ", above " +
+                                     std::to_string(kMaxSetupCells)});
+    }
+  }
+  if (valid[kSimulation] && integerValue(form.values[kSimulation]) == 1 &&
+      !fileExists((std::filesystem::path(folder) / kSimulationFileName).string())) {
+    problems.push_back({kSimulation, std::string("1 needs the file ") + kSimulationFileName +
+                                         " in the working folder, and there is none"});
+  }
+  std::stable_sort(problems.begin(), problems.end(),
+                   [](const SetupProblem& x, const SetupProblem& y) { return x.field < y.field; });
+  return problems;
+}
+
+std::vector<std::string> readSetupForm(const std::string& path, SetupForm& form) {
+  std::string text;
+  if (std::string failure = readWholeFile(path, text); !failure.empty()) return {failure};
+  if (const std::size_t end = text.find(kEndOfFile); end != std::string::npos) text.resize(end);
+
+  std::array<int, kSetupValueCount> lines{};
+  std::size_t pos = 0;
+  int line = 1;
+  int read = 0;
+  for (; read < kSetupValueCount; ++read) {
+    for (; pos < text.size() && isBlank(text[pos]); ++pos) {
+      if (text[pos] == '\n') ++line;
+    }
+    if (pos == text.size()) break;
+    std::size_t end = pos;
+    while (end < text.size() && !isBlank(text[end])) ++end;
+    form.values[read] = text.substr(pos, end - pos);
+    lines[read] = line;
+    pos = text.find('\n', end);
+    pos = pos == std::string::npos ? text.size() : pos + 1;
+    ++line;
+  }
+  form.rest = text.substr(pos);
+
+  std::vector<std::string> problems;
+  if (read < kSetupValueCount) {
+    problems.push_back(path + ": the file ends after " + std::to_string(read) + " of the " +
+                       std::to_string(kSetupValueCount) + " values");
+  }
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  for (const SetupProblem& problem : checkSetupForm(form, folder)) {
+    if (problem.field >= read) continue;
+    problems.push_back(path + ":" + std::to_string(lines[problem.field]) + ": " +
+                       std::string(kFields[problem.field].name) + ": " + problem.text);
+  }
+  return problems;
+}
+
+std::string setupText(const SetupForm& form) {
+  std::string text;
+  for (const std::string& value : form.values) text += value + "\r\n";
+  return text + form.rest;
+}
+
+std::string writeSetupForm(const std::string& path, const SetupForm& form) {
+  return writeFileAtomically(path, setupText(form));
+}
+
+}  // namespace ham

@@ -1,0 +1,138 @@
+#include "ui/window/model.h"
+
+#include <string>
+
+#include "engine/recall/prediction.h"
+#include "engine/files/setup.h"
+#include "engine/training/run.h"
+#include "output/formats.h"
+#include "output/log_channel.h"
+#include "output/stop.h"
+#include "ui/pairs/bitmap_predict.h"
+#include "ui/window/command_boundary.h"
+#include "ui/window/dialog_boxes.h"
+#include "ui/processes/instance_guard.h"
+#include "ui/window/matrix_file.h"
+#include "ui/pairs/pattern_file_writer.h"
+#include "ui/pairs/pattern_table.h"
+#include "ui/setup/form.h"
+#include "ui/setup/lengths.h"
+
+namespace ham {
+
+namespace {
+
+constexpr const char* kWelcomeLine = "Welcome to the HAM Pattern Associator";
+constexpr const char* kNoFileTitle = "Please Select a File";
+
+}  // namespace
+
+TForm2::TForm2(const Screen& screen) : screen_(screen) { screen_.memo1->appendLine("Memo1"); }
+
+TForm2::~TForm2() {
+  unbindLogPane(screen_.memo1);
+  if (engine.r2Box == screen_.edit2) engine.r2Box = nullptr;
+  if (engine.progressBar == screen_.progressBar1) engine.progressBar = nullptr;
+  if (engine.runObserver == screen_.runObserver) engine.runObserver = nullptr;
+}
+
+void TForm2::FormCreate() {
+  bindLogPane(screen_.memo1);
+  engine.r2Box = screen_.edit2;
+  memoLine(kWelcomeLine);
+  screen_.edit1->setText(fmtInt5(patternTable.rowCount));
+  screen_.edit2->setText(fmtReal9_3(0.0));
+  engine.progressBar = screen_.progressBar1;
+  engine.runObserver = screen_.runObserver;
+  engine.matrixLoaded = false;
+}
+
+void TForm2::Button1Click() {
+  runCommand(screen_, [this] { addRow(screen_); }, TableChange::Pairs);
+}
+
+void TForm2::Button2Click() {
+  runCommand(screen_, [this] { deleteRow(screen_); }, TableChange::Pairs);
+}
+
+void TForm2::Button3Click() {
+  runCommand(screen_, [this] { updateRow(screen_); }, TableChange::Pairs);
+}
+
+void TForm2::Button4Click() {
+  runCommand(screen_, [this] { nextRow(screen_); }, TableChange::CurrentRow);
+}
+
+void TForm2::Button5Click() {
+  runCommand(screen_, [this] { previousRow(screen_); }, TableChange::CurrentRow);
+}
+
+void TForm2::Button6Click() {
+  runCommand(screen_, [this] {
+    checkInstanceValid(screen_);
+    if (bitmapSet) requireSetupLengths(*bitmapSet, kSetupFileName);
+    writePatternFiles(activePatternSet(), kAPatternFileName, kBPatternFileName);
+    startTraining(kAPatternFileName, kBPatternFileName, kSetupFileName);
+    trainingLoop();
+  });
+}
+
+void TForm2::Button7Click() {
+  runCommand(screen_, [this] {
+    checkInstanceValid(screen_);
+    PatternRow a{};
+    PatternRow b{};
+    readBoxes(screen_, a, b);
+    predict(a, b);
+    UpdateB(screen_, b);
+  }, TableChange::CurrentRow);
+}
+
+void TForm2::Button8Click() {
+  runCommand(screen_, [] { endProcess(0); });
+}
+
+void TForm2::Button9Click() {
+  runCommand(screen_, [this] { resetTable(screen_); }, TableChange::Pairs);
+}
+
+void TForm2::rowClick(std::int32_t k) {
+  runCommand(screen_, [this, k] { goToRow(screen_, k); }, TableChange::CurrentRow);
+}
+
+bool TForm2::predictPattern(const PatternElements& a, std::int32_t length, PatternElements& b) {
+  bool done = false;
+  runCommand(screen_, [&] {
+    checkInstanceValid(screen_);
+    recallPattern(a, length, b);
+    done = true;
+  });
+  return done;
+}
+
+void TForm2::Button10Click() {
+  runCommand(screen_, [this] {
+    checkInstanceValid(screen_);
+    std::string path;
+    if (!showFileDialog(*screen_.saveDialog1, kMatrixFileFilter, path)) {
+      showInputBox(screen_, kNoFileTitle, "For Save Matrix", "");
+      return;
+    }
+    saveMatrixFile(path);
+  });
+}
+
+void TForm2::Button11Click() {
+  runCommand(screen_, [this] {
+    checkInstanceValid(screen_);
+    std::string path;
+    if (!showFileDialog(*screen_.openDialog1, kMatrixFileFilter, path)) {
+      showInputBox(screen_, kNoFileTitle, "For Read Matrix", "");
+      engine.matrixLoaded = false;
+      return;
+    }
+    loadMatrixFile(path);
+  });
+}
+
+}  // namespace ham

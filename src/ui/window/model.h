@@ -1,0 +1,61 @@
+// The main window's model, free of any GUI toolkit: the pattern editor, the
+// engine commands and the single-instance guard. The Qt window and the
+// headless runner create one TForm2 over their Screen and call its handlers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/pairs/pattern_set.h"
+#include "ui/window/screen.h"
+
+namespace ham {
+
+class TForm2 {
+ public:
+  // Takes the screen's controls; the log pane receives its layout text, the
+  // line "Memo1". The screen must outlive the model.
+  explicit TForm2(const Screen& screen);
+  // Unbinds whatever FormCreate bound that is still bound, so nothing reaches
+  // this window's controls once it is gone.
+  ~TForm2();
+  TForm2(const TForm2&) = delete;
+  TForm2& operator=(const TForm2&) = delete;
+
+  // The create handler: binds the log channel, the R2 field, the progress
+  // bar and the run observer to the engine, emits the welcome line, sets the field texts.
+  void FormCreate();
+
+  void Button1Click();   // Add
+  void Button2Click();   // Delete
+  void Button3Click();   // Update
+  void Button4Click();   // Next
+  void Button5Click();   // Previous
+  void Button6Click();   // Solve
+  void Button7Click();   // Predict
+  void Button8Click();   // Exit
+  void Button9Click();   // Reset
+  void Button10Click();  // Save Matrix
+  void Button11Click();  // Load Matrix
+
+  // A click on row k of the pair table: makes the row current as Next and
+  // Previous would (goToRow).
+  void rowClick(std::int32_t k);
+
+  // Predict for a bitmap pattern: recalls into b the B pattern for elements
+  // 1..length of a (recallPattern), with Predict's checks and log. Returns
+  // false after an error report, b then unchanged or partly written.
+  bool predictPattern(const PatternElements& a, std::int32_t length, PatternElements& b);
+
+  // Makes listener (may be null) hear of every command that changes the pairs
+  // or the current row: Add, Delete, Update, Reset, Next, Previous, Predict,
+  // a row click, and a set installed over this window's screen.
+  void setTableListener(PatternTableListener* listener) { screen_.tableListener = listener; }
+
+  const Screen& screen() const { return screen_; }
+
+ private:
+  Screen screen_;
+};
+
+}  // namespace ham

@@ -44,9 +44,9 @@ double paintMicroseconds(ham::qt::LogView& view, int paints, Position position) 
 void BM_LogViewRunThenScroll(benchmark::State& state) {
   const auto lines = static_cast<std::size_t>(state.range(0));
   for (auto _ : state) {
-    ham::qt::LiveRepaint pump;
-    ham::qt::LogView view(nullptr, &pump);
-    pump.setLogView(&view);
+    ham::qt::LiveRepaint liveRepaint;
+    ham::qt::LogView view(nullptr, &liveRepaint);
+    liveRepaint.setBeforeRepaint([&view] { view.syncToStore(); });
     view.resize(385, 353);
     view.show();
     const auto start = std::chrono::steady_clock::now();

@@ -9,7 +9,8 @@
 #include "engine/analysis/noise_tolerance.h"
 #include "engine_fixtures.h"
 #include "output/errors.h"
-#include "ui/analysis/csv_table.h"
+#include "ui/analysis/noise.h"
+#include "ui/analysis/settle.h"
 
 namespace ham {
 namespace {

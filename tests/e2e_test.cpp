@@ -1,8 +1,12 @@
 // Runs every folder under tests/e2e through morv100gRun in a scratch working
 // folder. A folder holds script.txt, any input files (copied into the working
 // folder), and expected/: stdout.txt, stderr.txt, exit_code.txt (0 when
-// absent) and every output file to compare byte for byte. A case whose
-// stdout.txt or stderr.txt is absent does not compare that stream.
+// absent) and every output file to compare byte for byte; unchecked.txt names
+// the files, one a line, that the case writes with contents that vary from
+// run to run (times), which must be written but are not compared. A case
+// whose stdout.txt or stderr.txt is absent does not compare that stream. A
+// file the case leaves in its working folder that is neither an input nor
+// named in expected/ fails the case.
 #if defined(HAM_RUNNER_PATH) && !defined(_WIN32)
 
 #include <sys/wait.h>
@@ -11,6 +15,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,10 +59,21 @@ TEST_P(EndToEnd, MatchesItsExpectedOutputs) {
   fs::remove(runner);
 
   int expectedExitCode = 0;
+  std::set<std::string> listed{kStdoutCapture, kStderrCapture};
+  for (const fs::directory_entry& entry : fs::directory_iterator(caseDir)) {
+    if (entry.is_regular_file()) listed.insert(entry.path().filename().string());
+  }
   for (const fs::directory_entry& entry : fs::directory_iterator(caseDir / "expected")) {
     const std::string name = entry.path().filename().string();
     const std::string expected = readFile(entry.path());
-    if (name == "exit_code.txt") {
+    listed.insert(name);
+    if (name == "unchecked.txt") {
+      std::istringstream names(expected);
+      for (std::string written; std::getline(names, written);) {
+        EXPECT_TRUE(fs::exists(written)) << written << " was not written";
+        listed.insert(written);
+      }
+    } else if (name == "exit_code.txt") {
       expectedExitCode = std::stoi(expected);
     } else if (name == "stdout.txt") {
       EXPECT_EQ(readFile(kStdoutCapture), expected) << "stdout";
@@ -68,6 +85,10 @@ TEST_P(EndToEnd, MatchesItsExpectedOutputs) {
     }
   }
   EXPECT_EQ(WEXITSTATUS(status), expectedExitCode);
+  for (const fs::directory_entry& entry : fs::directory_iterator(scratch.path())) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(listed.count(name) == 1) << name << " was written, but expected/ does not name it";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EndToEnd, ::testing::ValuesIn(caseNames()),

@@ -1,7 +1,7 @@
 #include <functional>
 #include <ostream>
 
-#include "ui/window/check_boxes.h"
+#include "ui/screen/check_boxes.h"
 #include "window_fakes.h"
 
 namespace ham::test {

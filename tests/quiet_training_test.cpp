@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/training/quiet_run.h"
+#include "engine/analysis/quiet_run.h"
 #include "engine/state/saved_engine.h"
 #include "engine/training/run.h"
 #include "output/errors.h"

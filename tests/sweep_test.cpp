@@ -9,7 +9,7 @@
 #include "output/errors.h"
 #include "pattern_set_fixtures.h"
 #include "test_support.h"
-#include "ui/analysis/csv_table.h"
+#include "ui/analysis/capacity.h"
 #include "ui/analysis/pairs.h"
 #include "ui/analysis/sweep.h"
 #include "ui/processes/workers.h"

@@ -8,6 +8,8 @@
 namespace ham {
 
 namespace detail {
+// True while output is discarded: set by the outermost DiscardOutput's
+// construction, reset by its destruction; nothing else writes it.
 extern bool discarding;
 }  // namespace detail
 

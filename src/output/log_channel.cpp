@@ -5,49 +5,49 @@
 #include "output/discard.h"
 
 namespace ham {
-namespace {
 
-LogPane* logPane = nullptr;
-std::string pending;
+LogPane* detail::boundLogPane = nullptr;
+std::string detail::pendingLogLine;
 
-}  // namespace
+using detail::boundLogPane;
+using detail::pendingLogLine;
 
 void LogPane::appendLines(std::string_view lines) {
   forEachEndedLine(lines, [this](std::string_view line) { appendLine(line); });
 }
 
-void bindLogPane(LogPane* pane) { logPane = pane; }
+void bindLogPane(LogPane* pane) { boundLogPane = pane; }
 
 void unbindLogPane(const LogPane* pane) {
-  if (logPane == pane) logPane = nullptr;
+  if (boundLogPane == pane) boundLogPane = nullptr;
 }
 
 void memoAppend(std::string_view text) {
-  if (!outputDiscarded()) pending.append(text);
+  if (!outputDiscarded()) pendingLogLine.append(text);
 }
 
 void memoLine(std::string_view text) {
   if (outputDiscarded()) return;
-  if (pending.empty()) {  // the usual case: the line needs no gathering
-    if (logPane != nullptr) logPane->appendLine(text);
+  if (pendingLogLine.empty()) {  // the usual case: the line needs no gathering
+    if (boundLogPane != nullptr) boundLogPane->appendLine(text);
     return;
   }
-  pending.append(text);
-  if (logPane != nullptr) logPane->appendLine(pending);
-  pending.clear();  // keeps its capacity, so steady logging does not allocate
+  pendingLogLine.append(text);
+  if (boundLogPane != nullptr) boundLogPane->appendLine(pendingLogLine);
+  pendingLogLine.clear();  // keeps its capacity, so steady logging does not allocate
 }
 
 void memoLines(std::string_view lines) {
-  if (!pending.empty() && !lines.empty()) {
+  if (!pendingLogLine.empty() && !lines.empty()) {
     const std::size_t end = std::min(lines.find('\n'), lines.size() - 1);
     memoLine(lines.substr(0, end));
     lines.remove_prefix(end + 1);
   }
-  if (logPane != nullptr && !lines.empty()) logPane->appendLines(lines);
+  if (boundLogPane != nullptr && !lines.empty()) boundLogPane->appendLines(lines);
 }
 
-const std::string& pendingLine() { return pending; }
+const std::string& pendingLine() { return pendingLogLine; }
 
-void clearPendingLine() { pending.clear(); }
+void clearPendingLine() { pendingLogLine.clear(); }
 
 }  // namespace ham

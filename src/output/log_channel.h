@@ -56,4 +56,14 @@ const std::string& pendingLine();
 // Empties the pending line without emitting it (the shutdown does this).
 void clearPendingLine();
 
+// The log channel's process-wide state, for this module alone.
+namespace detail {
+// The pane lines go to: set by bindLogPane, reset to none by bindLogPane(nullptr)
+// and by unbindLogPane of the pane bound.
+extern LogPane* boundLogPane;
+// The line being gathered: grown by memoAppend, emitted and emptied by
+// memoLine and memoLines, emptied unemitted by clearPendingLine.
+extern std::string pendingLogLine;
+}  // namespace detail
+
 }  // namespace ham

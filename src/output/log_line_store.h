@@ -106,7 +106,6 @@ class LogLineStore : public LogPane {
   Page takePage(std::size_t bytes) const;
   void keepSpare(Page page) const;
   void writeFullBlock();
-  void startBlock(std::size_t lineBytes);
   const WindowPage& windowPage(std::size_t block) const;
   void trimWindow() const;
   std::size_t blockOf(std::size_t i) const;

@@ -9,18 +9,17 @@
 #include "output/errors.h"
 
 namespace ham {
-namespace {
 
-constexpr std::size_t kReadBufferSize = 64 * 1024;
-
-// The channels open for writing, which flushAll hands to their files. The
-// list is never destroyed: the process-wide channels (the results file, the
-// engine's files) are built before it and leave it when they are destroyed at
-// exit, after any list built on first use would already be gone.
-std::vector<TextFile*>& openWriters() {
+std::vector<TextFile*>& detail::openWriters() {
   static auto* writers = new std::vector<TextFile*>;
   return *writers;
 }
+
+using detail::openWriters;
+
+namespace {
+
+constexpr std::size_t kReadBufferSize = 64 * 1024;
 
 [[noreturn]] void raise(int code) { throw IoError(code); }
 

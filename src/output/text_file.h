@@ -191,6 +191,18 @@ class TextFile {
   int pendingCode_ = 0;  // code left by a number read, taken by ioCheck
 };
 
+// The channels' process-wide state, for this module alone.
+namespace detail {
+// The channels open for writing, which TextFile::flushAll hands to their
+// files: a channel joins when it opens for writing (rewrite) and leaves when
+// it closes, is assigned another file or is destroyed; nothing empties it
+// otherwise. The list is never destroyed: the process-wide channels (the
+// results file, the engine's files) are built before it and leave it when
+// they are destroyed at exit, after a list of static storage would already
+// be gone.
+std::vector<TextFile*>& openWriters();
+}  // namespace detail
+
 // True when a file of that name exists and is not a directory.
 bool fileExists(const std::string& name);
 

@@ -14,9 +14,10 @@
 #include "qt/analysis/capacity_dialog.h"
 #include "qt/analysis/noise_dialog.h"
 #include "qt/analysis/sweep_dialog.h"
-#include "qt/window/app_window.h"
+#include "qt/desktop/assembly.h"
 #include "qt_test_support.h"
-#include "ui/analysis/trained_matrix.h"
+#include "ui/analysis/noise.h"
+#include "ui/analysis/pairs.h"
 
 namespace ham::qt {
 namespace {
@@ -57,7 +58,9 @@ class AnalysisWindowTest : public QObject {
   // trained.
   void init() {
     QVERIFY(session_.enter("2\r\n100\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n"));
-    window_ = std::make_unique<AppWindow>(processes_, DialogOverrides{nullptr, nullptr, &dialogs_});
+    window_ = assembleDesktopWindow(processes_, session_.filePath(QStringLiteral("autosave.pairs")),
+                                    DialogOverrides{nullptr, nullptr, &dialogs_})
+                  .window;
     const WindowControls& c = window_->form().controls();
     for (const std::initializer_list<int> pair : {std::initializer_list<int>{1, 2, 9}, {3, 4, 10}, {5, 6, 12}}) {
       setBoxes(pair);
@@ -91,29 +94,30 @@ class AnalysisWindowTest : public QObject {
     QCOMPARE(dialogs_.shown, std::string());
   }
 
-  // The noise window's table is the runner's table of each direction behind
-  // its direction; the chart has a line of exact shares for each; the
-  // exports write the table and the chart.
+  // The noise window's table is the runner's table of the direction chosen
+  // (noise, noiseb); the chart has a line of its exact shares; the exports
+  // write the table and the chart.
   void noiseTableChartAndExports() {
     NoiseDialog dialog(window_.get());
     dialog.maxFlips().setValue(2);
-    dialog.run();
-    QCOMPARE(dialog.status(), QStringLiteral("Done: 6 row(s)."));
     ham::NoiseRequest request;
     request.maxFlips = 2;
-    std::string expected = "direction,k,recalls,exact,exact_share,mean_bit_errors\n";
-    for (const auto& [direction, name] : {std::pair{RecallDirection::AToB, "A to B"}, {RecallDirection::BToA, "B to A"}}) {
-      request.direction = direction;
-      const CsvTable table = noiseCsv(noiseTable(trainedPairs(), request, nullptr));
-      for (const auto& row : table.rows) expected += std::string(name) + "," + csvLine(row) + "\n";
-    }
+    request.direction = RecallDirection::BToA;
+    dialog.setDirection(RecallDirection::BToA);
+    dialog.run();
+    QCOMPARE(dialog.status(), QStringLiteral("Done: 3 row(s)."));
+    const std::string expected = csvText(noiseCsv(noiseTable(trainedPairs(), request, nullptr)));
     QCOMPARE(csvText(dialog.table()), expected);
-    QCOMPARE(dialog.chart().series().size(), std::size_t{2});
+    QCOMPARE(dialog.chart().series().size(), std::size_t{1});
+    QCOMPARE(dialog.chart().series()[0].name, QStringLiteral("B to A"));
+    QCOMPARE(dialog.chart().series()[0].points.size(), std::size_t{3});
+    dialog.setDirection(RecallDirection::AToB);
+    dialog.run();
     QCOMPARE(dialog.chart().series()[0].points.front(), QPointF(0, 1.0));  // every pair exact unflipped
-    QCOMPARE(dialog.chart().series()[1].points.size(), std::size_t{3});
 
+    request.direction = RecallDirection::AToB;
     QCOMPARE(dialog.exportCsv(QStringLiteral("noise.csv")), QString());
-    QCOMPARE(fileText(QStringLiteral("noise.csv")), expected);
+    QCOMPARE(fileText(QStringLiteral("noise.csv")), csvText(noiseCsv(noiseTable(trainedPairs(), request, nullptr))));
     QCOMPARE(dialog.exportPng(QStringLiteral("noise.png")), QString());
     const QImage png(QStringLiteral("noise.png"));
     QCOMPARE(png.size(), dialog.chart().size());
@@ -136,6 +140,16 @@ class AnalysisWindowTest : public QObject {
     QCOMPARE(dialog.status(), QStringLiteral("Done: 2 row(s)."));
     QCOMPARE(dialog.table().rows[1], (std::vector<std::string>{"1", "0", "Floating point division by zero", "", "", "", ""}));
     QCOMPARE(dialog.chart().series()[0].points.size(), std::size_t{1});
+  }
+
+  // The window refuses what the runner refuses, with the reason in the status
+  // line, and runs nothing: here a step above the largest number of pairs.
+  void aRequestTheRunnerRefusesIsRefused() {
+    CapacityDialog dialog(window_.get());
+    dialog.maxPairs().setValue(4);
+    dialog.run();
+    QCOMPARE(dialog.status(), QStringLiteral("the step (8) must not exceed the largest number of pairs (4)"));
+    QVERIFY(dialog.table().header.empty());
   }
 
   // Stop, pressed while a long capacity table runs, ends it; the window's

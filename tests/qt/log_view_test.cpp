@@ -126,9 +126,9 @@ class LogViewTest : public QObject {
   // A long command appends lines without returning to the event loop; the
   // view must still be painted several times a second meanwhile.
   void repaintsDuringALongCommand() {
-    LiveRepaint pump;
-    LogView view(nullptr, &pump);
-    pump.setLogView(&view);
+    LiveRepaint liveRepaint;
+    LogView view(nullptr, &liveRepaint);
+    liveRepaint.setBeforeRepaint([&view] { view.syncToStore(); });
     view.resize(300, 200);
     view.show();
     QCoreApplication::processEvents();

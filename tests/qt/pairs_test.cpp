@@ -17,7 +17,7 @@
 #include "engine/state/engine_record.h"
 #include "output/log_channel.h"
 #include "output/stop.h"
-#include "qt/window/app_window.h"
+#include "qt/window/top_level.h"
 #include "qt/pairs/controller.h"
 #include "qt_test_support.h"
 #include "ui/pairs/pattern_set.h"

@@ -23,11 +23,17 @@
 #include "output/stop.h"
 #include "ui/pairs/pattern_set.h"
 #include "ui/pairs/pattern_table.h"
-#include "ui/window/screen.h"
+#include "ui/screen/controls.h"
 
 namespace ham::qt::test {
 
 using TestFactory = std::function<std::unique_ptr<QObject>()>;
+
+// A test class by its name, as ctest names its suite.
+struct RegisteredTest {
+  QString name;
+  TestFactory make;
+};
 
 // The whole file, or "(missing NAME)" when it cannot be read.
 inline std::string fileText(const QString& name) {
@@ -90,13 +96,13 @@ class SingleCopy : public ham::ProcessList {
 };
 
 // Every registered test class, in registration order.
-inline std::vector<TestFactory>& registeredTests() {
-  static std::vector<TestFactory> tests;
+inline std::vector<RegisteredTest>& registeredTests() {
+  static std::vector<RegisteredTest> tests;
   return tests;
 }
 
-inline int registerTest(TestFactory factory) {
-  registeredTests().push_back(std::move(factory));
+inline int registerTest(const QString& name, TestFactory factory) {
+  registeredTests().push_back({name, std::move(factory)});
   return 0;
 }
 
@@ -146,4 +152,4 @@ inline void onNextModal(std::function<void(QWidget*)> inspect) {
 
 #define HAM_QT_TEST(Class)                                              \
   [[maybe_unused]] static const int Class##Registered =                 \
-      ::ham::qt::test::registerTest([] { return std::make_unique<Class>(); });
+      ::ham::qt::test::registerTest(QStringLiteral(#Class), [] { return std::make_unique<Class>(); });

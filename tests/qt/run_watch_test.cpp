@@ -14,7 +14,7 @@
 #include "engine/state/engine_record.h"
 #include "output/log_channel.h"
 #include "output/stop.h"
-#include "qt/window/app_window.h"
+#include "qt/window/top_level.h"
 #include "qt_test_support.h"
 #include "ui/pairs/pattern_table.h"
 
@@ -25,9 +25,13 @@ using test::SingleCopy;
 
 using test::fileText;
 
-// A run that never converges (A1 asked to give both B1 and B2) and would make
-// 4,000,000 presentations, each a few hundred log lines: far longer than any
-// test waits before it presses Stop.
+// A run that never converges (A1 asked to give both B1 and B2) with a MAX of
+// 4,000,000 presentations, each a few hundred log lines, capped at
+// kPresentationCap (as the runner's stopafter caps it): far longer than any
+// test waits before it presses Stop, and still an end, so a Stop that does
+// not work fails the test instead of hanging it.
+constexpr std::int32_t kPresentationCap = 2000000;
+
 class RunWatchTest : public QObject {
   Q_OBJECT
 
@@ -64,7 +68,10 @@ class RunWatchTest : public QObject {
   }
 
  private slots:
-  void init() { QVERIFY(folder_.enter("2\r\n4000000\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n")); }
+  void init() {
+    QVERIFY(folder_.enter("2\r\n4000000\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n"));
+    engine.stopAfter = kPresentationCap;
+  }
   void cleanup() { folder_.leave(); }
 
   // Stop, pressed during a long run, ends it after the presentation that was
@@ -83,7 +90,7 @@ class RunWatchTest : public QObject {
         QRegularExpression(QStringLiteral("^Stopped after (\\d+) presentations?$")).match(window.statusBar()->currentMessage());
     QVERIFY2(stopped.hasMatch(), qPrintable(window.statusBar()->currentMessage()));
     const int made = stopped.captured(1).toInt();
-    QVERIFY(made >= 1 && made < 4000000);
+    QVERIFY2(made >= 1 && made < kPresentationCap, "the run went on to its cap: Stop did not stop it");
     const std::string results = fileText(QStringLiteral("vxr21res.txt"));
     const std::string ending = "*** JOB ABORTED DUE TO PRESET LIMIT ***\r\nNumber of Presenatations: " +
                                std::to_string(made) + "\r\n";
@@ -111,6 +118,8 @@ class RunWatchTest : public QObject {
     QCOMPARE(patternTable.rowCount, 2);
     QCOMPARE(c.edit1->text(), QStringLiteral("    2"));
     QVERIFY(window.statusBar()->currentMessage().startsWith(QStringLiteral("Stopped after ")));
+    QVERIFY(window.statusBar()->currentMessage() !=
+            QStringLiteral("Stopped after %1 presentations").arg(kPresentationCap));
   }
 
   // Esc stops a run too.
@@ -121,6 +130,8 @@ class RunWatchTest : public QObject {
     QTest::mouseClick(window.form().controls().button[6], Qt::LeftButton);
     QVERIFY2(window.statusBar()->currentMessage().startsWith(QStringLiteral("Stopped after ")),
              qPrintable(window.statusBar()->currentMessage()));
+    QVERIFY(window.statusBar()->currentMessage() !=
+            QStringLiteral("Stopped after %1 presentations").arg(kPresentationCap));
   }
 };
 

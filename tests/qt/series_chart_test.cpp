@@ -61,7 +61,7 @@ class SeriesChartTest : public QObject {
     QTest::mouseMove(&chart, {screenX(chart, 25), static_cast<int>(chart.frame().plot.center().y())});
     QVERIFY(chart.grab().toImage() != plain);
     const QString path = folder_.filePath(QStringLiteral("hover.png"));
-    QVERIFY(chart.exportPng(path));
+    QCOMPARE(chart.exportPng(path), QString());
     QCOMPARE(QImage(path).convertToFormat(plain.format()), plain);
     QVERIFY(chart.grab().toImage() != plain);
   }
@@ -71,25 +71,26 @@ class SeriesChartTest : public QObject {
     bitErrors.resize(360, 200);
     for (auto [x, y] : {std::pair{1, 12.0}, {2, 7.0}, {3, 0.0}, {10, 1.0}}) bitErrors.appendPoint(x, y);
     const QString csv = folder_.filePath(QStringLiteral("bit-errors.csv"));
-    QVERIFY(bitErrors.exportCsv(csv, "presentation,bit_errors"));
+    QCOMPARE(bitErrors.exportCsv(csv, "presentation,bit_errors"), QString());
     QCOMPARE(fileBytes(csv), QByteArray("presentation,bit_errors\n1,12\n2,7\n3,0\n10,1\n"));
 
     SeriesChart r2;
     r2.setValueDecimals(3);
     r2.appendPoint(1, (1.0 / 6) * (1.0 / 6));
     r2.appendPoint(2, 1.0);
-    QVERIFY(r2.exportCsv(csv, "presentation,r2"));
+    QCOMPARE(r2.exportCsv(csv, "presentation,r2"), QString());
     QCOMPARE(fileBytes(csv), QByteArray("presentation,r2\n1,0.028\n2,1.000\n"));
 
     const QString png = folder_.filePath(QStringLiteral("bit-errors.png"));
-    QVERIFY(bitErrors.exportPng(png));
+    QCOMPARE(bitErrors.exportPng(png), QString());
     const QImage image(png);
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), QSize(360, 200));
 
     const QString nowhere = folder_.filePath(QStringLiteral("no folder/chart"));
-    QVERIFY(!bitErrors.exportPng(nowhere + QStringLiteral(".png")));
-    QVERIFY(!bitErrors.exportCsv(nowhere + QStringLiteral(".csv"), "x,y"));
+    QCOMPARE(bitErrors.exportPng(nowhere + QStringLiteral(".png")), nowhere + QStringLiteral(".png: cannot write"));
+    QCOMPARE(bitErrors.exportCsv(nowhere + QStringLiteral(".csv"), "x,y"),
+             nowhere + QStringLiteral(".csv: cannot write (No such file or directory)"));
   }
 };
 

@@ -18,9 +18,7 @@
 #include <string>
 
 #include "qt/analysis/noise_dialog.h"
-#include "qt/window/app_window.h"
-#include "qt/pairs/bitmap_panel.h"
-#include "qt/pairs/controller.h"
+#include "qt/desktop/assembly.h"
 #include "ui/pairs/pattern_set_file.h"
 #include "ui/processes/system_list.h"
 
@@ -104,9 +102,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::unique_ptr<ham::ProcessList> processes = ham::makeSystemProcessList();
-  ham::qt::AppWindow window(*processes);
-  auto* controller = new ham::qt::PairsController(window, QStringLiteral("pairs-autosave.pairs"));
-  ham::qt::BitmapPanel& bitmaps = ham::qt::addBitmapPanel(window, controller->table());
+  const ham::qt::DesktopWindow desktop =
+      ham::qt::assembleDesktopWindow(*processes, QStringLiteral("pairs-autosave.pairs"));
+  ham::qt::AppWindow& window = *desktop.window;
   window.show();
   if (longRunScene) {
     window.resize(1400, 700);
@@ -114,7 +112,7 @@ int main(int argc, char** argv) {
   }
   if (argc == 3 && std::string(argv[2]).ends_with(".pairs")) {
     window.resize(1180, 760);
-    return lettersShot(window, controller->table(), bitmaps, argv[2], argv[1]);
+    return lettersShot(window, desktop.pairs->table(), *desktop.bitmaps, argv[2], argv[1]);
   }
   window.resize(1500, 600);
   const ham::qt::WindowControls& c = window.form().controls();

@@ -7,23 +7,17 @@
 #include <memory>
 
 #include "output/stop.h"
-#include "qt/window/app_window.h"
-#include "qt/pairs/bitmap_panel.h"
-#include "qt/pairs/controller.h"
+#include "qt/desktop/assembly.h"
 #include "qt/window/process_end.h"
-#include "qt/setup/dialog.h"
 #include "ui/processes/system_list.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   ham::qt::installProcessEnd();
   const std::unique_ptr<ham::ProcessList> processes = ham::makeSystemProcessList();
-  ham::qt::AppWindow window(*processes);
-  auto* pairs = new ham::qt::PairsController(window, ham::qt::defaultAutosavePath());
-  ham::qt::addBitmapPanel(window, pairs->table());
-  ham::qt::addSetupCommand(window);
-  window.show();
-  pairs->offerRestore();
+  const ham::qt::DesktopWindow desktop = ham::qt::assembleDesktopWindow(*processes, ham::qt::defaultAutosavePath());
+  desktop.window->show();
+  desktop.pairs->offerRestore();
   QApplication::exec();
   ham::endProcess(0);
 }

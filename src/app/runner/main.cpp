@@ -4,43 +4,41 @@
 #include <iostream>
 #include <string>
 
-#include "app/runner/analysis_commands.h"
-#include "app/runner/pairs_commands.h"
+#include "app/runner/exit_status.h"
 #include "app/runner/program_path.h"
-#include "app/runner/screen.h"
 #include "app/runner/script.h"
+#include "app/runner/stdio_screen.h"
 #include "output/stop.h"
-#include "output/text_file.h"
 #include "ui/window/model.h"
 
 int main(int argc, char** argv) {
   using namespace ham;
   if (argc > 2) {
     std::cerr << "usage: morv100gRun [SCRIPT]\n";
-    return 2;
+    return kScriptLineStatus;
   }
   std::ifstream scriptFile;
   if (argc == 2) {
     scriptFile.open(argv[1], std::ios::binary);
     if (!scriptFile) {
       std::cerr << "morv100gRun: cannot open script \"" << argv[1] << "\"\n";
-      return 2;
+      return kScriptLineStatus;
     }
   }
   std::istream& script = argc == 2 ? scriptFile : std::cin;
 
   RunnerScreen screen(runningProgramPath(argv[0]));
   setProcessEndHook([](int code) { throw ProcessEnded{code}; });
-  int exitCode = 0;
+  ExitStatus status;
+  int endCode = 0;
   try {
     TForm2 form(screen.screen());
     form.FormCreate();
-    exitCode = runScript(script, screen, form);
+    Runner runner{screen, form, status};
+    endCode = runScript(script, runner);
   } catch (const ProcessEnded& end) {
-    exitCode = end.exitCode;
+    endCode = end.exitCode;
   }
-  if (exitCode == 0) exitCode = pairsExitStatus();
-  if (exitCode == 0) exitCode = analysisExitStatus();
   screen.out.flush();
-  return exitCode;
+  return status.exitCode(endCode);
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/analysis/progress.h"
-#include "engine/training/quiet_run.h"
+#include "engine/analysis/quiet_run.h"
 #include "engine/files/setup.h"
 
 namespace ham {

@@ -8,7 +8,7 @@
 
 #include "engine/analysis/progress.h"
 #include "engine/recall/bidirectional.h"
-#include "engine/training/quiet_run.h"
+#include "engine/analysis/quiet_run.h"
 
 namespace ham {
 

@@ -8,6 +8,37 @@
 #include "engine/files/number_reader.h"
 
 namespace ham {
+
+// A pattern read from a place of a file's text in memory: what reading it
+// again from there gives.
+struct detail::KeptPattern {
+  std::size_t from = 0;           // the place it was read from
+  TextFile::Place to;             // the place the read came to
+  std::int32_t length = 0;        // the length and unity it was read with
+  std::int32_t unity = 0;
+  bool found = false;
+  std::int32_t written = 0;       // elements 1..written were set
+  std::array<std::int32_t, kVectorLength> values{};
+};
+
+// The patterns of one file's text in the order a pass reads them. A run
+// rewinds and reads both files at every presentation; from the second pass on
+// each pattern is taken from here instead of being read again, with the same
+// values and the file left at the same place.
+struct detail::KeptPatterns {
+  std::uint64_t text = 0;
+  std::vector<detail::KeptPattern> patterns;
+  std::size_t next = 0;  // the one the next read in a pass is expected to be
+};
+
+detail::KeptPatterns detail::keptA;
+detail::KeptPatterns detail::keptB;
+
+using detail::KeptPattern;
+using detail::KeptPatterns;
+using detail::keptA;
+using detail::keptB;
+
 namespace {
 
 // Reads a pattern of the given length (0..128) from file into vector; false
@@ -25,31 +56,6 @@ bool readPatternText(TextFile& file, Vector& vector, std::int32_t length) {
   }
   return found;
 }
-
-// A pattern read from a place of a file's text in memory: what reading it
-// again from there gives.
-struct KeptPattern {
-  std::size_t from = 0;           // the place it was read from
-  TextFile::Place to;             // the place the read came to
-  std::int32_t length = 0;        // the length and unity it was read with
-  std::int32_t unity = 0;
-  bool found = false;
-  std::int32_t written = 0;       // elements 1..written were set
-  std::array<std::int32_t, kVectorLength> values{};
-};
-
-// The patterns of one file's text in the order a pass reads them. A run
-// rewinds and reads both files at every presentation; from the second pass on
-// each pattern is taken from here instead of being read again, with the same
-// values and the file left at the same place.
-struct KeptPatterns {
-  std::uint64_t text = 0;
-  std::vector<KeptPattern> patterns;
-  std::size_t next = 0;  // the one the next read in a pass is expected to be
-};
-
-KeptPatterns keptA;
-KeptPatterns keptB;
 
 // How many elements (1 on) a read of a pattern of the given length sets.
 std::int32_t elementsSet(std::int32_t length) {

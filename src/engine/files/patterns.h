@@ -46,4 +46,17 @@ std::int32_t countPatterns();
 // IoError when the file cannot be opened or read.
 void rewindFile(TextFile& file);
 
+// The patterns a run has read, for this module alone: for each of the A and
+// B pattern files, the patterns of its text in memory in the order a pass
+// reads them, so that the passes after the first take them from here.
+// Filled by readAPattern and readBPattern in a run's first pass; started
+// afresh when they meet a text of the file other than the one kept (the file
+// read again, another file); never reset otherwise.
+namespace detail {
+struct KeptPattern;
+struct KeptPatterns;
+extern KeptPatterns keptA;
+extern KeptPatterns keptB;
+}  // namespace detail
+
 }  // namespace ham

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/training/run_observer.h"
+#include "engine/state/run_observer.h"
 #include "output/text_file.h"
 
 namespace ham {

@@ -15,55 +15,9 @@
 #include "output/text_file.h"
 
 namespace ham {
-namespace {
 
-// Gathers a line's text on the stack and hands it to its channels in large
-// pieces, so a long row costs one hand-over instead of one per value.
-class RowText {
- public:
-  explicit RowText(Channels to) : to_(to) {}
-
-  // Gathers text; a text longer than the whole buffer goes to the channel
-  // directly, after what was gathered before it.
-  void add(std::string_view text) {
-    if (used_ + text.size() > sizeof buffer_) {
-      flush();
-      if (text.size() > sizeof buffer_) {
-        reportText(to_, text);
-        return;
-      }
-    }
-    std::memcpy(buffer_ + used_, text.data(), text.size());
-    used_ += text.size();
-  }
-  // The integer in the width of texts, followed by `after`.
-  void addInt(IntFieldTexts& texts, std::int32_t value, std::string_view after) {
-    if (used_ + kMaxIntText > sizeof buffer_) flush();
-    used_ = static_cast<std::size_t>(texts.append(buffer_ + used_, value) - buffer_);
-    add(after);
-  }
-  void flush() {
-    const std::string_view text(buffer_, used_);
-    used_ = 0;
-    reportText(to_, text);
-  }
-  // Ends the channels' open line with the gathered text and `last`.
-  void endLine(std::string_view last) {
-    add(last);
-    const std::string_view text(buffer_, used_);
-    used_ = 0;
-    reportLine(to_, text);
-  }
-
- private:
-  Channels to_;
-  char buffer_[2048];
-  std::size_t used_ = 0;
-};
-
-// The texts of vector elements (in 6) and of matrix cells (in 5).
-IntFieldTexts elementTexts(6);
-IntFieldTexts cellTexts(5);
+IntFieldTexts detail::elementTexts(6);
+IntFieldTexts detail::cellTexts(5);
 
 // The log text of a matrix report's rows: per row its cells (value in 5 and
 // two blanks) and one more blank, then a line holding one blank, each line
@@ -72,7 +26,7 @@ IntFieldTexts cellTexts(5);
 // values are those shown is passed over, a changed cell whose text keeps its
 // length is written over in place, and only a cell text of another length
 // (or other dimensions) makes the whole text again.
-class MatrixLogText {
+class detail::MatrixLogText {
  public:
   std::string_view text(const Matrix& m, std::int32_t rows, std::int32_t cols) {
     if (rows != rows_ || cols != cols_ || engine.aLen != stride_ || !updateInPlace(m)) rebuild(m, rows, cols);
@@ -142,7 +96,59 @@ class MatrixLogText {
   std::string text_;
 };
 
-MatrixLogText matrixLogText;
+
+detail::MatrixLogText detail::matrixLogText;
+
+using detail::cellTexts;
+using detail::elementTexts;
+using detail::matrixLogText;
+
+namespace {
+
+// Gathers a line's text on the stack and hands it to its channels in large
+// pieces, so a long row costs one hand-over instead of one per value.
+class RowText {
+ public:
+  explicit RowText(Channels to) : to_(to) {}
+
+  // Gathers text; a text longer than the whole buffer goes to the channel
+  // directly, after what was gathered before it.
+  void add(std::string_view text) {
+    if (used_ + text.size() > sizeof buffer_) {
+      flush();
+      if (text.size() > sizeof buffer_) {
+        reportText(to_, text);
+        return;
+      }
+    }
+    std::memcpy(buffer_ + used_, text.data(), text.size());
+    used_ += text.size();
+  }
+  // The integer in the width of texts, followed by `after`.
+  void addInt(IntFieldTexts& texts, std::int32_t value, std::string_view after) {
+    if (used_ + kMaxIntText > sizeof buffer_) flush();
+    used_ = static_cast<std::size_t>(texts.append(buffer_ + used_, value) - buffer_);
+    add(after);
+  }
+  void flush() {
+    const std::string_view text(buffer_, used_);
+    used_ = 0;
+    reportText(to_, text);
+  }
+  // Ends the channels' open line with the gathered text and `last`.
+  void endLine(std::string_view last) {
+    add(last);
+    const std::string_view text(buffer_, used_);
+    used_ = 0;
+    reportLine(to_, text);
+  }
+
+ private:
+  Channels to_;
+  char buffer_[2048];
+  std::size_t used_ = 0;
+};
+
 
 void logMatrixRows(const Matrix& m, std::int32_t rows, std::int32_t cols) {
   memoLines(matrixLogText.text(m, rows, cols));

@@ -10,9 +10,22 @@
 #include <cstdint>
 
 #include "engine/state/engine_record.h"
+#include "output/formats.h"
 #include "output/report_sink.h"
 
 namespace ham {
+
+// The texts the reports keep between calls, so that the thousands of reports
+// of a run build no text twice; for this module alone. Each is filled by the
+// reports that write through it, as they run, and none is ever reset: a kept
+// number text stays right for its value, and the matrix text is checked
+// against the values it shows at every report.
+namespace detail {
+extern IntFieldTexts elementTexts;  // vector elements, in 6
+extern IntFieldTexts cellTexts;     // matrix cells, in 5
+class MatrixLogText;
+extern MatrixLogText matrixLogText;  // the log text of the last matrix report's rows
+}  // namespace detail
 
 // The header line of every weight-matrix report.
 inline constexpr const char* kMatrixHeader = " ===== W Matrix ====== ";

@@ -1,7 +1,6 @@
 #include "qt/analysis/capacity_dialog.h"
 
-#include "engine/analysis/capacity.h"
-#include "engine/files/setup.h"
+#include "ui/analysis/capacity.h"
 
 namespace ham::qt {
 
@@ -23,28 +22,10 @@ CapacityDialog::CapacityDialog(QWidget* parent)
   settings().addRow(tr("Seed of the random sets:"), seed_);
 }
 
-AnalysisResult CapacityDialog::analyse(ham::AnalysisProgress& progress) {
-  const ham::RunSetup setup = ham::readRunSetup(ham::kSetupFileName);
+ham::AnalysisOutcome CapacityDialog::analyse(ham::AnalysisProgress& progress) {
   const ham::CapacityRequest request{maxPairs_->value(), step_->value(), density_->value(),
                                      static_cast<std::uint64_t>(seed_->value())};
-  const std::vector<ham::CapacityRow> rows = ham::capacityTable(setup, request, &progress);
-  AnalysisResult result;
-  result.table = ham::capacityCsv(rows);
-  result.chartTitle = tr("Capacity, A Len %1 x B Len %2, option %3")
-                          .arg(setup.aLen)
-                          .arg(setup.bLen)
-                          .arg(setup.transferOption);
-  result.xLabel = tr("pairs");
-  result.yLabel = tr("share");
-  result.yRange = std::make_pair(0.0, 1.0);
-  AnalysisSeries exact{tr("recalled exactly"), QColor(31, 119, 180), {}};
-  AnalysisSeries converged{tr("converged"), QColor(44, 160, 44), {}};
-  for (const ham::CapacityRow& row : rows) {
-    exact.points.emplace_back(row.pairs, row.exactShare);
-    converged.points.emplace_back(row.pairs, row.training.converged ? 1.0 : 0.0);
-  }
-  result.series = {exact, converged};
-  return result;
+  return ham::runCapacity(request, &progress);
 }
 
 }  // namespace ham::qt

@@ -16,7 +16,7 @@ class CapacityDialog final : public AnalysisDialog {
   QSpinBox& maxPairs() { return *maxPairs_; }
 
  protected:
-  AnalysisResult analyse(ham::AnalysisProgress& progress) override;
+  ham::AnalysisOutcome analyse(ham::AnalysisProgress& progress) override;
 
  private:
   QSpinBox* maxPairs_;

@@ -10,7 +10,8 @@
 #include <exception>
 
 #include "output/errors.h"
-#include "ui/files/whole_file.h"
+#include "qt/charts/export.h"
+#include "qt/charts/paint.h"
 
 namespace ham::qt {
 
@@ -105,14 +106,12 @@ void AnalysisDialog::reject() {
 }
 
 QString AnalysisDialog::exportCsv(const QString& path) const {
-  return QString::fromStdString(ham::writeFileAtomically(path.toStdString(), ham::csvText(result_.table)));
+  return exportTextFile(path, ham::csvText(result_.table));
 }
 
-QString AnalysisDialog::exportPng(const QString& path) const {
-  return chart_->image(chart_->size()).save(path, "PNG") ? QString() : tr("%1: cannot write").arg(path);
-}
+QString AnalysisDialog::exportPng(const QString& path) const { return chart_->exportPng(path); }
 
-void AnalysisDialog::showResult(AnalysisResult result) {
+void AnalysisDialog::showResult(ham::AnalysisOutcome result) {
   result_ = std::move(result);
   const ham::CsvTable& table = result_.table;
   tableView_->clear();
@@ -128,7 +127,14 @@ void AnalysisDialog::showResult(AnalysisResult result) {
     }
   }
   tableView_->resizeColumnsToContents();
-  chart_->setChart(result_.chartTitle, result_.xLabel, result_.yLabel, result_.series, result_.yRange);
+  std::vector<AnalysisSeries> series;
+  for (const ham::PlotLine& line : result_.lines) {
+    AnalysisSeries drawn{QString::fromStdString(line.name), seriesColour(static_cast<int>(series.size())), {}};
+    for (const auto& [x, y] : line.points) drawn.points.emplace_back(x, y);
+    series.push_back(std::move(drawn));
+  }
+  chart_->setChart(QString::fromStdString(result_.chartTitle), QString::fromStdString(result_.xLabel),
+                   QString::fromStdString(result_.yLabel), std::move(series), result_.yRange);
 }
 
 void AnalysisDialog::setRunning(bool running) {

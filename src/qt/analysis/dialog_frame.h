@@ -11,25 +11,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <optional>
-#include <utility>
-#include <vector>
 
 #include "engine/analysis/progress.h"
 #include "qt/charts/table_plot.h"
-#include "ui/analysis/csv_table.h"
+#include "ui/analysis/outcome.h"
 
 namespace ham::qt {
-
-// What an analysis shows: its table and its chart.
-struct AnalysisResult {
-  ham::CsvTable table;
-  QString chartTitle;
-  QString xLabel;
-  QString yLabel;
-  std::vector<AnalysisSeries> series;
-  std::optional<std::pair<double, double>> yRange;
-};
 
 class AnalysisDialog : public QDialog {
  public:
@@ -46,7 +33,8 @@ class AnalysisDialog : public QDialog {
   QString status() const { return status_->text(); }
 
   // Write the table as CSV (LF line ends) or the chart as a PNG image of its
-  // size on the screen; return "" or what went wrong.
+  // size on the screen; return "" or what went wrong (exportTextFile,
+  // ChartWidget::exportPng).
   QString exportCsv(const QString& path) const;
   QString exportPng(const QString& path) const;
 
@@ -54,9 +42,10 @@ class AnalysisDialog : public QDialog {
   // Where a subclass puts the fields of its settings.
   QFormLayout& settings() { return *settings_; }
 
-  // The analysis: reads the settings, runs with progress, returns what to
+  // The analysis: reads the settings into its request and runs it with
+  // progress (the toolkit-free run the runner uses too), returning what to
   // show. Raises CommandError (shown in the status line) and AnalysisStopped.
-  virtual AnalysisResult analyse(ham::AnalysisProgress& progress) = 0;
+  virtual ham::AnalysisOutcome analyse(ham::AnalysisProgress& progress) = 0;
 
   // While it runs, the window closes only by stopping it.
   void reject() override;
@@ -64,7 +53,7 @@ class AnalysisDialog : public QDialog {
  private:
   class Progress;
 
-  void showResult(AnalysisResult result);
+  void showResult(ham::AnalysisOutcome result);
   void showExport(const QString& path, const QString& failure);
   void setRunning(bool running);
   void askCsvPath();
@@ -80,7 +69,7 @@ class AnalysisDialog : public QDialog {
   QLabel* status_;
   QTableWidget* tableView_;
   AnalysisChart* chart_;
-  AnalysisResult result_;
+  ham::AnalysisOutcome result_;
   bool running_ = false;
   bool stopRequested_ = false;
 };

@@ -3,9 +3,9 @@
 #include "qt/analysis/capacity_dialog.h"
 #include "qt/analysis/noise_dialog.h"
 #include "qt/analysis/sweep_dialog.h"
-#include "qt/window/app_window.h"
-#include "ui/analysis/trained_matrix.h"
-#include "ui/window/command_boundary.h"
+#include "qt/window/top_level.h"
+#include "ui/analysis/recall.h"
+#include "ui/screen/command_boundary.h"
 
 namespace ham::qt {
 namespace {

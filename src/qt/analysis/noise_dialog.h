@@ -1,9 +1,12 @@
-// Analysis > Noise tolerance...: the noise tables of the trained matrix in
-// both directions, and their exact shares over k in one chart.
+// Analysis > Noise tolerance...: the noise table of the trained matrix in the
+// direction chosen (the runner's "noise" or "noiseb"), and its exact shares
+// over k in a chart.
 #pragma once
 
+#include <QComboBox>
 #include <QSpinBox>
 
+#include "engine/recall/bidirectional.h"
 #include "qt/analysis/dialog_frame.h"
 
 namespace ham::qt {
@@ -13,13 +16,14 @@ class NoiseDialog final : public AnalysisDialog {
   explicit NoiseDialog(QWidget* parent = nullptr);
 
   QSpinBox& maxFlips() { return *maxFlips_; }
+  // Chooses the direction of the next run (A to B at the start).
+  void setDirection(ham::RecallDirection direction);
 
  protected:
-  // The table has a first column "direction" ("A to B", "B to A") before
-  // the columns of the runner's noise table.
-  AnalysisResult analyse(ham::AnalysisProgress& progress) override;
+  ham::AnalysisOutcome analyse(ham::AnalysisProgress& progress) override;
 
  private:
+  QComboBox* direction_;
   QSpinBox* maxFlips_;
   QSpinBox* samples_;
   QSpinBox* seed_;

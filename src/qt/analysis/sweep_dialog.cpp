@@ -25,21 +25,8 @@ SweepDialog::SweepDialog(QWidget* parent)
   });
 }
 
-AnalysisResult SweepDialog::analyse(ham::AnalysisProgress& progress) {
-  const ham::SweepInput input = ham::readSweepInput(gridPath_->text().toStdString());
-  const std::vector<ham::SweepResult> results =
-      ham::runSweep(input.setup, input.grid, input.pairs, workers_->value(), &progress);
-  AnalysisResult result;
-  result.table = ham::sweepCsv(input.grid, results);
-  result.chartTitle = tr("Sweep of %n setting(s)", nullptr, static_cast<int>(results.size()));
-  result.xLabel = tr("setting (grid row)");
-  result.yLabel = tr("presentations");
-  AnalysisSeries presentations{tr("presentations"), QColor(31, 119, 180), {}};
-  for (std::size_t i = 0; i < results.size(); ++i) {
-    if (results[i].fault.empty()) presentations.points.emplace_back(i + 1.0, results[i].training.presentations);
-  }
-  result.series = {presentations};
-  return result;
+ham::AnalysisOutcome SweepDialog::analyse(ham::AnalysisProgress& progress) {
+  return ham::runSweepRequest({gridPath_->text().toStdString(), workers_->value()}, &progress);
 }
 
 }  // namespace ham::qt

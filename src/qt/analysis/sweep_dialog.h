@@ -17,7 +17,7 @@ class SweepDialog final : public AnalysisDialog {
   QSpinBox& workers() { return *workers_; }
 
  protected:
-  AnalysisResult analyse(ham::AnalysisProgress& progress) override;
+  ham::AnalysisOutcome analyse(ham::AnalysisProgress& progress) override;
 
  private:
   QLineEdit* gridPath_;

@@ -11,12 +11,12 @@ ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-bool ChartWidget::exportPng(const QString& path) {
+QString ChartWidget::exportPng(const QString& path) {
   const std::optional<QPoint> pointer = pointer_;
   pointer_.reset();
-  const bool saved = saveWidgetPng(*this, path);
+  const QString failure = exportWidgetPng(*this, path);
   pointer_ = pointer;
-  return saved;
+  return failure;
 }
 
 void ChartWidget::mouseMoveEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
-// What the charts of the Training panel share as widgets: they follow the
-// pointer to show the value under it, paint their whole area, and save
-// themselves as PNG pictures without that pointer label.
+// What every chart shares as a widget, those of the Training panel and of the
+// analysis windows alike: it follows the pointer to show the value under it,
+// paints its whole area in the palette's colours, and saves itself as a PNG
+// picture without that pointer label.
 #pragma once
 
 #include <QPoint>
@@ -17,8 +18,8 @@ class ChartWidget : public QWidget {
   explicit ChartWidget(QWidget* parent = nullptr);
 
   // Saves the chart as drawn, without the pointer's label, as a PNG file at
-  // its size. Returns false when the file cannot be written.
-  bool exportPng(const QString& path);
+  // its size. Returns "" or what went wrong (exportWidgetPng).
+  QString exportPng(const QString& path);
 
  protected:
   // Where the pointer is over the chart; nothing when it is elsewhere or a

@@ -1,20 +1,19 @@
 #include "qt/charts/export.h"
 
+#include <QFile>
 #include <QPixmap>
-#include <QSaveFile>
+
+#include "ui/files/whole_file.h"
 
 namespace ham::qt {
 
-bool writeTextFile(const QString& path, const std::string& text) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+QString exportTextFile(const QString& path, std::string_view text) {
+  return QString::fromStdString(ham::writeFileAtomically(QFile::encodeName(path).toStdString(), text));
 }
 
-bool saveWidgetPng(QWidget& widget, const QString& path) { return widget.grab().save(path, "PNG"); }
+QString exportWidgetPng(QWidget& widget, const QString& path) {
+  if (widget.grab().save(path, "PNG")) return QString();
+  return QObject::tr("%1: cannot write").arg(path);
+}
 
 }  // namespace ham::qt

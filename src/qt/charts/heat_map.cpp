@@ -100,7 +100,9 @@ std::optional<HeatMap::Cell> HeatMap::cellAt(QPoint pos) const {
   return Cell{std::min(row, rows_ - 1), std::min(col, cols_ - 1)};
 }
 
-bool HeatMap::exportCsv(const QString& path) const { return writeTextFile(path, matrixCsv(rows_, cols_, values_)); }
+QString HeatMap::exportCsv(const QString& path) const {
+  return exportTextFile(path, matrixCsv(rows_, cols_, values_));
+}
 
 void HeatMap::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -63,9 +63,9 @@ class HeatMap : public ChartWidget {
   };
   std::optional<Cell> cellAt(QPoint pos) const;
 
-  // Writes matrixCsv of the matrix to path. Returns false when the file cannot
-  // be written.
-  bool exportCsv(const QString& path) const;
+  // Writes matrixCsv of the matrix to path. Returns "" or what went wrong
+  // (exportTextFile).
+  QString exportCsv(const QString& path) const;
 
   QSize sizeHint() const override { return {420, 320}; }
   QSize minimumSizeHint() const override { return {200, 150}; }

@@ -14,6 +14,13 @@ QFont chartTitleFont(const QFont& font) {
   return title;
 }
 
+QColor seriesColour(int index) {
+  static const QColor colours[] = {{31, 119, 180}, {44, 160, 44},  {214, 39, 40},   {255, 127, 14}, {148, 103, 189},
+                                   {140, 86, 75},  {227, 119, 194}, {127, 127, 127}, {188, 189, 34}, {23, 190, 207}};
+  constexpr int kCount = sizeof colours / sizeof colours[0];
+  return colours[((index % kCount) + kCount) % kCount];
+}
+
 QColor withAlpha(QColor colour, int alpha) {
   colour.setAlpha(alpha);
   return colour;

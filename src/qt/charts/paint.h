@@ -22,6 +22,10 @@ QFont chartTitleFont(const QFont& font);
 // colour with the given alpha (0..255).
 QColor withAlpha(QColor colour, int alpha);
 
+// The colour of a chart's line number index (0, 1, ...): blue, green, red,
+// then further colours that tell lines apart, repeating after ten.
+QColor seriesColour(int index);
+
 // Draws text turned a quarter left (read bottom to top), centred in box.
 void drawVerticalText(QPainter& painter, const QRectF& box, const QString& text);
 

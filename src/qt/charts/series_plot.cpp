@@ -97,8 +97,8 @@ std::optional<std::size_t> SeriesChart::pointAt(QPoint pos) const {
   return nearestPoint(series_, f.x, x);
 }
 
-bool SeriesChart::exportCsv(const QString& path, const std::string& header) const {
-  return writeTextFile(path, seriesCsv(series_, header, valueDecimals_));
+QString SeriesChart::exportCsv(const QString& path, const std::string& header) const {
+  return exportTextFile(path, seriesCsv(series_, header, valueDecimals_));
 }
 
 void SeriesChart::paintEvent(QPaintEvent*) {

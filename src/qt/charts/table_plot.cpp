@@ -41,13 +41,7 @@ double yTop(const std::vector<AnalysisSeries>& series) {
 
 }  // namespace
 
-AnalysisChart::AnalysisChart(QWidget* parent) : QWidget(parent) {
-  setMinimumSize(320, 220);
-  setAutoFillBackground(true);
-  QPalette white = palette();
-  white.setColor(QPalette::Window, Qt::white);
-  setPalette(white);
-}
+AnalysisChart::AnalysisChart(QWidget* parent) : ChartWidget(parent) { setMinimumSize(320, 220); }
 
 void AnalysisChart::setChart(const QString& title, const QString& xLabel, const QString& yLabel,
                              std::vector<AnalysisSeries> series, std::optional<std::pair<double, double>> yRange) {
@@ -59,26 +53,17 @@ void AnalysisChart::setChart(const QString& title, const QString& xLabel, const 
   update();
 }
 
-QImage AnalysisChart::image(const QSize& size) const {
-  QImage picture(size, QImage::Format_RGB32);
-  picture.fill(Qt::white);
-  QPainter painter(&picture);
-  draw(painter, picture.rect());
-  return picture;
-}
-
 void AnalysisChart::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  draw(painter, rect());
-}
-
-void AnalysisChart::draw(QPainter& painter, const QRect& area) const {
+  const QRect area = rect();
+  painter.fillRect(area, palette().base());
+  const QColor ink = palette().text().color();
   painter.setRenderHint(QPainter::Antialiasing);
   const QFontMetrics metrics(painter.font());
   const int line = metrics.height();
   const QRect plot = area.adjusted(12 + 2 * line + metrics.horizontalAdvance("0000"), 2 * line, -16, -3 * line);
 
-  painter.setPen(Qt::black);
+  painter.setPen(ink);
   const QFont normal = painter.font();
   painter.setFont(chartTitleFont(normal));
   painter.drawText(QRect(area.left(), area.top(), area.width(), 2 * line), Qt::AlignCenter, title_);
@@ -98,18 +83,18 @@ void AnalysisChart::draw(QPainter& painter, const QRect& area) const {
   const std::vector<std::string> yLabels = tickLabels(yAxis);
   for (std::size_t k = 0; k < yAxis.ticks.size(); ++k) {
     const QPointF left = at({xAxis.lo, yAxis.ticks[k]});
-    painter.setPen(QColor(225, 225, 225));
+    painter.setPen(withAlpha(ink, 32));
     painter.drawLine(left, QPointF(plot.right(), left.y()));
-    painter.setPen(Qt::black);
+    painter.setPen(ink);
     painter.drawText(QRectF(area.left(), left.y() - line / 2.0, plot.left() - area.left() - 6, line),
                      Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(yLabels[k]));
   }
   const std::vector<std::string> xLabels = tickLabels(xAxis);
   for (std::size_t k = 0; k < xAxis.ticks.size(); ++k) {
     const QPointF bottom = at({xAxis.ticks[k], yAxis.lo});
-    painter.setPen(QColor(225, 225, 225));
+    painter.setPen(withAlpha(ink, 32));
     painter.drawLine(bottom, QPointF(bottom.x(), plot.top()));
-    painter.setPen(Qt::black);
+    painter.setPen(ink);
     painter.drawText(QRectF(bottom.x() - 40, plot.bottom() + 4, 80, line), Qt::AlignCenter,
                      QString::fromStdString(xLabels[k]));
   }
@@ -138,7 +123,7 @@ void AnalysisChart::draw(QPainter& painter, const QRect& area) const {
     const int textWidth = metrics.horizontalAdvance(s.name);
     const int legendX = plot.right() - textWidth - 34;
     painter.drawLine(legendX, legendY + line / 2, legendX + 20, legendY + line / 2);
-    painter.setPen(Qt::black);
+    painter.setPen(ink);
     painter.drawText(QRect(legendX + 26, legendY, textWidth + 4, line), Qt::AlignVCenter, s.name);
     legendY += line + 2;
   }

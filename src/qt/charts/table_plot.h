@@ -4,12 +4,12 @@
 #pragma once
 
 #include <QColor>
-#include <QImage>
 #include <QPointF>
 #include <QString>
-#include <QWidget>
 #include <optional>
 #include <vector>
+
+#include "qt/charts/base.h"
 
 namespace ham::qt {
 
@@ -19,7 +19,9 @@ struct AnalysisSeries {
   std::vector<QPointF> points;  // in the order they are joined
 };
 
-class AnalysisChart : public QWidget {
+class AnalysisChart : public ChartWidget {
+  Q_OBJECT
+
  public:
   explicit AnalysisChart(QWidget* parent = nullptr);
 
@@ -30,17 +32,12 @@ class AnalysisChart : public QWidget {
 
   const std::vector<AnalysisSeries>& series() const { return series_; }
 
-  // The chart drawn on a white image of size (for the PNG export).
-  QImage image(const QSize& size) const;
-
   QSize sizeHint() const override { return {460, 300}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void draw(QPainter& painter, const QRect& area) const;
-
   QString title_;
   QString xLabel_;
   QString yLabel_;

@@ -3,9 +3,6 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
-#include "qt/window/input_gate.h"
-#include "qt/log/view.h"
-
 namespace ham::qt {
 
 LiveRepaint::LiveRepaint() { sinceRepaint_.start(); }
@@ -15,9 +12,9 @@ void LiveRepaint::tick() {
   ticksToClockReading_ = kTicksPerClockReading;
   if (repainting_ || sinceRepaint_.elapsed() < kIntervalMs) return;
   repainting_ = true;
-  if (logView_ != nullptr) logView_->syncToStore();
-  const bool gated = gate_ != nullptr && gate_->closed();
-  QCoreApplication::processEvents(gated ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+  if (beforeRepaint_) beforeRepaint_();
+  const bool inputTaken = inputTaken_ && inputTaken_();
+  QCoreApplication::processEvents(inputTaken ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
   sinceRepaint_.restart();
   repainting_ = false;
 }

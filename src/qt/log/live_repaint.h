@@ -1,31 +1,31 @@
 // Keeps the window painted while a long command runs inside a click handler:
 // every 50 ms it lets the event loop run, so a training run never goes
-// 100 ms without a repaint. User input is taken only while an input gate is closed (which
-// drops all of it but Stop); otherwise it waits for the command's end.
+// 100 ms without a repaint. User input is taken only while the window says so
+// (its input gate, which drops all of it but Stop, is closed); otherwise it
+// waits for the command's end.
 #pragma once
 
 #include <QElapsedTimer>
+#include <functional>
 
 namespace ham::qt {
-
-class InputGate;
-class LogView;
 
 class LiveRepaint {
  public:
   LiveRepaint();
 
-  // The log view brought up to date before each repaint (may be null).
-  void setLogView(LogView* view) { logView_ = view; }
-  // The gate that guards the window during commands (may be null).
-  void setInputGate(const InputGate* gate) { gate_ = gate; }
+  // Called just before each repaint, to bring what is shown up to date (the
+  // log view's scroll bars); none when empty.
+  void setBeforeRepaint(std::function<void()> beforeRepaint) { beforeRepaint_ = std::move(beforeRepaint); }
+  // Says whether a repaint may take user input now (true while the window's
+  // input gate is closed); none when empty: input then waits.
+  void setInputTaken(std::function<bool()> inputTaken) { inputTaken_ = std::move(inputTaken); }
 
   // Called from the hot paths (each log line, progress step, R2 text). When,
   // at every kTicksPerClockReading-th call, kIntervalMs or more have passed
-  // since the last repaint, brings the log
-  // view up to date and processes the pending non-input events (paints,
-  // timers); a call made from inside that processing does nothing. Never
-  // fails.
+  // since the last repaint, runs the before-repaint call and processes the
+  // pending events (paints, timers; user input only where it is taken); a
+  // call made from inside that processing does nothing. Never fails.
   void tick();
 
   static constexpr int kIntervalMs = 50;
@@ -36,8 +36,8 @@ class LiveRepaint {
  private:
   QElapsedTimer sinceRepaint_;
   int ticksToClockReading_ = kTicksPerClockReading;
-  LogView* logView_ = nullptr;
-  const InputGate* gate_ = nullptr;
+  std::function<void()> beforeRepaint_;
+  std::function<bool()> inputTaken_;
   bool repainting_ = false;
 };
 

@@ -37,7 +37,8 @@ void visitLines(const LogLineStore& store, std::size_t first, std::size_t last,
 
 }  // namespace
 
-LogView::LogView(QWidget* parent, LiveRepaint* pump) : QAbstractScrollArea(parent), pump_(pump) {
+LogView::LogView(QWidget* parent, LiveRepaint* liveRepaint)
+    : QAbstractScrollArea(parent), liveRepaint_(liveRepaint) {
   setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   setFocusPolicy(Qt::StrongFocus);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -48,12 +49,12 @@ LogView::LogView(QWidget* parent, LiveRepaint* pump) : QAbstractScrollArea(paren
 
 void LogView::appendLine(std::string_view line) {
   storeLine(line);
-  if (pump_ != nullptr) pump_->tick();
+  if (liveRepaint_ != nullptr) liveRepaint_->tick();
 }
 
 void LogView::appendLines(std::string_view lines) {
   forEachEndedLine(lines, [this](std::string_view line) { storeLine(line); });
-  if (pump_ != nullptr) pump_->tick();
+  if (liveRepaint_ != nullptr) liveRepaint_->tick();
 }
 
 void LogView::storeLine(std::string_view line) {

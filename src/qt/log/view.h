@@ -18,14 +18,14 @@ class LogView : public QAbstractScrollArea, public ham::LogPane {
   Q_OBJECT
 
  public:
-  // pump, when given, gets a tick after every append.
-  explicit LogView(QWidget* parent = nullptr, LiveRepaint* pump = nullptr);
+  // liveRepaint, when given, gets a tick after every append.
+  explicit LogView(QWidget* parent = nullptr, LiveRepaint* liveRepaint = nullptr);
 
   // Stores line as the new last line; the screen catches up when the event
-  // loop runs next or at the pump's next repaint. Fails like
+  // loop runs next or at the next live repaint's repaint. Fails like
   // LogLineStore::appendLine.
   void appendLine(std::string_view line) override;
-  // Stores each line of lines as appendLine does, with one pump tick for all.
+  // Stores each line of lines as appendLine does, with one live repaint tick for all.
   void appendLines(std::string_view lines) override;
 
   const LogLineStore& store() const { return store_; }
@@ -65,7 +65,7 @@ class LogView : public QAbstractScrollArea, public ham::LogPane {
   int fullRowsInSight() const;
 
   LogLineStore store_;
-  LiveRepaint* pump_;
+  LiveRepaint* liveRepaint_;
   std::size_t longestLine_ = 0;
   std::size_t anchor_ = 0;
   std::size_t cursor_ = 0;

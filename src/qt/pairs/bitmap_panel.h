@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "qt/window/app_window.h"
+#include "qt/window/top_level.h"
 #include "qt/pairs/bitmap_grid.h"
 #include "qt/pairs/table_view.h"
 #include "ui/window/model.h"
@@ -29,9 +29,7 @@ class BitmapPanel final : public QWidget {
   void predict();
 
   BitmapGrid& aGrid() const { return *aGrid_; }
-  BitmapGrid& bGrid() const { return *bGrid_; }
   QLabel& caption() const { return *caption_; }
-  QPushButton& predictButton() const { return *predictButton_; }
 
  private:
   ham::TForm2& form_;

@@ -8,11 +8,11 @@
 #include <QString>
 #include <memory>
 
-#include "qt/window/app_window.h"
+#include "qt/window/top_level.h"
 #include "qt/pairs/table_view.h"
 #include "qt/pairs/file_dialogs.h"
 #include "ui/pairs/pattern_set.h"
-#include "ui/window/screen.h"
+#include "ui/screen/controls.h"
 
 namespace ham::qt {
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-#include "qt/window/app_window.h"
+#include "qt/window/top_level.h"
 #include "ui/setup/form.h"
 
 namespace ham::qt {

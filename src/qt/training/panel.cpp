@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "qt/charts/paint.h"
+
 namespace ham::qt {
 
 TrainingPanel::TrainingPanel(QWidget* parent)
@@ -21,10 +23,10 @@ TrainingPanel::TrainingPanel(QWidget* parent)
       splitter_(new QSplitter(Qt::Vertical)) {
   bitErrors_->setTitle(tr("Bit errors per presentation"));
   bitErrors_->setAxisTitles(tr("Presentation"), tr("Bit errors"));
-  bitErrors_->setLineColour(QColor(31, 119, 180));
+  bitErrors_->setLineColour(seriesColour(0));
   r2_->setTitle(tr("R2 per presentation"));
   r2_->setAxisTitles(tr("Presentation"), tr("R2"));
-  r2_->setLineColour(QColor(44, 160, 44));
+  r2_->setLineColour(seriesColour(1));
   r2_->setValueDecimals(3);
   heatMap_->setTitle(tr("Weight matrix"));
 
@@ -116,8 +118,8 @@ void TrainingPanel::refresh() {
 }
 
 void TrainingPanel::addExportActions(QWidget* target, const QString& name, const QString& fileStem,
-                                     std::function<bool(const QString&)> writePng,
-                                     std::function<bool(const QString&)> writeCsv) {
+                                     std::function<QString(const QString&)> writePng,
+                                     std::function<QString(const QString&)> writeCsv) {
   auto* png = new QAction(tr("Export PNG..."), target);
   connect(png, &QAction::triggered, this, [this, name, fileStem, writePng = std::move(writePng)] {
     exportTo(tr("Export %1 as PNG").arg(name), fileStem + QStringLiteral(".png"), tr("PNG images (*.png)"), writePng);
@@ -132,10 +134,11 @@ void TrainingPanel::addExportActions(QWidget* target, const QString& name, const
 }
 
 void TrainingPanel::exportTo(const QString& title, const QString& suggestedName, const QString& filter,
-                             const std::function<bool(const QString&)>& write) {
+                             const std::function<QString(const QString&)>& write) {
   const QString path = QFileDialog::getSaveFileName(this, title, QDir::current().filePath(suggestedName), filter);
-  if (path.isEmpty() || write(path)) return;
-  QMessageBox::warning(this, title, tr("Cannot write %1").arg(QDir::toNativeSeparators(path)));
+  if (path.isEmpty()) return;
+  const QString failure = write(path);
+  if (!failure.isEmpty()) QMessageBox::warning(this, title, failure);
 }
 
 }  // namespace ham::qt

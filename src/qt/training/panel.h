@@ -46,7 +46,6 @@ class TrainingPanel : public QWidget {
   SeriesChart& r2Chart() { return *r2_; }
   HeatMap& heatMap() { return *heatMap_; }
   QCheckBox& logScaleBox() { return *logScale_; }
-  QSplitter& splitter() { return *splitter_; }
   const QLabel& summary() const { return *summary_; }
 
   // The shortest time between two repaints while data arrive.
@@ -60,10 +59,12 @@ class TrainingPanel : public QWidget {
   // Gives target a context menu and the Export button a submenu `name`, each
   // with "PNG..." and "CSV..." entries that ask for a file name and write it.
   void addExportActions(QWidget* target, const QString& name, const QString& fileStem,
-                        std::function<bool(const QString&)> writePng, std::function<bool(const QString&)> writeCsv);
-  // Asks for a file name and hands it to write; says so when writing fails.
+                        std::function<QString(const QString&)> writePng,
+                        std::function<QString(const QString&)> writeCsv);
+  // Asks for a file name and hands it to write, which returns "" or what went
+  // wrong; shows what went wrong in a warning.
   void exportTo(const QString& title, const QString& suggestedName, const QString& filter,
-                const std::function<bool(const QString&)>& write);
+                const std::function<QString(const QString&)>& write);
 
   SeriesChart* bitErrors_;
   SeriesChart* r2_;

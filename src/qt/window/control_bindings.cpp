@@ -8,7 +8,7 @@ namespace ham::qt {
 
 void EditBinding::setText(std::string_view text) {
   edit_.setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
-  if (pump_ != nullptr) pump_->tick();
+  if (liveRepaint_ != nullptr) liveRepaint_->tick();
 }
 
 void ProgressBinding::setRange(int min, int max) {
@@ -20,7 +20,7 @@ void ProgressBinding::setRange(int min, int max) {
 void ProgressBinding::stepBy(int delta) {
   const long long moved = static_cast<long long>(bar_.value()) + delta;
   bar_.setValue(static_cast<int>(std::clamp<long long>(moved, bar_.minimum(), bar_.maximum())));
-  if (pump_ != nullptr) pump_->tick();
+  if (liveRepaint_ != nullptr) liveRepaint_->tick();
 }
 
 }  // namespace ham::qt

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/state/engine_record.h"
-#include "ui/window/screen.h"
+#include "ui/screen/controls.h"
 
 namespace ham::qt {
 
@@ -24,29 +24,29 @@ class CheckBoxBinding final : public ham::CheckBox {
   QCheckBox& box_;
 };
 
-// An edit field the model writes to; each write ticks the pump (may be null).
+// An edit field the model writes to; each write ticks the live repaint (may be null).
 class EditBinding final : public ham::TextField {
  public:
-  EditBinding(QLineEdit& edit, LiveRepaint* pump) : edit_(edit), pump_(pump) {}
+  EditBinding(QLineEdit& edit, LiveRepaint* liveRepaint) : edit_(edit), liveRepaint_(liveRepaint) {}
   void setText(std::string_view text) override;
 
  private:
   QLineEdit& edit_;
-  LiveRepaint* pump_;
+  LiveRepaint* liveRepaint_;
 };
 
 // The progress bar: a position that stays within its range, moved by steps;
-// each step ticks the pump (may be null).
+// each step ticks the live repaint (may be null).
 class ProgressBinding final : public ham::ProgressBar {
  public:
-  ProgressBinding(QProgressBar& bar, LiveRepaint* pump) : bar_(bar), pump_(pump) {}
+  ProgressBinding(QProgressBar& bar, LiveRepaint* liveRepaint) : bar_(bar), liveRepaint_(liveRepaint) {}
   // Sets the range; the position is kept, moved into the range when outside.
   void setRange(int min, int max) override;
   void stepBy(int delta) override;
 
  private:
   QProgressBar& bar_;
-  LiveRepaint* pump_;
+  LiveRepaint* liveRepaint_;
 };
 
 }  // namespace ham::qt

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "ui/window/screen.h"
+#include "ui/screen/controls.h"
 
 namespace ham::qt {
 

@@ -4,7 +4,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "ui/window/check_boxes.h"
+#include "ui/screen/check_boxes.h"
 #include "ui/window/commands.h"
 
 namespace ham::qt {
@@ -62,7 +62,7 @@ QFont windowFont() {
   return font;
 }
 
-WindowControls buildWindowControls(QWidget& window, LiveRepaint* pump) {
+WindowControls buildWindowControls(QWidget& window, LiveRepaint* liveRepaint) {
   window.setWindowTitle(QString::fromLatin1(kWindowTitle));
   window.setFont(windowFont());
   window.move(0, 0);
@@ -84,7 +84,7 @@ WindowControls buildWindowControls(QWidget& window, LiveRepaint* pump) {
   c.button[6] = button(window, 6, {256, 296, 75, 25});
   c.button[7] = button(window, 7, {352, 296, 75, 25});
   c.button[8] = button(window, 8, {16, 344, 75, 25});
-  c.memo1 = new LogView(&window, pump);
+  c.memo1 = new LogView(&window, liveRepaint);
   c.memo1->setGeometry(kLogPaneGeometry);
   c.button[9] = button(window, 9, {304, 336, 75, 25});
   c.progressBar1 = new QProgressBar(&window);

@@ -34,8 +34,8 @@ inline const QRect kLogPaneGeometry{440, 16, 385, 353};
 // Creates every control as a child of window at its place, with its caption,
 // in tab order (a label grows beyond its designed size where the font needs
 // the room); sets the window's title, font, size and place. The log view
-// starts empty and ticks pump (may be null) on each line. Never fails.
-WindowControls buildWindowControls(QWidget& window, LiveRepaint* pump);
+// starts empty and ticks the live repaint (may be null) on each line. Never fails.
+WindowControls buildWindowControls(QWidget& window, LiveRepaint* liveRepaint);
 
 // The window's font: Tahoma 8 pt where installed, else the sans-serif face of
 // the system at 8 pt.

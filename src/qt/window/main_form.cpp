@@ -22,17 +22,17 @@ std::string programPath() {
 
 MainForm::MainForm(ham::ProcessList& processes, const DialogOverrides& overrides, QWidget* parent)
     : QWidget(parent),
-      controls_(buildWindowControls(*this, &pump_)),
-      edit1_(*controls_.edit1, &pump_),
-      edit2_(*controls_.edit2, &pump_),
-      progressBar1_(*controls_.progressBar1, &pump_),
+      controls_(buildWindowControls(*this, &liveRepaint_)),
+      edit1_(*controls_.edit1, &liveRepaint_),
+      edit2_(*controls_.edit2, &liveRepaint_),
+      progressBar1_(*controls_.progressBar1, &liveRepaint_),
       openDialog1_(this, QFileDialog::AcceptOpen),
       saveDialog1_(this, QFileDialog::AcceptSave),
       dialogs_(this, ham::applicationTitle(programPath())),
       model_(makeScreen(processes, overrides)),
       gate_(*this) {
-  pump_.setLogView(controls_.memo1);
-  pump_.setInputGate(&gate_);
+  liveRepaint_.setBeforeRepaint([view = controls_.memo1] { view->syncToStore(); });
+  liveRepaint_.setInputTaken([this] { return gate_.closed(); });
   if (parent != nullptr) setMinimumSize(kWindowWidth, kWindowHeight);
   connectButtons();
   model_.FormCreate();

@@ -12,7 +12,7 @@
 #include "qt/window/dialogs.h"
 #include "qt/window/layout.h"
 #include "ui/window/model.h"
-#include "ui/window/screen.h"
+#include "ui/screen/controls.h"
 
 namespace ham::qt {
 
@@ -67,7 +67,7 @@ class MainForm : public QWidget {
   void runGated(void (ham::TForm2::*click)());
   void setStopEnabled(bool enabled);
 
-  LiveRepaint pump_;
+  LiveRepaint liveRepaint_;
   WindowControls controls_;
   std::array<std::unique_ptr<CheckBoxBinding>, 17> checkBoxes_;
   EditBinding edit1_;

@@ -7,10 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/recall/bidirectional.h"
-#include "engine/analysis/capacity.h"
-#include "engine/analysis/noise_tolerance.h"
-
 namespace ham {
 
 struct CsvTable {
@@ -30,15 +26,5 @@ std::string csvReal(double value);
 
 // A truth value as 1 or 0.
 std::string csvFlag(bool value);
-
-// k,recalls,exact,exact_share,mean_bit_errors
-CsvTable noiseCsv(const std::vector<NoiseRow>& rows);
-
-// pairs,converged,presentations,exact_share
-CsvTable capacityCsv(const std::vector<CapacityRow>& rows);
-
-// rounds,settled,a,b: the pair as the digits 1 (above 0) and 0 of elements
-// 1..aLen and 1..bLen.
-CsvTable settleCsv(const SettleOutcome& outcome);
 
 }  // namespace ham

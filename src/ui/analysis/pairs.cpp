@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/files/number_reader.h"
+#include "engine/files/patterns.h"
 #include "output/errors.h"
 
 namespace ham {
@@ -30,6 +31,21 @@ PairList analysisPairs(const PatternSet& set, std::int32_t aLen, std::int32_t bL
     std::copy_n(set.pairs[k].b.begin() + 1, bLen, pairs[k].b.begin() + 1);
   }
   return pairs;
+}
+
+void requireTrainedMatrix() {
+  if (engine.aLen == 0) throw CommandError("nothing has been trained yet: Solve first");
+}
+
+PairList trainedPairs() {
+  requireTrainedMatrix();
+  return analysisPairs(activePatternSet(), engine.aLen, engine.bLen);
+}
+
+Vector scaledBoxRow(const PatternRow& row) {
+  Vector v{};
+  for (std::size_t i = 1; i < row.size(); ++i) v[i] = scaledPatternValue(row[i]);
+  return v;
 }
 
 }  // namespace ham

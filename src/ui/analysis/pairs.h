@@ -1,11 +1,13 @@
-// The pairs an analysis works on: the active pattern set as the engine would
-// read it from the pattern files that Solve writes.
+// The pairs and patterns an analysis works on: the active pattern set as the
+// engine would read it from the pattern files that Solve writes, and the
+// boxes' patterns as the engine reads them.
 #pragma once
 
 #include <cstdint>
 
-#include "engine/training/quiet_run.h"
+#include "engine/analysis/quiet_run.h"
 #include "ui/pairs/pattern_set.h"
+#include "ui/pairs/pattern_table.h"
 
 namespace ham {
 
@@ -16,5 +18,17 @@ namespace ham {
 // or one that spreads the pattern over fewer lines of the file than the
 // side's (the files hold at most 16 values a line).
 PairList analysisPairs(const PatternSet& set, std::int32_t aLen, std::int32_t bLen);
+
+// Raises CommandError when no run has set the lengths of the matrix (A Len 0).
+void requireTrainedMatrix();
+
+// The active set's pairs as the trained matrix's lengths read them
+// (analysisPairs with aLen and bLen of `engine`). Raises CommandError when
+// nothing has been trained or as analysisPairs does.
+PairList trainedPairs();
+
+// A row of the boxes (eight elements and the parity) as the engine reads a
+// pattern of the window's files: each value scaled by unity.
+Vector scaledBoxRow(const PatternRow& row);
 
 }  // namespace ham

@@ -8,6 +8,7 @@
 #include "output/errors.h"
 #include "ui/analysis/pairs.h"
 #include "ui/pairs/pattern_set.h"
+#include "ui/files/text_lines.h"
 #include "ui/files/whole_file.h"
 #include "ui/processes/workers.h"
 
@@ -95,6 +96,29 @@ CsvTable sweepCsv(const SweepGrid& grid, const std::vector<SweepResult>& results
     table.rows.push_back(std::move(row));
   }
   return table;
+}
+
+std::string sweepRequestProblem(const SweepRequest& request) {
+  if (request.gridPath.empty()) return "name the grid file of the sweep";
+  if (request.workers < 1) return "a sweep needs 1 worker process or more, not " + std::to_string(request.workers);
+  return "";
+}
+
+AnalysisOutcome runSweepRequest(const SweepRequest& request, AnalysisProgress* progress) {
+  if (const std::string problem = sweepRequestProblem(request); !problem.empty()) throw CommandError(problem);
+  const SweepInput input = readSweepInput(request.gridPath);
+  const std::vector<SweepResult> results = runSweep(input.setup, input.grid, input.pairs, request.workers, progress);
+  AnalysisOutcome outcome;
+  outcome.table = sweepCsv(input.grid, results);
+  outcome.chartTitle = "Sweep of " + counted(results.size(), "setting");
+  outcome.xLabel = "setting (grid row)";
+  outcome.yLabel = "presentations";
+  PlotLine presentations{"presentations", {}};
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    if (results[i].fault.empty()) presentations.points.emplace_back(i + 1.0, results[i].training.presentations);
+  }
+  outcome.lines = {presentations};
+  return outcome;
 }
 
 }  // namespace ham

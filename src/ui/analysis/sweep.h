@@ -1,14 +1,15 @@
-// A parameter sweep: the current pairs trained once for every setting of a
-// grid, each in a quiet run, the settings spread over worker processes.
+// A parameter sweep as the window and the runner ask for it ("sweep"): the
+// current pairs trained once for every setting of a grid, each in a quiet
+// run, the settings spread over worker processes.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/analysis/progress.h"
-#include "engine/training/quiet_run.h"
+#include "engine/analysis/quiet_run.h"
 #include "engine/files/setup.h"
-#include "ui/analysis/csv_table.h"
+#include "ui/analysis/outcome.h"
 #include "ui/analysis/sweep_grid.h"
 
 namespace ham {
@@ -47,5 +48,23 @@ std::vector<SweepResult> runSweep(const RunSetup& base, const SweepGrid& grid, c
 // one row a setting, its fields as the grid has them. A run that faulted has
 // the text of its error under converged and the other four fields empty.
 CsvTable sweepCsv(const SweepGrid& grid, const std::vector<SweepResult>& results);
+
+// A sweep as asked for: the grid file and how many worker processes share
+// its settings.
+struct SweepRequest {
+  std::string gridPath;
+  int workers = 1;
+};
+
+// What is wrong with request, "" when it can run: a grid file must be named
+// and at least 1 worker asked for.
+std::string sweepRequestProblem(const SweepRequest& request);
+
+// The sweep of the request's grid (readSweepInput, runSweep) as sweepCsv, and
+// a chart of the presentations each setting took over its grid row (settings
+// whose run faulted have no point). Raises CommandError with
+// sweepRequestProblem's text or as readSweepInput and runSweep do;
+// AnalysisStopped on a stop.
+AnalysisOutcome runSweepRequest(const SweepRequest& request, AnalysisProgress* progress);
 
 }  // namespace ham

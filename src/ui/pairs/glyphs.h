@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "ui/window/check_boxes.h"
+#include "ui/screen/check_boxes.h"
 
 namespace ham {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "ui/pairs/pattern_table.h"
-#include "ui/window/screen.h"
+#include "ui/screen/controls.h"
 
 namespace ham {
 

@@ -1,7 +1,7 @@
 #include "ui/pairs/pattern_table.h"
 
 #include "output/formats.h"
-#include "ui/window/check_boxes.h"
+#include "ui/screen/check_boxes.h"
 
 namespace ham {
 

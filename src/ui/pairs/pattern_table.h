@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "ui/window/screen.h"
+#include "ui/screen/controls.h"
 
 namespace ham {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "output/stop.h"
-#include "ui/window/dialog_boxes.h"
+#include "ui/screen/dialog_boxes.h"
 
 namespace ham {
 

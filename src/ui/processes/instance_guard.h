@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/window/screen.h"
+#include "ui/screen/controls.h"
 
 namespace ham {
 

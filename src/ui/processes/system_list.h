@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "ui/window/screen.h"
+#include "ui/screen/controls.h"
 
 namespace ham {
 

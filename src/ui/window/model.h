@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ui/pairs/pattern_set.h"
-#include "ui/window/screen.h"
+#include "ui/screen/controls.h"
 
 namespace ham {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/training/run_observer.h"
+#include "engine/state/run_observer.h"
 
 namespace ham {
 

@@ -1,4 +1,4 @@
-#include "app/runner/screen.h"
+#include "app/runner/stdio_screen.h"
 
 #include <algorithm>
 #include <cstdio>

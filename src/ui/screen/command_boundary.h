@@ -8,7 +8,7 @@
 
 #include "output/errors.h"
 #include "output/text_file.h"
-#include "ui/window/screen.h"
+#include "ui/screen/controls.h"
 
 namespace ham {
 

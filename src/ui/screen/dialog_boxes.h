@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "ui/window/screen.h"
+#include "ui/screen/controls.h"
 
 namespace ham {
 

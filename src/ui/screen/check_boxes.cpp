@@ -1,4 +1,4 @@
-#include "ui/window/check_boxes.h"
+#include "ui/screen/check_boxes.h"
 
 namespace ham {
 namespace {

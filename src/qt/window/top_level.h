@@ -22,14 +22,11 @@ class AppWindow : public QMainWindow {
   explicit AppWindow(ham::ProcessList& processes, const DialogOverrides& overrides = {});
 
   MainForm& form() { return *form_; }
-  TrainingPanel& trainingPanel() { return *trainingPanel_; }
   QPushButton& stopButton() { return *stopButton_; }
 
   QMenu* fileMenu() const { return fileMenu_; }
   QMenu* editMenu() const { return editMenu_; }
-  QMenu* runMenu() const { return runMenu_; }
   QMenu* analysisMenu() const { return analysisMenu_; }
-  QMenu* viewMenu() const { return viewMenu_; }
 
   // Docks panel in area under title; the View menu gets an action that shows
   // and hides it. The window owns the panel.

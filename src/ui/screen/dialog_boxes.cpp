@@ -1,4 +1,4 @@
-#include "ui/window/dialog_boxes.h"
+#include "ui/screen/dialog_boxes.h"
 
 #include "output/text_file.h"
 

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/runner/exit_status.h"
 #include "ui/window/run_curve.h"
-#include "ui/window/screen.h"
+#include "ui/screen/controls.h"
 
 namespace ham {
 
@@ -86,10 +87,6 @@ class StderrDialogs : public Dialogs {
 
 // Flushes stdout, then writes text and a line feed to stderr.
 void writeStderrLine(StdoutLog& out, const std::string& text);
-
-// The runner's exit status when the single-instance guard ends it, so that a
-// batch does not take the cut-short run for a finished one.
-inline constexpr int kGuardExitCode = 3;
 
 // Every control of the runner's window, wired into one Screen.
 class RunnerScreen {

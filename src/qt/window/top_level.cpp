@@ -1,11 +1,10 @@
-#include "qt/window/app_window.h"
+#include "qt/window/top_level.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QStatusBar>
 
 #include "output/stop.h"
-#include "qt/analysis/menu.h"
 #include "ui/window/commands.h"
 
 namespace ham::qt {
@@ -24,7 +23,6 @@ AppWindow::AppWindow(ham::ProcessList& processes, const DialogOverrides& overrid
   setDockOptions(AnimatedDocks | AllowTabbedDocks | AllowNestedDocks);
   addPanel(trainingPanel_, tr("Training"), Qt::RightDockWidgetArea);
   addRunControls();
-  installAnalysisMenu(*this);
   runWatch_.showMatrix();
 }
 

@@ -1,4 +1,4 @@
-#include "engine/training/quiet_run.h"
+#include "engine/analysis/quiet_run.h"
 
 #include "engine/math/arithmetic.h"
 #include "engine/training/learning_steps.h"

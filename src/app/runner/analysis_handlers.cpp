@@ -1,0 +1,138 @@
+#include "app/runner/analysis_handlers.h"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+#include "ui/analysis/capacity.h"
+#include "ui/analysis/noise.h"
+#include "ui/analysis/recall.h"
+#include "ui/analysis/settle.h"
+#include "ui/analysis/sweep.h"
+#include "ui/files/whole_file.h"
+#include "ui/processes/workers.h"
+#include "ui/screen/command_boundary.h"
+
+namespace ham {
+namespace {
+
+// The word as a number of type T; nullopt when it is not one, whole.
+template <typename T>
+std::optional<T> number(std::string_view word) {
+  T value{};
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  return value;
+}
+
+bool misfit(const ScriptLine& line, std::string& problem) {
+  problem = "usage: " + std::string(line.usage);
+  return false;
+}
+
+void printTable(StdoutLog& out, const CsvTable& table) {
+  out.appendLine(csvLine(table.header));
+  for (const std::vector<std::string>& row : table.rows) out.appendLine(csvLine(row));
+}
+
+// Runs the analysis inside the window's error boundary.
+template <typename Analysis>
+void runAnalysis(Runner& runner, Analysis&& analysis) {
+  if (!runCommand(runner.screen.screen(), analysis)) runner.status.analysisFailed();
+}
+
+// noise/noiseb K [SAMPLES SEED]; nullopt when the words do not fit.
+std::optional<NoiseRequest> noiseRequest(const std::vector<std::string_view>& words) {
+  if (words.size() != 2 && words.size() != 4) return std::nullopt;
+  NoiseRequest request;
+  request.direction = words[0] == "noise" ? RecallDirection::AToB : RecallDirection::BToA;
+  const auto k = number<std::int32_t>(words[1]);
+  if (!k) return std::nullopt;
+  request.maxFlips = *k;
+  if (words.size() == 4) {
+    const auto samples = number<std::int64_t>(words[2]);
+    const auto seed = number<std::uint64_t>(words[3]);
+    if (!samples || !seed) return std::nullopt;
+    request.samples = *samples;
+    request.seed = *seed;
+  }
+  return request;
+}
+
+// capacity MAXP STEP DENSITY SEED; nullopt when the words do not fit.
+std::optional<CapacityRequest> capacityRequest(const std::vector<std::string_view>& words) {
+  if (words.size() != 5) return std::nullopt;
+  const auto maxPairs = number<std::int32_t>(words[1]);
+  const auto step = number<std::int32_t>(words[2]);
+  const auto density = number<double>(words[3]);
+  const auto seed = number<std::uint64_t>(words[4]);
+  if (!maxPairs || !step || !density || !seed) return std::nullopt;
+  return CapacityRequest{*maxPairs, *step, *density, *seed};
+}
+
+// sweep GRID OUT with "-j N" anywhere after the command; the OUT path goes
+// to out.
+std::optional<SweepRequest> sweepRequest(const std::vector<std::string_view>& words, std::string& out) {
+  SweepRequest request;
+  request.workers = defaultWorkerCount();
+  std::vector<std::string_view> paths;
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    if (words[i] != "-j") {
+      paths.push_back(words[i]);
+      continue;
+    }
+    const auto workers = i + 1 < words.size() ? number<int>(words[++i]) : std::nullopt;
+    if (!workers) return std::nullopt;
+    request.workers = *workers;
+  }
+  if (paths.size() != 2) return std::nullopt;
+  request.gridPath = paths[0];
+  out = paths[1];
+  return request;
+}
+
+}  // namespace
+
+bool recallAFromBoxes(const ScriptLine& line, Runner& runner, std::string& problem) {
+  if (line.words.size() != 1) return misfit(line, problem);
+  runAnalysis(runner, [&] {
+    const PatternRow a = recallAFromB(runner.screen.screen());
+    std::string digits;
+    for (std::size_t i = 1; i <= 8; ++i) digits += a[i] > 0 ? '1' : '0';
+    runner.screen.out.appendLine("recallb A=" + digits);
+  });
+  return true;
+}
+
+bool settleBoxes(const ScriptLine& line, Runner& runner, std::string& problem) {
+  if (line.words.size() != 1) return misfit(line, problem);
+  runAnalysis(runner, [&] { printTable(runner.screen.out, runSettle(runner.screen.screen()).table); });
+  return true;
+}
+
+bool noiseTolerance(const ScriptLine& line, Runner& runner, std::string& problem) {
+  const std::optional<NoiseRequest> request = noiseRequest(line.words);
+  if (!request || !noiseRequestProblem(*request).empty()) return misfit(line, problem);
+  runAnalysis(runner, [&] { printTable(runner.screen.out, runNoise(*request, nullptr).table); });
+  return true;
+}
+
+bool capacity(const ScriptLine& line, Runner& runner, std::string& problem) {
+  const std::optional<CapacityRequest> request = capacityRequest(line.words);
+  if (!request || !capacityRequestProblem(*request).empty()) return misfit(line, problem);
+  runAnalysis(runner, [&] { printTable(runner.screen.out, runCapacity(*request, nullptr).table); });
+  return true;
+}
+
+bool sweep(const ScriptLine& line, Runner& runner, std::string& problem) {
+  std::string out;
+  const std::optional<SweepRequest> request = sweepRequest(line.words, out);
+  if (!request || !sweepRequestProblem(*request).empty()) return misfit(line, problem);
+  runAnalysis(runner, [&] {
+    const std::string failure = writeFileAtomically(out, csvText(runSweepRequest(*request, nullptr).table));
+    if (!failure.empty()) throw CommandError(failure);
+  });
+  return true;
+}
+
+}  // namespace ham

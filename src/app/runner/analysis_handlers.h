@@ -1,0 +1,29 @@
+// The runner's analysis commands: "recallb", "settle", "noise K [SAMPLES
+// SEED]", "noiseb K [SAMPLES SEED]", "capacity MAXP STEP DENSITY SEED" and
+// "sweep GRID.csv OUT.csv [-j N]". Each checks its request as the window
+// does, prints its table as CSV on stdout (sweep writes OUT.csv instead) and
+// changes nothing in the window's engine.
+//
+// Words that do not fit the command, or a request the analysis refuses, give
+// the problem "usage: USAGE" (the script then stops). An analysis that
+// cannot run (no pairs, nothing trained, a bad setup file or grid, a
+// floating-point fault, an OUT file that cannot be written) gives the error
+// report on stderr and marks the exit status (analysisFailed); the script
+// goes on.
+#pragma once
+
+#include "app/runner/script_line.h"
+
+namespace ham {
+
+// "recallb": Recall A from B, then "recallb A=xxxxxxxx", the A boxes it
+// leaves (the digits of elements 1..8, the order of the A boxes).
+bool recallAFromBoxes(const ScriptLine& line, Runner& runner, std::string& problem);
+
+bool settleBoxes(const ScriptLine& line, Runner& runner, std::string& problem);
+// noise from A to B for "noise", from B to A for "noiseb".
+bool noiseTolerance(const ScriptLine& line, Runner& runner, std::string& problem);
+bool capacity(const ScriptLine& line, Runner& runner, std::string& problem);
+bool sweep(const ScriptLine& line, Runner& runner, std::string& problem);
+
+}  // namespace ham

@@ -1,0 +1,61 @@
+#include "app/runner/command_table.h"
+
+#include <vector>
+
+#include "app/runner/analysis_handlers.h"
+#include "app/runner/pairs_handlers.h"
+#include "app/runner/window_handlers.h"
+#include "ui/window/commands.h"
+
+namespace ham {
+namespace {
+
+// The usage line of a window button: Save Matrix and Load Matrix take the
+// path that answers their dialog.
+std::string_view buttonUsage(const WindowCommand& button) {
+  if (button.button == 10) return "save [PATH]";
+  if (button.button == 11) return "load [PATH]";
+  return button.scriptWord;
+}
+
+std::vector<RunnerCommand> buildTable() {
+  std::vector<RunnerCommand> table{
+      {"tick", "tick C...", tickBoxes},
+      {"untick", "untick C...", untickBoxes},
+  };
+  for (const WindowCommand& button : windowCommands()) table.push_back({button.scriptWord, buttonUsage(button), clickButton});
+  const RunnerCommand rest[] = {
+      {"show", "show", showWindow},
+      {"savepairs", "savepairs PATH", savePairs},
+      {"loadpairs", "loadpairs PATH", loadPairs},
+      {"pairs", "pairs", printPairs},
+      {"row", "row K", clickRow},
+      {"stopafter", "stopafter N", stopAfter},
+      {"curve", "curve", printCurve},
+      {"recallb", "recallb", recallAFromBoxes},
+      {"settle", "settle", settleBoxes},
+      {"noise", "noise K [SAMPLES SEED]", noiseTolerance},
+      {"noiseb", "noiseb K [SAMPLES SEED]", noiseTolerance},
+      {"capacity", "capacity MAXP STEP DENSITY SEED", capacity},
+      {"sweep", "sweep GRID.csv OUT.csv [-j N]", sweep},
+      {"predictbits", "predictbits BITS", predictBits},
+  };
+  table.insert(table.end(), std::begin(rest), std::end(rest));
+  return table;
+}
+
+}  // namespace
+
+std::span<const RunnerCommand> runnerCommands() {
+  static const std::vector<RunnerCommand> table = buildTable();
+  return table;
+}
+
+const RunnerCommand* runnerCommand(std::string_view word) {
+  for (const RunnerCommand& command : runnerCommands()) {
+    if (command.word == word) return &command;
+  }
+  return nullptr;
+}
+
+}  // namespace ham

@@ -1,0 +1,40 @@
+// What a runner command is given: one script line split into words, and the
+// runner it drives.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/runner/exit_status.h"
+#include "app/runner/stdio_screen.h"
+#include "ui/window/model.h"
+
+namespace ham {
+
+struct ScriptLine {
+  std::vector<std::string_view> words;  // words[0] is the command
+  std::string_view rest;                // the text after the command, without blanks around it
+  std::string_view usage;               // the command's usage line, from the command table
+};
+
+// The window a script drives and the exit status it builds up.
+struct Runner {
+  RunnerScreen& screen;
+  TForm2& form;
+  ExitStatus& status;
+};
+
+// A command's handler: runs line on runner. Returns false with the reason in
+// problem when the line does not fit the command (the script then stops).
+using CommandHandler = bool (*)(const ScriptLine& line, Runner& runner, std::string& problem);
+
+// For a command that takes no words after it: false with the problem
+// "unexpected text after \"WORD\"" when line has some.
+inline bool takesNoWords(const ScriptLine& line, std::string& problem) {
+  if (line.words.size() == 1) return true;
+  problem = "unexpected text after \"" + std::string(line.words[0]) + "\"";
+  return false;
+}
+
+}  // namespace ham

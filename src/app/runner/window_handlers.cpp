@@ -1,0 +1,123 @@
+#include "app/runner/window_handlers.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/files/number_reader.h"
+#include "engine/state/engine_record.h"
+#include "output/formats.h"
+#include "ui/files/text_lines.h"
+#include "ui/screen/check_boxes.h"
+#include "ui/window/commands.h"
+
+namespace ham {
+namespace {
+
+bool setBoxes(const ScriptLine& line, Runner& runner, bool ticked, std::string& problem) {
+  std::vector<int> boxes;
+  for (std::size_t i = 1; i < line.words.size(); ++i) {
+    const int n = boxWithCaption(line.words[i]);
+    if (n == 0) {
+      problem = "unknown check box \"" + std::string(line.words[i]) + "\"";
+      return false;
+    }
+    boxes.push_back(n);
+  }
+  for (const int n : boxes) runner.screen.box[n].setChecked(ticked);
+  return true;
+}
+
+// The boxes of one side in the order they stand on the window, each ticked
+// ('1') or clear ('0').
+std::string boxStates(const RunnerScreen& screen, PatternSide side) {
+  std::string states;
+  for (int row = 0; row < kBoxesPerSide; ++row) states += screen.box[boxInRow(side, row)].checked() ? '1' : '0';
+  return states;
+}
+
+}  // namespace
+
+bool tickBoxes(const ScriptLine& line, Runner& runner, std::string& problem) {
+  return setBoxes(line, runner, true, problem);
+}
+
+bool untickBoxes(const ScriptLine& line, Runner& runner, std::string& problem) {
+  return setBoxes(line, runner, false, problem);
+}
+
+bool clickButton(const ScriptLine& line, Runner& runner, std::string& problem) {
+  const WindowCommand* button = commandWithScriptWord(line.words[0]);
+  if (button->button == 10 || button->button == 11) {
+    ScriptedFileDialog& dialog = button->button == 10 ? runner.screen.saveDialog1 : runner.screen.openDialog1;
+    dialog.setAnswer(line.rest.empty() ? std::nullopt : std::optional<std::string>(line.rest));
+  } else if (!takesNoWords(line, problem)) {
+    return false;
+  }
+  (runner.form.*button->click)();
+  return true;
+}
+
+bool showWindow(const ScriptLine& line, Runner& runner, std::string& problem) {
+  if (!takesNoWords(line, problem)) return false;
+  const RunnerScreen& screen = runner.screen;
+  std::string text = "boxes A=" + boxStates(screen, PatternSide::A) + " B=" + boxStates(screen, PatternSide::B) +
+                     " index=[" + screen.edit1.text() + "] r2=[" + screen.edit2.text() + "] progress=";
+  text += intText(screen.progressBar1.position()).view();
+  runner.screen.out.appendLine(text);
+  return true;
+}
+
+bool printCurve(const ScriptLine& line, Runner& runner, std::string& problem) {
+  if (!takesNoWords(line, problem)) return false;
+  const std::string csv = curveCsv(runner.screen.curve);
+  for (std::size_t start = 0, end; start < csv.size(); start = end + 1) {
+    end = csv.find('\n', start);
+    runner.screen.out.appendLine(std::string_view(csv).substr(start, end - start));
+  }
+  return true;
+}
+
+bool clickRow(const ScriptLine& line, Runner& runner, std::string& problem) {
+  std::int32_t k = 0;
+  if (!parseDigits(line.rest, k)) {
+    problem = "\"row\" needs a row number, not \"" + std::string(line.rest) + "\"";
+    return false;
+  }
+  runner.form.rowClick(k);
+  return true;
+}
+
+bool stopAfter(const ScriptLine& line, Runner&, std::string& problem) {
+  std::int32_t n = 0;
+  if (line.words.size() != 2 || !parseInteger(line.words[1], n) || n < 1) {
+    problem = "stopafter needs one whole number of 1 or more";
+    return false;
+  }
+  engine.stopAfter = n;
+  return true;
+}
+
+bool predictBits(const ScriptLine& line, Runner& runner, std::string& problem) {
+  PatternElements a{};
+  std::int32_t length = 0;
+  for (const char ch : line.rest) {
+    if (ch == '/') continue;
+    if ((ch != '0' && ch != '1') || length == kMaxPatternLength) {
+      problem = "\"predictbits\" needs up to 128 digits 0 and 1, not \"" + std::string(line.rest) + "\"";
+      return false;
+    }
+    a[static_cast<std::size_t>(++length)] = ch - '0';
+  }
+  if (length == 0) {
+    problem = "\"predictbits\" needs the A pattern's digits";
+    return false;
+  }
+  PatternElements b{};
+  if (!runner.form.predictPattern(a, length, b)) return true;
+  std::string bits = "recalled ";
+  for (std::int32_t i = 1; i <= engine.bLen; ++i) bits += b[static_cast<std::size_t>(i)] > 0 ? '1' : '0';
+  runner.screen.out.appendLine(bits);
+  return true;
+}
+
+}  // namespace ham

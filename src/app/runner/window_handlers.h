@@ -1,0 +1,42 @@
+// The runner's commands on the window's own controls: the check boxes, the
+// buttons, the pair table's rows, what the window shows, and the bitmap
+// Predict.
+#pragma once
+
+#include "app/runner/script_line.h"
+
+namespace ham {
+
+// "tick C..." / "untick C...": ticks or clears the boxes captioned C; an
+// unknown caption changes no box.
+bool tickBoxes(const ScriptLine& line, Runner& runner, std::string& problem);
+bool untickBoxes(const ScriptLine& line, Runner& runner, std::string& problem);
+
+// A button of the window's command table, by its script word. Save Matrix
+// and Load Matrix take the rest of the line as the path that answers their
+// dialog (none: cancelled); the other buttons take no words.
+bool clickButton(const ScriptLine& line, Runner& runner, std::string& problem);
+
+// "show": the line "boxes A=xxxxxxxx B=xxxxxxxx index=[EDIT1] r2=[EDIT2]
+// progress=N", the boxes of each side in the order they stand.
+bool showWindow(const ScriptLine& line, Runner& runner, std::string& problem);
+
+// "curve": the last run's series as CSV, a line each.
+bool printCurve(const ScriptLine& line, Runner& runner, std::string& problem);
+
+// "row K": makes row K current as a click on it does (TForm2::rowClick); a K
+// that is no row in use changes nothing. K must be a whole number.
+bool clickRow(const ScriptLine& line, Runner& runner, std::string& problem);
+
+// "stopafter N": the next Solve stops at the end of presentation N (1 or
+// more), as a Stop pressed then would.
+bool stopAfter(const ScriptLine& line, Runner& runner, std::string& problem);
+
+// "predictbits BITS": the A pattern's elements as the digits 0 and 1,
+// element 1 first, optionally split into grid rows by "/". Recalls its B
+// pattern (TForm2::predictPattern) and prints "recalled BITS" with the B Len
+// recalled elements; after an error report it prints nothing more. BITS
+// must hold only 0, 1 and "/", and 1 to 128 elements.
+bool predictBits(const ScriptLine& line, Runner& runner, std::string& problem);
+
+}  // namespace ham

@@ -1,0 +1,20 @@
+#include "qt/desktop/assembly.h"
+
+#include "qt/analysis/menu.h"
+#include "qt/setup/dialog.h"
+
+namespace ham::qt {
+
+DesktopWindow assembleDesktopWindow(ham::ProcessList& processes, const QString& autosavePath,
+                                    const DialogOverrides& overrides, PairsDialogs* pairsDialogs) {
+  DesktopWindow desktop;
+  desktop.window = std::make_unique<AppWindow>(processes, overrides);
+  AppWindow& window = *desktop.window;
+  desktop.pairs = new PairsController(window, autosavePath, pairsDialogs);
+  desktop.bitmaps = &addBitmapPanel(window, desktop.pairs->table());
+  addSetupCommand(window);
+  installAnalysisMenu(window);
+  return desktop;
+}
+
+}  // namespace ham::qt

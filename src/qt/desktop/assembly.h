@@ -1,0 +1,29 @@
+// The desktop program's whole window, put together in one place for the
+// program and the screenshot tool: the main window with its Training panel
+// and Stop, the pair table with the File menu's pattern-set commands and the
+// autosave, the Bitmap panel, Edit > Setup... and the Analysis menu.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "qt/pairs/bitmap_panel.h"
+#include "qt/pairs/controller.h"
+#include "qt/window/top_level.h"
+
+namespace ham::qt {
+
+struct DesktopWindow {
+  std::unique_ptr<AppWindow> window;
+  PairsController* pairs = nullptr;  // owned by window
+  BitmapPanel* bitmaps = nullptr;    // owned by window
+};
+
+// Builds the whole window over processes (which must outlive it), keeping
+// the pairs' autosave at autosavePath. overrides and pairsDialogs, when given,
+// stand in for the Qt dialogs and must outlive the window. The window is not
+// shown yet and the autosave's pairs are not offered yet (offerRestore).
+DesktopWindow assembleDesktopWindow(ham::ProcessList& processes, const QString& autosavePath,
+                                    const DialogOverrides& overrides = {}, PairsDialogs* pairsDialogs = nullptr);
+
+}  // namespace ham::qt

@@ -1,0 +1,21 @@
+// Settling: the A boxes' pattern sent back and forth through the trained
+// matrix until it stops changing, as the runner's "settle" asks for it.
+#pragma once
+
+#include "engine/recall/bidirectional.h"
+#include "ui/analysis/outcome.h"
+#include "ui/screen/controls.h"
+
+namespace ham {
+
+// rounds,settled,a,b: the pair as the digits 1 (above 0) and 0 of elements
+// 1..aLen and 1..bLen.
+CsvTable settleCsv(const SettleOutcome& outcome);
+
+// The A boxes' pattern (eight elements and its parity, scaled by unity)
+// settled between the two sides (settle), as a one-row table (settleCsv) and
+// no chart. Raises CommandError when nothing has been trained, FloatError as
+// the kernels do.
+AnalysisOutcome runSettle(const Screen& screen);
+
+}  // namespace ham

@@ -14,8 +14,8 @@
 #include "engine/training/run.h"
 #include "output/log_channel.h"
 #include "output/text_file.h"
-#include "ui/pairs/pattern_file_writer.h"
 #include "ui/analysis/sweep.h"
+#include "ui/pairs/pattern_file_writer.h"
 
 namespace fs = std::filesystem;
 using namespace ham;

@@ -20,13 +20,13 @@
 #include <vector>
 
 #include "engine/state/engine_record.h"
-#include "qt/window/top_level.h"
 #include "qt/log/view.h"
+#include "qt/window/top_level.h"
 #include "resident_memory.h"
 #include "run_support.h"
-#include "ui/screen/check_boxes.h"
 #include "ui/pairs/pattern_table.h"
 #include "ui/processes/system_list.h"
+#include "ui/screen/check_boxes.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <random>
 
-#include "engine/state/engine_record.h"
 #include "engine/math/kernel_paths.h"
 #include "engine/math/kernels.h"
+#include "engine/state/engine_record.h"
 #include "engine/training/presentation_step.h"
 #include "output/log_channel.h"
 #include "output/stop.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/state/engine_record.h"
 #include "engine/files/patterns.h"
+#include "engine/state/engine_record.h"
 #include "fuzz_frame.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/state/engine_record.h"
 #include "engine/files/setup.h"
+#include "engine/state/engine_record.h"
 #include "fuzz_frame.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

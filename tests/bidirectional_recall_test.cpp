@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/recall/bidirectional.h"
-#include "engine/math/kernels.h"
+#include "engine/analysis/bidirectional_recall.h"
 #include "engine/analysis/noise_tolerance.h"
+#include "engine/math/kernels.h"
 #include "engine_fixtures.h"
 #include "output/errors.h"
 #include "ui/analysis/noise.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/setup.h"
 #include "engine/state/engine_record.h"
 #include "output/stop.h"
-#include "engine/files/setup.h"
 #include "test_support.h"
 
 namespace ham {

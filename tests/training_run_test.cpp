@@ -9,10 +9,10 @@
 
 #include "engine/recall/prediction.h"
 #include "engine/training/run.h"
-#include "ui/window/run_curve.h"
 #include "output/errors.h"
 #include "output/formats.h"
 #include "test_support.h"
+#include "ui/window/run_curve.h"
 
 namespace ham {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "fake_dialogs.h"
 #include "test_support.h"
-#include "ui/window/model.h"
 #include "ui/pairs/pattern_table.h"
+#include "ui/window/model.h"
 
 namespace ham::test {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/runner/exit_status.h"
-#include "ui/window/run_curve.h"
 #include "ui/screen/controls.h"
+#include "ui/window/run_curve.h"
 
 namespace ham {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/analysis/noise_tolerance.h"
-#include "engine/state/saved_engine.h"
 #include "engine/analysis/seeded_random.h"
+#include "engine/state/saved_engine.h"
 
 namespace ham {
 namespace {

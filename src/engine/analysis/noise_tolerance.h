@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/analysis/bidirectional_recall.h"
 #include "engine/analysis/progress.h"
-#include "engine/recall/bidirectional.h"
 #include "engine/analysis/quiet_run.h"
 
 namespace ham {

@@ -1,10 +1,10 @@
 #include "engine/analysis/quiet_run.h"
 
-#include "engine/math/arithmetic.h"
-#include "engine/training/learning_steps.h"
 #include "engine/files/patterns.h"
-#include "engine/training/presentation_step.h"
+#include "engine/math/arithmetic.h"
 #include "engine/state/run_mode.h"
+#include "engine/training/learning_steps.h"
+#include "engine/training/presentation_step.h"
 #include "output/discard.h"
 
 namespace ham {

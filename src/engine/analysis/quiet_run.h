@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/analysis/progress.h"
-#include "engine/state/engine_record.h"
 #include "engine/files/setup.h"
+#include "engine/state/engine_record.h"
 
 namespace ham {
 

@@ -1,7 +1,7 @@
 #include "engine/recall/prediction.h"
 
-#include "engine/state/engine_record.h"
 #include "engine/math/kernels.h"
+#include "engine/state/engine_record.h"
 #include "engine/training/reports.h"
 #include "output/log_channel.h"
 

@@ -1,8 +1,8 @@
 #include "engine/training/learning_steps.h"
 
 #include "engine/math/arithmetic.h"
-#include "engine/state/engine_record.h"
 #include "engine/math/kernels.h"
+#include "engine/state/engine_record.h"
 #include "engine/state/run_mode.h"
 
 namespace ham {

@@ -4,8 +4,8 @@
 
 #include "engine/math/arithmetic.h"
 #include "engine/math/kernels.h"
-#include "engine/training/reports.h"
 #include "engine/state/run_mode.h"
+#include "engine/training/reports.h"
 #include "output/discard.h"
 #include "output/formats.h"
 #include "output/log_channel.h"

@@ -5,14 +5,14 @@
 #include <exception>
 #include <utility>
 
+#include "engine/files/patterns.h"
+#include "engine/files/setup.h"
 #include "engine/math/arithmetic.h"
 #include "engine/state/engine_record.h"
+#include "engine/state/run_mode.h"
 #include "engine/training/learning_steps.h"
-#include "engine/files/patterns.h"
 #include "engine/training/presentation_step.h"
 #include "engine/training/reports.h"
-#include "engine/state/run_mode.h"
-#include "engine/files/setup.h"
 #include "output/formats.h"
 #include "output/log_channel.h"
 #include "output/report_sink.h"

@@ -6,7 +6,7 @@
 #include <QComboBox>
 #include <QSpinBox>
 
-#include "engine/recall/bidirectional.h"
+#include "engine/analysis/bidirectional_recall.h"
 #include "qt/analysis/dialog_frame.h"
 
 namespace ham::qt {

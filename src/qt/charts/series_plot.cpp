@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "qt/charts/paint.h"
 #include "qt/charts/export.h"
+#include "qt/charts/paint.h"
 
 namespace ham::qt {
 namespace {

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "qt/window/top_level.h"
 #include "qt/pairs/bitmap_grid.h"
 #include "qt/pairs/table_view.h"
+#include "qt/window/top_level.h"
 #include "ui/window/model.h"
 
 namespace ham::qt {

@@ -7,11 +7,11 @@
 #include <exception>
 #include <utility>
 
+#include "ui/files/text_lines.h"
 #include "ui/pairs/autosave.h"
 #include "ui/pairs/pattern_file_import.h"
 #include "ui/pairs/pattern_file_writer.h"
 #include "ui/pairs/pattern_set_file.h"
-#include "ui/files/text_lines.h"
 
 namespace ham::qt {
 namespace {

@@ -8,9 +8,9 @@
 #include <QString>
 #include <memory>
 
-#include "qt/window/top_level.h"
-#include "qt/pairs/table_view.h"
 #include "qt/pairs/file_dialogs.h"
+#include "qt/pairs/table_view.h"
+#include "qt/window/top_level.h"
 #include "ui/pairs/pattern_set.h"
 #include "ui/screen/controls.h"
 

@@ -6,8 +6,8 @@
 #include <QShowEvent>
 #include <algorithm>
 
-#include "output/errors.h"
 #include "engine/training/run.h"
+#include "output/errors.h"
 #include "output/stop.h"
 #include "ui/window/commands.h"
 

@@ -6,13 +6,13 @@
 #include <array>
 #include <memory>
 
-#include "qt/window/control_bindings.h"
-#include "qt/window/input_gate.h"
 #include "qt/log/live_repaint.h"
+#include "qt/window/control_bindings.h"
 #include "qt/window/dialogs.h"
+#include "qt/window/input_gate.h"
 #include "qt/window/layout.h"
-#include "ui/window/model.h"
 #include "ui/screen/controls.h"
+#include "ui/window/model.h"
 
 namespace ham::qt {
 

@@ -9,9 +9,9 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "qt/window/main_form.h"
-#include "qt/training/run_watch.h"
 #include "qt/training/panel.h"
+#include "qt/training/run_watch.h"
+#include "qt/window/main_form.h"
 
 namespace ham::qt {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/recall/bidirectional.h"
+#include "engine/analysis/bidirectional_recall.h"
 #include "ui/analysis/pairs.h"
 
 namespace ham {

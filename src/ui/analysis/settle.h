@@ -2,7 +2,7 @@
 // matrix until it stops changing, as the runner's "settle" asks for it.
 #pragma once
 
-#include "engine/recall/bidirectional.h"
+#include "engine/analysis/bidirectional_recall.h"
 #include "ui/analysis/outcome.h"
 #include "ui/screen/controls.h"
 

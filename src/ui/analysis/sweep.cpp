@@ -7,9 +7,9 @@
 #include "engine/state/saved_engine.h"
 #include "output/errors.h"
 #include "ui/analysis/pairs.h"
-#include "ui/pairs/pattern_set.h"
 #include "ui/files/text_lines.h"
 #include "ui/files/whole_file.h"
+#include "ui/pairs/pattern_set.h"
 #include "ui/processes/workers.h"
 
 namespace ham {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/state/engine_record.h"
 #include "engine/recall/prediction.h"
+#include "engine/state/engine_record.h"
 #include "output/errors.h"
 
 namespace ham {

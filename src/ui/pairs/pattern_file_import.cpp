@@ -6,8 +6,8 @@
 
 #include "engine/files/number_reader.h"
 #include "engine/files/patterns.h"
-#include "ui/files/whole_file.h"
 #include "ui/files/text_lines.h"
+#include "ui/files/whole_file.h"
 
 namespace ham {
 namespace {

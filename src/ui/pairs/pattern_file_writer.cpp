@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/state/engine_record.h"
 #include "engine/files/number_reader.h"
 #include "engine/files/patterns.h"
+#include "engine/state/engine_record.h"
 #include "output/formats.h"
 
 namespace ham {

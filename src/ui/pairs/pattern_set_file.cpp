@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/files/whole_file.h"
 #include "ui/files/text_lines.h"
+#include "ui/files/whole_file.h"
 
 namespace ham {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/window/matrix_file.h"
 
-#include "engine/state/engine_record.h"
 #include "engine/files/number_reader.h"
+#include "engine/state/engine_record.h"
 #include "engine/training/reports.h"
 #include "output/formats.h"
 

@@ -2,21 +2,21 @@
 
 #include <string>
 
-#include "engine/recall/prediction.h"
 #include "engine/files/setup.h"
+#include "engine/recall/prediction.h"
 #include "engine/training/run.h"
 #include "output/formats.h"
 #include "output/log_channel.h"
 #include "output/stop.h"
 #include "ui/pairs/bitmap_predict.h"
-#include "ui/screen/command_boundary.h"
-#include "ui/screen/dialog_boxes.h"
-#include "ui/processes/instance_guard.h"
-#include "ui/window/matrix_file.h"
 #include "ui/pairs/pattern_file_writer.h"
 #include "ui/pairs/pattern_table.h"
+#include "ui/processes/instance_guard.h"
+#include "ui/screen/command_boundary.h"
+#include "ui/screen/dialog_boxes.h"
 #include "ui/setup/form.h"
 #include "ui/setup/lengths.h"
+#include "ui/window/matrix_file.h"
 
 namespace ham {
 

@@ -1,4 +1,4 @@
-#include "engine/recall/bidirectional.h"
+#include "engine/analysis/bidirectional_recall.h"
 
 #include <algorithm>
 

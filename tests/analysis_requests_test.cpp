@@ -44,7 +44,7 @@ TEST(AnalysisRequests, CapacityNeedsAStepUpToItsMaximumAndAShare) {
 
 TEST(AnalysisRequests, SweepNeedsAGridAndAWorker) {
   EXPECT_EQ(sweepRequestProblem({"grid.csv", 1}), "");
-  EXPECT_EQ(sweepRequestProblem({"", 2}), "name the grid file of the sweep");
+  EXPECT_EQ(sweepRequestProblem({"", 2}), "Choose a grid file");
   EXPECT_EQ(sweepRequestProblem({"grid.csv", 0}), "a sweep needs 1 worker process or more, not 0");
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot.png (the main window after a short session),
 # docs/noise.png (that session's noise tolerance window),
-# docs/training-run.png (three seconds into a long run) and docs/letters.png
-# (the letters set trained, with the Bitmap panel), under a virtual X
+# docs/training-run.png (three seconds into a long run), docs/letters.png
+# (the letters set trained, with the Bitmap panel), docs/guide.png (the User
+# Guide) and docs/tooltip.png (the tool tip of Solve), under a virtual X
 # server. Installs missing Debian packages first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,6 +20,10 @@ output="$PWD/docs/screenshot.png"
 noise="$PWD/docs/noise.png"
 (cd "$work" && xvfb-run -a -s "-screen 0 1600x900x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$output" "$noise")
 echo "wrote $output and $noise"
+for scene in guide tooltip; do
+  (cd "$work" && xvfb-run -a -s "-screen 0 1600x900x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$OLDPWD/docs/$scene.png" "$scene")
+  echo "wrote docs/$scene.png"
+done
 
 # The long run: MAX Presentations 4000000 in run mode 2 (far longer than the
 # three seconds before the screenshot), in a folder of its own.

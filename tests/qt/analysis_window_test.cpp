@@ -14,6 +14,7 @@
 #include "qt/analysis/capacity_dialog.h"
 #include "qt/analysis/noise_dialog.h"
 #include "qt/analysis/sweep_dialog.h"
+#include "qt/charts/export.h"
 #include "qt/desktop/assembly.h"
 #include "qt_test_support.h"
 #include "ui/analysis/noise.h"
@@ -116,11 +117,13 @@ class AnalysisWindowTest : public QObject {
     QCOMPARE(dialog.chart().series()[0].points.front(), QPointF(0, 1.0));  // every pair exact unflipped
 
     request.direction = RecallDirection::AToB;
+    dialog.show();  // exported as the user sees it, laid out
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.exportCsv(QStringLiteral("noise.csv")), QString());
     QCOMPARE(fileText(QStringLiteral("noise.csv")), csvText(noiseCsv(noiseTable(trainedPairs(), request, nullptr))));
     QCOMPARE(dialog.exportPng(QStringLiteral("noise.png")), QString());
     const QImage png(QStringLiteral("noise.png"));
-    QCOMPARE(png.size(), dialog.chart().size());
+    QCOMPARE(png.size(), dialog.chart().size() * kPngScale);
     QCOMPARE(png.pixelColor(1, 1), QColor(Qt::white));
   }
 

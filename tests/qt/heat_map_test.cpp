@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "qt/charts/export.h"
 #include "qt/charts/heat_map.h"
 #include "qt_test_support.h"
 
@@ -91,7 +92,7 @@ class HeatMapTest : public QObject {
 
     const QString png = folder_.filePath(QStringLiteral("matrix.png"));
     QCOMPARE(map.exportPng(png), QString());
-    QCOMPARE(QImage(png).size(), QSize(320, 240));
+    QCOMPARE(QImage(png).size(), QSize(320, 240) * kPngScale);
     const QString nowhere = folder_.filePath(QStringLiteral("no folder/matrix.csv"));
     QCOMPARE(map.exportCsv(nowhere), nowhere + QStringLiteral(": cannot write (No such file or directory)"));
   }

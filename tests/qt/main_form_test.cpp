@@ -183,7 +183,8 @@ class MainFormTest : public QObject {
     QCOMPARE(child.readAllStandardOutput(), boxes);
   }
 
-  // A command's error reaches the critical box titled after the program.
+  // A command's error reaches the critical box titled with the program's
+  // display name.
   void anErrorReachesTheCriticalBox() {
     SingleCopy processes;
     AnswerDialog openDialog;
@@ -194,8 +195,7 @@ class MainFormTest : public QObject {
     test::onNextModal([&](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
       QVERIFY(box != nullptr);
-      const std::string program = QCoreApplication::applicationFilePath().toStdString();
-      QCOMPARE(box->windowTitle().toStdString(), applicationTitle(program));
+      QCOMPARE(box->windowTitle(), QStringLiteral("HAM Pattern Associator"));
       QCOMPARE(box->text(), QStringLiteral("File not found."));
       QCOMPARE(box->icon(), QMessageBox::Critical);
       QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));

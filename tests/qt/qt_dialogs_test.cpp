@@ -84,21 +84,30 @@ class QtDialogsTest : public QObject {
     QCOMPARE(dialogs.inputBox("Please Select a File", "For Save Matrix", ""), std::string());
   }
 
+  // An open dialog also offers every file; a save dialog adds the filter's
+  // extension to a name typed without one.
   void fileDialogTakesAnyNameWithoutQuestions_data() {
     QTest::addColumn<int>("mode");
-    QTest::newRow("open") << static_cast<int>(QFileDialog::AcceptOpen);
-    QTest::newRow("save") << static_cast<int>(QFileDialog::AcceptSave);
+    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("open") << static_cast<int>(QFileDialog::AcceptOpen)
+                          << QStringList{QStringLiteral("Matrix (*.wmat1)"), QStringLiteral("All files (*)")}
+                          << QString();
+    QTest::newRow("save") << static_cast<int>(QFileDialog::AcceptSave)
+                          << QStringList{QStringLiteral("Matrix (*.wmat1)")} << QStringLiteral("wmat1");
   }
   void fileDialogTakesAnyNameWithoutQuestions() {
     QFETCH(int, mode);
+    QFETCH(QStringList, filters);
+    QFETCH(QString, suffix);
     QTemporaryDir folder;
     const QString chosen = folder.filePath(QStringLiteral("no such file"));
     QtFileDialog dialog(nullptr, static_cast<QFileDialog::AcceptMode>(mode));
     test::onNextModal([&](QWidget* modal) {
       auto* files = qobject_cast<QFileDialog*>(modal);
       QVERIFY(files != nullptr);
-      QCOMPARE(files->nameFilters(), QStringList{QStringLiteral("Matrix (*.wmat1)")});
-      QCOMPARE(files->defaultSuffix(), QString());
+      QCOMPARE(files->nameFilters(), filters);
+      QCOMPARE(files->defaultSuffix(), suffix);
       QVERIFY(files->testOption(QFileDialog::DontConfirmOverwrite));
       QCOMPARE(files->fileMode(), QFileDialog::AnyFile);
       files->selectFile(chosen);
@@ -106,7 +115,7 @@ class QtDialogsTest : public QObject {
     });
     std::string fileName;
     QVERIFY(dialog.execute("Matrix(*.wmat1)|*.wmat1", fileName));
-    QCOMPARE(QString::fromStdString(fileName), chosen);
+    QCOMPARE(QString::fromStdString(fileName), suffix.isEmpty() ? chosen : chosen + QLatin1Char('.') + suffix);
 
     test::onNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     QVERIFY(!dialog.execute("Matrix(*.wmat1)|*.wmat1", fileName));

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "qt/charts/export.h"
 #include "qt/charts/series_plot.h"
 #include "qt_test_support.h"
 
@@ -57,12 +58,14 @@ class SeriesChartTest : public QObject {
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     const QImage plain = chart.grab().toImage();
+    const QString plainPath = folder_.filePath(QStringLiteral("plain.png"));
+    QCOMPARE(chart.exportPng(plainPath), QString());
 
     QTest::mouseMove(&chart, {screenX(chart, 25), static_cast<int>(chart.frame().plot.center().y())});
     QVERIFY(chart.grab().toImage() != plain);
     const QString path = folder_.filePath(QStringLiteral("hover.png"));
     QCOMPARE(chart.exportPng(path), QString());
-    QCOMPARE(QImage(path).convertToFormat(plain.format()), plain);
+    QCOMPARE(QImage(path), QImage(plainPath));
     QVERIFY(chart.grab().toImage() != plain);
   }
 
@@ -85,7 +88,7 @@ class SeriesChartTest : public QObject {
     QCOMPARE(bitErrors.exportPng(png), QString());
     const QImage image(png);
     QVERIFY(!image.isNull());
-    QCOMPARE(image.size(), QSize(360, 200));
+    QCOMPARE(image.size(), QSize(360, 200) * kPngScale);
 
     const QString nowhere = folder_.filePath(QStringLiteral("no folder/chart"));
     QCOMPARE(bitErrors.exportPng(nowhere + QStringLiteral(".png")), nowhere + QStringLiteral(".png: cannot write"));

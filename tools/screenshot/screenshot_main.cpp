@@ -5,13 +5,18 @@
 // - with "long-run": the window three seconds into a run of fourteen pairs
 //   that never converges, charts and heat map live, then stopped.
 // - with a pattern-set file: that set loaded and trained, row 18 shown in the
-//   Bitmap panel, two of its A pixels flipped and its B predicted.
-// Usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs], run in a folder holding the
-// setup file, normally under Xvfb through tools/screenshot.sh.
+//   Bitmap panel, two of its A pixels flipped and its B predicted;
+// - with "guide": the User Guide window of the Help menu;
+// - with "tooltip": the window with the tool tip of Solve showing.
+// Usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs | guide | tooltip], run in a folder
+// holding the setup file, normally under Xvfb through tools/screenshot.sh.
 #include <QApplication>
+#include <QMenu>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QThread>
+#include <QToolTip>
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
@@ -29,8 +34,8 @@ void tick(const ham::qt::WindowControls& c, std::initializer_list<int> boxes, bo
 }
 
 bool grab(QWidget& window, const char* path) {
-  const QPixmap shot = window.screen()->grabWindow(0, 0, 0, window.frameGeometry().width(),
-                                                   window.frameGeometry().height());
+  const QRect frame = window.frameGeometry();
+  const QPixmap shot = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
   if (shot.save(QString::fromLocal8Bit(path))) return true;
   std::fprintf(stderr, "cannot write %s\n", path);
   return false;
@@ -92,13 +97,41 @@ int lettersShot(ham::qt::AppWindow& window, ham::qt::PairTableView& table, ham::
   return grab(window, output) ? 0 : 1;
 }
 
+// Lets the window system draw what was just shown.
+void settle() {
+  for (int i = 0; i < 20; ++i) {
+    QApplication::processEvents();
+    QThread::msleep(10);
+  }
+}
+
+// Help > User Guide, captured.
+int guideShot(ham::qt::AppWindow& window, const char* output) {
+  for (QAction* action : window.helpMenu()->actions()) {
+    if (action->text() == QStringLiteral("&User Guide")) action->trigger();
+  }
+  auto* guide = window.findChild<QDialog*>(QStringLiteral("userGuide"));
+  if (guide == nullptr) return 1;
+  guide->move(40, 40);
+  settle();
+  return grab(*guide, output) ? 0 : 1;
+}
+
+// The tool tip of Solve over the window, captured.
+int toolTipShot(ham::qt::AppWindow& window, const char* output) {
+  QPushButton* solve = window.form().controls().button[6];
+  QToolTip::showText(solve->mapToGlobal(QPoint(solve->width() / 2, solve->height())), solve->toolTip(), solve);
+  settle();
+  return grab(window, output) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const bool longRunScene = argc == 3 && std::string(argv[2]) == "long-run";
   if (argc != 2 && argc != 3) {
-    std::fputs("usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs]\n", stderr);
+    std::fputs("usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs | guide | tooltip]\n", stderr);
     return 2;
   }
   const std::unique_ptr<ham::ProcessList> processes = ham::makeSystemProcessList();
@@ -114,6 +147,8 @@ int main(int argc, char** argv) {
     window.resize(1180, 760);
     return lettersShot(window, desktop.pairs->table(), *desktop.bitmaps, argv[2], argv[1]);
   }
+  if (argc == 3 && std::string(argv[2]) == "guide") return guideShot(window, argv[1]);
+  if (argc == 3 && std::string(argv[2]) == "tooltip") return toolTipShot(window, argv[1]);
   window.resize(1500, 600);
   const ham::qt::WindowControls& c = window.form().controls();
 

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QSplitter>
@@ -12,6 +11,7 @@
 #include "output/errors.h"
 #include "qt/charts/export.h"
 #include "qt/charts/paint.h"
+#include "qt/files/path_dialog.h"
 
 namespace ham::qt {
 
@@ -80,6 +80,7 @@ AnalysisDialog::AnalysisDialog(const QString& title, QWidget* parent)
 
 void AnalysisDialog::run() {
   if (running_) return;
+  showResult({});  // the last run's rows go, so they cannot be taken for this one's
   setRunning(true);
   stopRequested_ = false;
   progress_->setValue(0);
@@ -152,12 +153,12 @@ void AnalysisDialog::showExport(const QString& path, const QString& failure) {
 }
 
 void AnalysisDialog::askCsvPath() {
-  const QString path = QFileDialog::getSaveFileName(this, tr("Export CSV"), QString(), tr("CSV (*.csv)"));
+  const QString path = askSavePath(this, tr("Export CSV"), QString(), tr("CSV (*.csv)"), QStringLiteral("csv"));
   if (!path.isEmpty()) showExport(path, exportCsv(path));
 }
 
 void AnalysisDialog::askPngPath() {
-  const QString path = QFileDialog::getSaveFileName(this, tr("Export PNG"), QString(), tr("PNG image (*.png)"));
+  const QString path = askSavePath(this, tr("Export PNG"), QString(), tr("PNG image (*.png)"), QStringLiteral("png"));
   if (!path.isEmpty()) showExport(path, exportPng(path));
 }
 

@@ -1,9 +1,9 @@
 #include "qt/analysis/sweep_dialog.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "qt/files/path_dialog.h"
 #include "ui/analysis/sweep.h"
 #include "ui/processes/workers.h"
 
@@ -20,7 +20,7 @@ SweepDialog::SweepDialog(QWidget* parent)
   settings().addRow(tr("Grid (CSV: beta, limit, option, unity, max):"), gridRow);
   settings().addRow(tr("Worker processes:"), workers_);
   connect(browse, &QPushButton::clicked, this, [this] {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Sweep grid"), QString(), tr("CSV (*.csv);;All (*)"));
+    const QString path = askOpenPath(this, tr("Sweep grid"), tr("CSV (*.csv)"));
     if (!path.isEmpty()) gridPath_->setText(path);
   });
 }

@@ -12,7 +12,11 @@ QString exportTextFile(const QString& path, std::string_view text) {
 }
 
 QString exportWidgetPng(QWidget& widget, const QString& path) {
-  if (widget.grab().save(path, "PNG")) return QString();
+  QPixmap picture(widget.size() * kPngScale);
+  picture.setDevicePixelRatio(kPngScale);
+  picture.fill(widget.palette().base().color());
+  widget.render(&picture);
+  if (picture.save(path, "PNG")) return QString();
   return QObject::tr("%1: cannot write").arg(path);
 }
 

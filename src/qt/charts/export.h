@@ -14,8 +14,12 @@ namespace ham::qt {
 // part. Returns "" or "PATH: cannot write (REASON)".
 QString exportTextFile(const QString& path, std::string_view text);
 
-// Draws widget at its size (hidden or not) and saves that as a PNG file at
-// path. Returns "" or "PATH: cannot write".
+// How many pixels of a PNG export stand for one on the screen: a picture
+// twice the widget's size is sharp in a report.
+inline constexpr int kPngScale = 2;
+
+// Draws widget (hidden or not) at kPngScale times its size and saves that as
+// a PNG file at path. Returns "" or "PATH: cannot write".
 QString exportWidgetPng(QWidget& widget, const QString& path);
 
 }  // namespace ham::qt

@@ -1,12 +1,16 @@
 #include "qt/desktop/assembly.h"
 
+#include <QApplication>
+
 #include "qt/analysis/menu.h"
+#include "qt/help/menu.h"
 #include "qt/setup/dialog.h"
 
 namespace ham::qt {
 
 DesktopWindow assembleDesktopWindow(ham::ProcessList& processes, const QString& autosavePath,
                                     const DialogOverrides& overrides, PairsDialogs* pairsDialogs) {
+  QApplication::setApplicationDisplayName(QString::fromLatin1(kWindowTitle));
   DesktopWindow desktop;
   desktop.window = std::make_unique<AppWindow>(processes, overrides);
   AppWindow& window = *desktop.window;
@@ -14,6 +18,7 @@ DesktopWindow assembleDesktopWindow(ham::ProcessList& processes, const QString& 
   desktop.bitmaps = &addBitmapPanel(window, desktop.pairs->table());
   addSetupCommand(window);
   installAnalysisMenu(window);
+  installHelpMenu(window);
   return desktop;
 }
 

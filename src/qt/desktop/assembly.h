@@ -1,7 +1,8 @@
 // The desktop program's whole window, put together in one place for the
 // program and the screenshot tool: the main window with its Training panel
 // and Stop, the pair table with the File menu's pattern-set commands and the
-// autosave, the Bitmap panel, Edit > Setup... and the Analysis menu.
+// autosave, the Bitmap panel, Edit > Setup..., the Analysis menu and the
+// Help menu.
 #pragma once
 
 #include <QString>
@@ -19,8 +20,9 @@ struct DesktopWindow {
   BitmapPanel* bitmaps = nullptr;    // owned by window
 };
 
-// Builds the whole window over processes (which must outlive it), keeping
-// the pairs' autosave at autosavePath. overrides and pairsDialogs, when given,
+// Makes the program's display name the application's, so that it stands in
+// every window title, and builds the whole window over processes (which must
+// outlive it), keeping the pairs' autosave at autosavePath. overrides and pairsDialogs, when given,
 // stand in for the Qt dialogs and must outlive the window. The window is not
 // shown yet and the autosave's pairs are not offered yet (offerRestore).
 DesktopWindow assembleDesktopWindow(ham::ProcessList& processes, const QString& autosavePath,

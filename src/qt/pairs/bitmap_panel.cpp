@@ -25,6 +25,9 @@ BitmapPanel::BitmapPanel(PairTableView& table, ham::TForm2& form, QWidget* paren
   layout->addWidget(caption_);
   layout->addLayout(grids, 1);
   layout->addWidget(predictButton_);
+  aGrid_->setToolTip(tr("The A pattern of the chosen pair: click a cell to flip it, drag to paint"));
+  bGrid_->setToolTip(tr("The B pattern of the chosen pair, or the one Predict B from A recalled"));
+  predictButton_->setToolTip(tr("Recall the B pattern for the A grid through the trained matrix, as Predict does"));
   connect(predictButton_, &QPushButton::clicked, this, [this] { predict(); });
   connect(table.selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <exception>
 #include <utility>
 
@@ -88,7 +89,8 @@ void PairsController::tableChanged(ham::TableChange change) {
 
 void PairsController::savePairs() {
   const QString path = dialogs_.choosePath(PairsDialogs::Choice::SavePairs);
-  if (!path.isEmpty()) warned(ham::writePatternSetFile(local(path), ham::activePatternSet()));
+  if (path.isEmpty() || warned(ham::writePatternSetFile(local(path), ham::activePatternSet()))) return;
+  window_.statusBar()->showMessage(tr("Wrote the pairs to %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void PairsController::loadPairs() {
@@ -118,7 +120,11 @@ void PairsController::exportPatternFiles() {
     ham::writePatternFiles(ham::activePatternSet(), a, b);
   } catch (const std::exception& error) {
     warned(a + ", " + b + ": cannot write (" + error.what() + ")");
+    return;
   }
+  window_.statusBar()->showMessage(tr("Wrote %1 and %2 to %3")
+                                       .arg(QLatin1String(ham::kAPatternFileName), QLatin1String(ham::kBPatternFileName),
+                                            QDir::toNativeSeparators(folder)));
 }
 
 void PairsController::install(ham::PatternSet set) {

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "qt/files/path_dialog.h"
 #include "qt/window/dialogs.h"
 #include "qt/window/layout.h"
 #include "ui/pairs/pattern_file_writer.h"
@@ -29,8 +30,7 @@ QString QtPairsDialogs::choosePath(Choice choice) {
   QFileDialog dialog(parent_, save ? QStringLiteral("Save Pairs") : QStringLiteral("Load Pairs"));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setNameFilter(qtNameFilter(ham::kPatternSetFileFilter));
-  if (save) dialog.setDefaultSuffix(QStringLiteral("pairs"));
+  prepareFileDialog(dialog, qtNameFilter(ham::kPatternSetFileFilter), defaultSuffix(ham::kPatternSetFileFilter));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
 }

@@ -18,6 +18,7 @@ PairTableView::PairTableView(QWidget* parent) : QTableView(parent), model_(new P
   verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setMinimumWidth(sizeHint().width());
+  setToolTip(tr("The pairs in use, A and B as the boxes stand; click a row or use the arrow keys to show it"));
   connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
     if (!syncing_ && current.isValid() && rowChosen_) rowChosen_(current.row() + 1);
   });

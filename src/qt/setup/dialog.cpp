@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <filesystem>
 #include <vector>
@@ -95,12 +96,36 @@ void SetupDialog::accept() {
   QDialog::accept();
 }
 
+QString setupFileProblem(const std::string& path) {
+  ham::SetupForm form = ham::defaultSetupForm();
+  const std::vector<std::string> problems = ham::readSetupForm(path, form);
+  return problems.empty() ? QString() : latin1(problems.front());
+}
+
 void addSetupCommand(AppWindow& window) {
+  auto* offer = new QPushButton(QObject::tr("Setup..."));
+  offer->setToolTip(QObject::tr("Correct or create the setup file (Edit > Setup...)"));
+  window.statusBar()->insertPermanentWidget(0, offer);
+  // Names the setup file's problem in the status line, with the offer to
+  // mend it; says nothing once there is none.
+  const auto check = [&window, offer](bool afterDialog) {
+    const QString problem = setupFileProblem(ham::kSetupFileName);
+    offer->setVisible(!problem.isEmpty());
+    if (!problem.isEmpty()) {
+      window.statusBar()->showMessage(QObject::tr("%1. Edit > Setup... can mend it.").arg(problem));
+    } else if (afterDialog) {
+      window.statusBar()->clearMessage();
+    }
+  };
   QAction* action = window.editMenu()->addAction(QObject::tr("&Setup..."));
-  QObject::connect(action, &QAction::triggered, &window, [&window] {
+  QObject::connect(action, &QAction::triggered, &window, [&window, check] {
     SetupDialog dialog(ham::kSetupFileName, &window);
     dialog.exec();
+    check(true);
   });
+  QObject::connect(offer, &QPushButton::clicked, action, &QAction::trigger);
+  QObject::connect(window.form().controls().button[6], &QPushButton::clicked, &window, [check] { check(false); });
+  check(false);
 }
 
 }  // namespace ham::qt

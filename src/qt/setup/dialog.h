@@ -39,8 +39,16 @@ class SetupDialog final : public QDialog {
   std::array<QLabel*, ham::kSetupValueCount> problems_{};
 };
 
+// The first problem of the setup file at path as the setup form reads it
+// ("morv100gSetup.dat:3: A Len: \"9x\" is not a whole number", or that it
+// cannot be read), "" when it reads as nine valid values.
+QString setupFileProblem(const std::string& path);
+
 // Adds Edit > Setup... to window: the dialog on the working folder's setup
-// file.
+// file. While that file has a problem, the status line names it and a
+// Setup... button beside Stop opens the dialog: checked now, after every
+// Solve (which reports a bad value only as the engine does) and after the
+// dialog closes. Nothing of this ends the program.
 void addSetupCommand(AppWindow& window);
 
 }  // namespace ham::qt

@@ -2,13 +2,15 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "qt/charts/paint.h"
+#include "qt/files/path_dialog.h"
 
 namespace ham::qt {
 
@@ -36,6 +38,11 @@ TrainingPanel::TrainingPanel(QWidget* parent)
     r2_->setLogX(log);
   });
   exportButton_->setText(tr("Export"));
+  exportButton_->setToolTip(tr("Save a chart or the heat map as a PNG picture or its data as CSV"));
+  bitErrors_->setToolTip(tr("Wrong B elements over all pairs, per presentation: 0 when every pair recalls"));
+  r2_->setToolTip(tr("R2 of each presentation: 1 when every recalled B pattern is the stored one"));
+  heatMap_->setToolTip(tr("The weight matrix: A index down, B index across, blue below 0, red above"));
+  summary_->setToolTip(tr("The run so far"));
   exportButton_->setPopupMode(QToolButton::InstantPopup);
   exportButton_->setMenu(new QMenu(exportButton_));
 
@@ -122,11 +129,13 @@ void TrainingPanel::addExportActions(QWidget* target, const QString& name, const
                                      std::function<QString(const QString&)> writeCsv) {
   auto* png = new QAction(tr("Export PNG..."), target);
   connect(png, &QAction::triggered, this, [this, name, fileStem, writePng = std::move(writePng)] {
-    exportTo(tr("Export %1 as PNG").arg(name), fileStem + QStringLiteral(".png"), tr("PNG images (*.png)"), writePng);
+    exportTo(tr("Export %1 as PNG").arg(name), fileStem + QStringLiteral(".png"), tr("PNG images (*.png)"),
+             QStringLiteral("png"), writePng);
   });
   auto* csv = new QAction(tr("Export CSV..."), target);
   connect(csv, &QAction::triggered, this, [this, name, fileStem, writeCsv = std::move(writeCsv)] {
-    exportTo(tr("Export %1 as CSV").arg(name), fileStem + QStringLiteral(".csv"), tr("CSV files (*.csv)"), writeCsv);
+    exportTo(tr("Export %1 as CSV").arg(name), fileStem + QStringLiteral(".csv"), tr("CSV files (*.csv)"),
+             QStringLiteral("csv"), writeCsv);
   });
   target->addActions({png, csv});
   target->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -134,11 +143,15 @@ void TrainingPanel::addExportActions(QWidget* target, const QString& name, const
 }
 
 void TrainingPanel::exportTo(const QString& title, const QString& suggestedName, const QString& filter,
-                             const std::function<QString(const QString&)>& write) {
-  const QString path = QFileDialog::getSaveFileName(this, title, QDir::current().filePath(suggestedName), filter);
+                             const QString& suffix, const std::function<QString(const QString&)>& write) {
+  const QString path = askSavePath(this, title, QDir::current().filePath(suggestedName), filter, suffix);
   if (path.isEmpty()) return;
   const QString failure = write(path);
-  if (!failure.isEmpty()) QMessageBox::warning(this, title, failure);
+  if (!failure.isEmpty()) {
+    QMessageBox::warning(this, title, failure);
+  } else if (auto* mainWindow = qobject_cast<QMainWindow*>(window())) {
+    mainWindow->statusBar()->showMessage(tr("Wrote %1").arg(QDir::toNativeSeparators(path)));
+  }
 }
 
 }  // namespace ham::qt

@@ -61,9 +61,10 @@ class TrainingPanel : public QWidget {
   void addExportActions(QWidget* target, const QString& name, const QString& fileStem,
                         std::function<QString(const QString&)> writePng,
                         std::function<QString(const QString&)> writeCsv);
-  // Asks for a file name and hands it to write, which returns "" or what went
-  // wrong; shows what went wrong in a warning.
-  void exportTo(const QString& title, const QString& suggestedName, const QString& filter,
+  // Asks for a file name (suffix added when none is typed) and hands it to
+  // write, which returns "" or what went wrong; shows what went wrong in a
+  // warning, or what it wrote in the main window's status line.
+  void exportTo(const QString& title, const QString& suggestedName, const QString& filter, const QString& suffix,
                 const std::function<QString(const QString&)>& write);
 
   SeriesChart* bitErrors_;

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "qt/files/path_dialog.h"
+
 namespace ham::qt {
 namespace {
 
@@ -28,12 +30,17 @@ QString qtNameFilter(std::string_view filter) {
   return filters.join(QStringLiteral(";;"));
 }
 
+QString defaultSuffix(std::string_view filter) {
+  const QString patterns = latin1(filter).section(QLatin1Char('|'), 1, 1).section(QLatin1Char(';'), 0, 0).trimmed();
+  return patterns.startsWith(QStringLiteral("*.")) ? patterns.mid(2) : QString();
+}
+
 bool QtFileDialog::execute(const std::string& filter, std::string& fileName) {
   QFileDialog dialog(parent_);
   dialog.setAcceptMode(mode_);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.setNameFilter(qtNameFilter(filter));
+  prepareFileDialog(dialog, qtNameFilter(filter), defaultSuffix(filter));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   fileName = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
   return true;
@@ -53,8 +60,8 @@ void QtDialogs::messageBox(const std::string& text) {
   box.exec();
 }
 
-void QtDialogs::errorReport(const std::string& title, const std::string& text) {
-  QMessageBox box(QMessageBox::Critical, latin1(title), latin1(text), QMessageBox::Ok, parent_);
+void QtDialogs::errorReport(const std::string& /*title*/, const std::string& text) {
+  QMessageBox box(QMessageBox::Critical, latin1(applicationTitle_), latin1(text), QMessageBox::Ok, parent_);
   box.exec();
 }
 

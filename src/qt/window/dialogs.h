@@ -17,8 +17,14 @@ namespace ham::qt {
 // replaced by the pattern. A description without a pattern keeps "*".
 QString qtNameFilter(std::string_view filter);
 
-// An open or save dialog: no default extension, no question before replacing
-// a file, no check that the chosen file exists.
+// The extension of filter's first pattern ("Matrix(*.wmat1)|*.wmat1" gives
+// "wmat1"), "" when it has none.
+QString defaultSuffix(std::string_view filter);
+
+// An open or save dialog: a save dialog adds the filter's extension to a
+// name typed without one, an open dialog also offers "All files (*)"
+// (prepareFileDialog); no question before replacing a file, no check that
+// the chosen file exists.
 class QtFileDialog final : public ham::FileDialog {
  public:
   QtFileDialog(QWidget* parent, QFileDialog::AcceptMode mode) : parent_(parent), mode_(mode) {}
@@ -30,8 +36,10 @@ class QtFileDialog final : public ham::FileDialog {
 };
 
 // The input box, the message box and the error report, over parent. The
-// message box carries the application title; the input box returns its text
-// when confirmed, the text it was given when cancelled.
+// message box and the error report carry the application's title (the
+// program's display name), whatever title the model asks for; the input box
+// carries its own title and returns its text when confirmed, the text it was
+// given when cancelled.
 class QtDialogs final : public ham::Dialogs {
  public:
   QtDialogs(QWidget* parent, std::string applicationTitle)

@@ -30,10 +30,26 @@ QLabel* label(QWidget& window, const char* caption, Place at) {
 }
 
 // Button n at its place, with the caption of its command.
+// text as a tool tip that wraps at the tool tip's width (as rich text).
+QString wrapped(const QString& text) { return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>"); }
+
 QPushButton* button(QWidget& window, int n, Place at) {
-  auto* control = new QPushButton(latin1(ham::windowCommand(n).caption), &window);
+  const ham::WindowCommand& command = ham::windowCommand(n);
+  auto* control = new QPushButton(latin1(command.caption), &window);
+  control->setToolTip(wrapped(latin1(command.toolTip)));
   place(*control, at);
   return control;
+}
+
+// What check box n carries: its element of its side, and for the B boxes
+// the order in which they carry them.
+QString checkBoxToolTip(int n) {
+  const bool a = ham::sideOfBox(n) == ham::PatternSide::A;
+  const int element = (n - 1) % ham::kBoxesPerSide + 1;
+  const QString carries = QObject::tr("Element %1 of the %2 pattern").arg(element).arg(a ? 'A' : 'B');
+  if (a) return carries;
+  return carries + QObject::tr(". The B boxes carry elements 1, 2, 4, 5, 6, 7, 8, 3 from top to bottom: "
+                               "B8 carries element 3, as pattern-set files and the log write it");
 }
 
 // Check box n in its side's column, in the row of its caption.
@@ -41,6 +57,7 @@ QCheckBox* checkBox(QWidget& window, int n) {
   const int left = ham::sideOfBox(n) == ham::PatternSide::A ? 32 : 136;
   const int top = 56 + 24 * ham::rowOfBox(n);
   auto* control = new QCheckBox(latin1(ham::checkBoxCaption(n)), &window);
+  control->setToolTip(wrapped(checkBoxToolTip(n)));
   place(*control, {left, top, 97, 17});
   return control;
 }
@@ -84,14 +101,19 @@ WindowControls buildWindowControls(QWidget& window, LiveRepaint* liveRepaint) {
   c.button[6] = button(window, 6, {256, 296, 75, 25});
   c.button[7] = button(window, 7, {352, 296, 75, 25});
   c.button[8] = button(window, 8, {16, 344, 75, 25});
+  c.edit1->setToolTip(QObject::tr("Current Idx: the row of the pair shown in the boxes"));
+  c.edit2->setToolTip(QObject::tr("R2 Correlation of the last presentation: 1.000 when every pair recalls"));
   c.memo1 = new LogView(&window, liveRepaint);
   c.memo1->setGeometry(kLogPaneGeometry);
+  c.memo1->setToolTip(wrapped(QObject::tr("The log: every step of a run and every prediction. Select lines "
+                                          "with the mouse or Ctrl+A and copy them with Ctrl+C")));
   c.button[9] = button(window, 9, {304, 336, 75, 25});
   c.progressBar1 = new QProgressBar(&window);
   place(*c.progressBar1, {24, 280, 217, 17});
   c.progressBar1->setRange(0, 100);
   c.progressBar1->setValue(0);
   c.progressBar1->setTextVisible(false);
+  c.progressBar1->setToolTip(QObject::tr("Moves on with each presentation of a run"));
   c.button[10] = button(window, 10, {144, 304, 75, 25});
   c.button[11] = button(window, 11, {144, 344, 75, 25});
 

@@ -28,8 +28,12 @@ MainForm::MainForm(ham::ProcessList& processes, const DialogOverrides& overrides
       progressBar1_(*controls_.progressBar1, &liveRepaint_),
       openDialog1_(this, QFileDialog::AcceptOpen),
       saveDialog1_(this, QFileDialog::AcceptSave),
-      dialogs_(this, ham::applicationTitle(programPath())),
-      model_(makeScreen(processes, overrides)),
+      dialogs_(this, kWindowTitle),
+      openWatch_(overrides.openDialog1 != nullptr ? *overrides.openDialog1 : openDialog1_),
+      saveWatch_(overrides.saveDialog1 != nullptr ? *overrides.saveDialog1 : saveDialog1_),
+      dialogsWatch_(overrides.dialogs != nullptr ? *overrides.dialogs : dialogs_),
+      stopSwitch_(*this, overrides.runObserver),
+      model_(makeScreen(processes)),
       gate_(*this) {
   liveRepaint_.setBeforeRepaint([view = controls_.memo1] { view->syncToStore(); });
   liveRepaint_.setInputTaken([this] { return gate_.closed(); });
@@ -38,7 +42,7 @@ MainForm::MainForm(ham::ProcessList& processes, const DialogOverrides& overrides
   model_.FormCreate();
 }
 
-ham::Screen MainForm::makeScreen(ham::ProcessList& processes, const DialogOverrides& overrides) {
+ham::Screen MainForm::makeScreen(ham::ProcessList& processes) {
   ham::Screen s;
   for (int n = 1; n <= 16; ++n) {
     checkBoxes_[n] = std::make_unique<CheckBoxBinding>(*controls_.checkBox[n]);
@@ -48,12 +52,12 @@ ham::Screen MainForm::makeScreen(ham::ProcessList& processes, const DialogOverri
   s.edit2 = &edit2_;
   s.memo1 = controls_.memo1;
   s.progressBar1 = &progressBar1_;
-  s.openDialog1 = overrides.openDialog1 != nullptr ? overrides.openDialog1 : &openDialog1_;
-  s.saveDialog1 = overrides.saveDialog1 != nullptr ? overrides.saveDialog1 : &saveDialog1_;
-  s.dialogs = overrides.dialogs != nullptr ? overrides.dialogs : &dialogs_;
+  s.openDialog1 = &openWatch_;
+  s.saveDialog1 = &saveWatch_;
+  s.dialogs = &dialogsWatch_;
   s.processes = &processes;
   s.programPath = programPath();
-  s.runObserver = overrides.runObserver;
+  s.runObserver = &stopSwitch_;
   return s;
 }
 
@@ -68,9 +72,11 @@ void MainForm::runGated(void (ham::TForm2::*click)()) {
   {
     InputGate::Closed closed(gate_);
     running_ = true;
-    setStopEnabled(true);
+    openWatch_.forget();
+    saveWatch_.forget();
+    const int reportsBefore = dialogsWatch_.errorReports();
     (model_.*click)();
-    setStopEnabled(false);
+    lastCommandFailed_ = dialogsWatch_.errorReports() != reportsBefore;
   }
   running_ = false;
   if (closeAfterCommand_) ham::endProcess(0);
@@ -82,7 +88,21 @@ void MainForm::setStopControl(QAbstractButton* button, QAction* action) {
   gate_.setLiveControl(button, action);
   if (button != nullptr) connect(button, &QAbstractButton::clicked, this, [] { ham::requestStop(); });
   if (action != nullptr) connect(action, &QAction::triggered, this, [] { ham::requestStop(); });
-  setStopEnabled(running_);
+  setStopEnabled(false);
+}
+
+void MainForm::StopSwitch::runStarted(std::int32_t maxPresentations, std::int32_t pairs) {
+  form_.setStopEnabled(true);
+  if (next_ != nullptr) next_->runStarted(maxPresentations, pairs);
+}
+
+void MainForm::StopSwitch::presentationDone(const ham::PresentationSummary& summary) {
+  if (next_ != nullptr) next_->presentationDone(summary);
+}
+
+void MainForm::StopSwitch::runEnded(ham::RunEnd end, std::int32_t presentations, const std::string& faultText) {
+  form_.setStopEnabled(false);
+  if (next_ != nullptr) next_->runEnded(end, presentations, faultText);
 }
 
 void MainForm::setStopEnabled(bool enabled) {

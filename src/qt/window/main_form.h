@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "qt/log/live_repaint.h"
+#include "qt/window/command_watch.h"
 #include "qt/window/control_bindings.h"
 #include "qt/window/dialogs.h"
 #include "qt/window/input_gate.h"
@@ -39,12 +40,20 @@ class MainForm : public QWidget {
   ham::TForm2& model() { return model_; }
 
   // The one control that works while a command runs (Stop): its button and
-  // its action (Esc); either may be null. Both are enabled only during
-  // commands, and trigger a stop request.
+  // its action (Esc); either may be null. Both are enabled only while a
+  // training run runs (never while a box of a command is open), and trigger
+  // a stop request.
   void setStopControl(QAbstractButton* button, QAction* action);
 
   // True while a command (a training run, say) is running.
   bool running() const { return running_; }
+
+  // After a command: the path its file dialog was confirmed with ("" when
+  // none was), and whether it ended with an error report.
+  const std::string& lastChosenPath() const {
+    return saveWatch_.chosen().empty() ? openWatch_.chosen() : saveWatch_.chosen();
+  }
+  bool lastCommandFailed() const { return lastCommandFailed_; }
 
   // Ends the program as Exit does; during a command it asks a training run
   // to stop and ends the program once the command is over.
@@ -61,7 +70,21 @@ class MainForm : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  ham::Screen makeScreen(ham::ProcessList& processes, const DialogOverrides& overrides);
+  // Hears the training runs first: enables Stop from a run's start to its
+  // end, then tells the observer of the overrides.
+  class StopSwitch final : public ham::RunObserver {
+   public:
+    StopSwitch(MainForm& form, ham::RunObserver* next) : form_(form), next_(next) {}
+    void runStarted(std::int32_t maxPresentations, std::int32_t pairs) override;
+    void presentationDone(const ham::PresentationSummary& summary) override;
+    void runEnded(ham::RunEnd end, std::int32_t presentations, const std::string& faultText) override;
+
+   private:
+    MainForm& form_;
+    ham::RunObserver* next_;
+  };
+
+  ham::Screen makeScreen(ham::ProcessList& processes);
   void connectButtons();
   // Runs a click handler with the window deaf to input but for Stop.
   void runGated(void (ham::TForm2::*click)());
@@ -76,6 +99,10 @@ class MainForm : public QWidget {
   QtFileDialog openDialog1_;
   QtFileDialog saveDialog1_;
   QtDialogs dialogs_;
+  FileDialogWatch openWatch_;
+  FileDialogWatch saveWatch_;
+  DialogsWatch dialogsWatch_;
+  StopSwitch stopSwitch_;
   ham::TForm2 model_;
   InputGate gate_;
   QPointer<QAbstractButton> stopButton_;
@@ -83,6 +110,7 @@ class MainForm : public QWidget {
   bool framed_ = false;
   bool running_ = false;
   bool closeAfterCommand_ = false;
+  bool lastCommandFailed_ = false;
 };
 
 }  // namespace ham::qt

@@ -1,6 +1,8 @@
 #include "qt/window/top_level.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QMenuBar>
 #include <QStatusBar>
 
@@ -17,7 +19,8 @@ AppWindow::AppWindow(ham::ProcessList& processes, const DialogOverrides& overrid
       editMenu_(menuBar()->addMenu(tr("&Edit"))),
       runMenu_(menuBar()->addMenu(tr("&Run"))),
       analysisMenu_(menuBar()->addMenu(tr("&Analysis"))),
-      viewMenu_(menuBar()->addMenu(tr("&View"))) {
+      viewMenu_(menuBar()->addMenu(tr("&View"))),
+      helpMenu_(menuBar()->addMenu(tr("&Help"))) {
   setWindowTitle(QString::fromLatin1(kWindowTitle));
   setCentralWidget(form_);
   setDockOptions(AnimatedDocks | AllowTabbedDocks | AllowNestedDocks);
@@ -52,6 +55,14 @@ void AppWindow::addRunControls() {
 
   // The heat map follows the matrix wherever it changes outside a run.
   for (int n : {7, 11}) connect(buttons[n], &QPushButton::clicked, this, [this] { runWatch_.showMatrix(); });
+  connect(buttons[10], &QPushButton::clicked, this, [this] { reportMatrixFile(tr("Saved the matrix to %1")); });
+  connect(buttons[11], &QPushButton::clicked, this, [this] { reportMatrixFile(tr("Loaded the matrix from %1")); });
+}
+
+void AppWindow::reportMatrixFile(const QString& sentence) {
+  const std::string& path = form_->lastChosenPath();
+  if (path.empty() || form_->lastCommandFailed()) return;
+  statusBar()->showMessage(sentence.arg(QDir::toNativeSeparators(QFile::decodeName(path.c_str()))));
 }
 
 QDockWidget* AppWindow::addPanel(QWidget* panel, const QString& title, Qt::DockWidgetArea area) {

@@ -27,6 +27,7 @@ class AppWindow : public QMainWindow {
   QMenu* fileMenu() const { return fileMenu_; }
   QMenu* editMenu() const { return editMenu_; }
   QMenu* analysisMenu() const { return analysisMenu_; }
+  QMenu* helpMenu() const { return helpMenu_; }
 
   // Docks panel in area under title; the View menu gets an action that shows
   // and hides it. The window owns the panel.
@@ -40,6 +41,10 @@ class AppWindow : public QMainWindow {
  private:
   static DialogOverrides withObserver(DialogOverrides overrides, ham::RunObserver* observer);
   void addRunControls();
+  // After Save Matrix or Load Matrix: says in the status line, as sentence
+  // with the path for %1, which file the command wrote or read; nothing when
+  // it was cancelled or failed.
+  void reportMatrixFile(const QString& sentence);
 
   TrainingPanel* trainingPanel_;
   RunWatch runWatch_;
@@ -49,6 +54,7 @@ class AppWindow : public QMainWindow {
   QMenu* runMenu_;
   QMenu* analysisMenu_;
   QMenu* viewMenu_;
+  QMenu* helpMenu_;
   QPushButton* stopButton_ = nullptr;
 };
 

@@ -99,7 +99,7 @@ CsvTable sweepCsv(const SweepGrid& grid, const std::vector<SweepResult>& results
 }
 
 std::string sweepRequestProblem(const SweepRequest& request) {
-  if (request.gridPath.empty()) return "name the grid file of the sweep";
+  if (request.gridPath.empty()) return "Choose a grid file";
   if (request.workers < 1) return "a sweep needs 1 worker process or more, not " + std::to_string(request.workers);
   return "";
 }

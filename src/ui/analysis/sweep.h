@@ -57,7 +57,7 @@ struct SweepRequest {
 };
 
 // What is wrong with request, "" when it can run: a grid file must be named
-// and at least 1 worker asked for.
+// ("Choose a grid file") and at least 1 worker asked for.
 std::string sweepRequestProblem(const SweepRequest& request);
 
 // The sweep of the request's grid (readSweepInput, runSweep) as sweepCsv, and

@@ -6,17 +6,22 @@ namespace ham {
 namespace {
 
 constexpr std::array<WindowCommand, 11> kCommands = {{
-    {1, "Add", &TForm2::Button1Click, "add"},
-    {2, "Delete", &TForm2::Button2Click, "delete"},
-    {3, "Update", &TForm2::Button3Click, "update"},
-    {4, "Next", &TForm2::Button4Click, "next"},
-    {5, "Previous", &TForm2::Button5Click, "previous"},
-    {6, "Solve", &TForm2::Button6Click, "solve"},
-    {7, "Predict", &TForm2::Button7Click, "predict"},
-    {8, "Exit", &TForm2::Button8Click, "exit"},
-    {9, "Reset", &TForm2::Button9Click, "reset"},
-    {10, "Save Matrix", &TForm2::Button10Click, "save"},
-    {11, "Load Matrix", &TForm2::Button11Click, "load"},
+    {1, "Add", &TForm2::Button1Click, "add", "Add the ticked boxes as a new pair after the last one"},
+    {2, "Delete", &TForm2::Button2Click, "delete", "Delete the current pair; the pairs after it move up"},
+    {3, "Update", &TForm2::Button3Click, "update", "Replace the current pair with the ticked boxes"},
+    {4, "Next", &TForm2::Button4Click, "next", "Show the next pair in the boxes"},
+    {5, "Previous", &TForm2::Button5Click, "previous", "Show the previous pair in the boxes"},
+    {6, "Solve", &TForm2::Button6Click, "solve",
+     "Train the matrix on the pairs (F5): reads morv100gSetup.dat, writes adata100.dat, bdata100.dat and the "
+     "results file vxr21res.txt"},
+    {7, "Predict", &TForm2::Button7Click, "predict",
+     "Recall the B pattern for the ticked A boxes (F6) and show it in the B boxes; writes the log only"},
+    {8, "Exit", &TForm2::Button8Click, "exit", "End the program; the pairs stay in the autosave"},
+    {9, "Reset", &TForm2::Button9Click, "reset", "Forget the pairs in use; the autosave then holds none, so Save Pairs first to keep them"},
+    {10, "Save Matrix", &TForm2::Button10Click, "save",
+     "Write the weight matrix to a .wmat1 file you choose: nine lines of eight values"},
+    {11, "Load Matrix", &TForm2::Button11Click, "load",
+     "Read a .wmat1 file into the weight matrix; the next Solve trains on from it"},
 }};
 
 }  // namespace

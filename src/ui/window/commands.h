@@ -15,6 +15,7 @@ struct WindowCommand {
   std::string_view caption;    // the button's caption on the window
   void (TForm2::*click)();     // the click handler
   std::string_view scriptWord; // the runner's command word
+  std::string_view toolTip;    // what the button does, and the files it reads and writes
 };
 
 // Button1..Button11, in that order.

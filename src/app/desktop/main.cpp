@@ -2,9 +2,12 @@
 // table, the bitmap panel and the setup form, offers the pairs of the last
 // session, and runs the event loop; every way out ends the process with exit
 // code 0, every file written so far complete and the pairs kept in the
-// autosave.
+// autosave. morv100gDemo --version prints the program's name and version
+// and shows no window.
 #include <QApplication>
+#include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "output/stop.h"
 #include "qt/desktop/assembly.h"
@@ -12,6 +15,10 @@
 #include "ui/processes/system_list.h"
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::fputs("morv100gDemo " HAM_VERSION "\n", stdout);
+    return 0;
+  }
   QApplication application(argc, argv);
   ham::qt::installProcessEnd();
   const std::unique_ptr<ham::ProcessList> processes = ham::makeSystemProcessList();

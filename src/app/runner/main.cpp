@@ -1,8 +1,10 @@
 // morv100gRun [SCRIPT]: drives the window model without a display, in the
 // current folder, from the script's lines (standard input without SCRIPT).
+// morv100gRun --version prints the program's name and version.
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "app/runner/exit_status.h"
 #include "app/runner/program_path.h"
@@ -13,8 +15,12 @@
 
 int main(int argc, char** argv) {
   using namespace ham;
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::cout << "morv100gRun " HAM_VERSION "\n";
+    return 0;
+  }
   if (argc > 2) {
-    std::cerr << "usage: morv100gRun [SCRIPT]\n";
+    std::cerr << "usage: morv100gRun [SCRIPT | --version]\n";
     return kScriptLineStatus;
   }
   std::ifstream scriptFile;

@@ -39,9 +39,6 @@ TrainingPanel::TrainingPanel(QWidget* parent)
   });
   exportButton_->setText(tr("Export"));
   exportButton_->setToolTip(tr("Save a chart or the heat map as a PNG picture or its data as CSV"));
-  bitErrors_->setToolTip(tr("Wrong B elements over all pairs, per presentation: 0 when every pair recalls"));
-  r2_->setToolTip(tr("R2 of each presentation: 1 when every recalled B pattern is the stored one"));
-  heatMap_->setToolTip(tr("The weight matrix: A index down, B index across, blue below 0, red above"));
   summary_->setToolTip(tr("The run so far"));
   exportButton_->setPopupMode(QToolButton::InstantPopup);
   exportButton_->setMenu(new QMenu(exportButton_));

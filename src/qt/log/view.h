@@ -22,7 +22,7 @@ class LogView : public QAbstractScrollArea, public ham::LogPane {
   explicit LogView(QWidget* parent = nullptr, LiveRepaint* liveRepaint = nullptr);
 
   // Stores line as the new last line; the screen catches up when the event
-  // loop runs next or at the next live repaint's repaint. Fails like
+  // loop runs next or at the next live repaint. Fails like
   // LogLineStore::appendLine.
   void appendLine(std::string_view line) override;
   // Stores each line of lines as appendLine does, with one live repaint tick for all.

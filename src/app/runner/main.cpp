@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/runner/exit_status.h"
 #include "app/runner/program_path.h"
-#include "app/runner/script.h"
 #include "app/runner/stdio_screen.h"
 #include "output/stop.h"
+#include "ui/script/exit_status.h"
+#include "ui/script/script.h"
 #include "ui/window/model.h"
 
 int main(int argc, char** argv) {
@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
   try {
     TForm2 form(screen.screen());
     form.FormCreate();
-    Runner runner{screen, form, status};
+    RunnerWindow window(screen, form);
+    Runner runner{window, status};
     endCode = runScript(script, runner);
   } catch (const ProcessEnded& end) {
     endCode = end.exitCode;

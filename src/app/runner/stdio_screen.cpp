@@ -8,12 +8,6 @@
 
 namespace ham {
 
-namespace {
-
-constexpr std::size_t kStdoutBufferSize = 1 << 20;
-
-}  // namespace
-
 void RunnerProgressBar::setRange(int min, int max) {
   min_ = min;
   max_ = std::max(min, max);
@@ -25,44 +19,13 @@ void RunnerProgressBar::stepBy(int delta) {
   position_ = static_cast<int>(std::clamp<long long>(moved, min_, max_));
 }
 
-StdoutLog::StdoutLog() : buffer_(new char[kStdoutBufferSize]) {}
-
-void StdoutLog::appendLine(std::string_view line) {
-  write(line);
-  write("\n");
-}
-
-void StdoutLog::write(std::string_view text) {
-  if (text.size() > kStdoutBufferSize - used_) flush();
-  if (text.size() > kStdoutBufferSize) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return;
-  }
-  std::memcpy(buffer_.get() + used_, text.data(), text.size());
-  used_ += text.size();
-}
-
-void StdoutLog::flush() {
-  if (used_ > 0) std::fwrite(buffer_.get(), 1, used_, stdout);
-  used_ = 0;
-  std::fflush(stdout);
-}
-
 bool ScriptedFileDialog::execute(const std::string& /*filter*/, std::string& fileName) {
   if (!answer_) return false;
   fileName = *answer_;
   return true;
 }
 
-void writeStderrLine(StdoutLog& out, const std::string& text) {
-  out.flush();
-  std::fwrite(text.data(), 1, text.size(), stderr);
-  std::fputc('\n', stderr);
-  std::fflush(stderr);
-}
-
-std::string StderrDialogs::inputBox(const std::string& title, const std::string& prompt,
-                                    const std::string& text) {
+std::string StderrDialogs::inputBox(const std::string& title, const std::string& prompt, const std::string& text) {
   writeStderrLine(out_, "[input] " + title + " | " + prompt + " | " + text);
   return text;
 }
@@ -86,6 +49,16 @@ RunnerScreen::RunnerScreen(std::string programPath) : processes_(makeSystemProce
   screen_.programPath = std::move(programPath);
   screen_.runObserver = &curve;
   screen_.guardExitCode = kGuardExitCode;
+}
+
+void RunnerWindow::click(const WindowCommand& button, const std::optional<std::string>& dialogAnswer) {
+  if (button.button == 10) screen_.saveDialog1.setAnswer(dialogAnswer);
+  if (button.button == 11) screen_.openDialog1.setAnswer(dialogAnswer);
+  (form_.*button.click)();
+}
+
+WindowReadout RunnerWindow::readout() const {
+  return {screen_.edit1.text(), screen_.edit2.text(), screen_.progressBar1.position()};
 }
 
 }  // namespace ham

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/runner/exit_status.h"
 #include "ui/screen/controls.h"
+#include "ui/script/exit_status.h"
+#include "ui/script/script_window.h"
+#include "ui/script/stdout_log.h"
 #include "ui/window/run_curve.h"
 
 namespace ham {
@@ -45,23 +47,6 @@ class RunnerProgressBar : public ProgressBar {
   int position_ = 0;
 };
 
-// stdout through one large buffer; keeps no history of the lines.
-class StdoutLog : public LogPane {
- public:
-  StdoutLog();
-  // Writes the line and a line feed.
-  void appendLine(std::string_view line) override;
-  // Writes the lines as they are: each already ends with its line feed.
-  void appendLines(std::string_view lines) override { write(lines); }
-  // Hands everything buffered to stdout.
-  void flush();
-
- private:
-  void write(std::string_view text);
-  std::unique_ptr<char[]> buffer_;
-  std::size_t used_ = 0;
-};
-
 // A file dialog answered by the script: the path to confirm, or none to cancel.
 class ScriptedFileDialog : public FileDialog {
  public:
@@ -85,9 +70,6 @@ class StderrDialogs : public Dialogs {
   StdoutLog& out_;
 };
 
-// Flushes stdout, then writes text and a line feed to stderr.
-void writeStderrLine(StdoutLog& out, const std::string& text);
-
 // Every control of the runner's window, wired into one Screen.
 class RunnerScreen {
  public:
@@ -107,6 +89,24 @@ class RunnerScreen {
  private:
   std::unique_ptr<ProcessList> processes_;
   Screen screen_;
+};
+
+// The runner's screen and window model as the window a script drives.
+class RunnerWindow : public ScriptWindow {
+ public:
+  // screen and form must outlive this.
+  RunnerWindow(RunnerScreen& screen, TForm2& form) : screen_(screen), form_(form) {}
+  const Screen& screen() const override { return screen_.screen(); }
+  TForm2& form() override { return form_; }
+  StdoutLog& out() override { return screen_.out; }
+  void click(const WindowCommand& button, const std::optional<std::string>& dialogAnswer) override;
+  void chooseRow(std::int32_t k) override { form_.rowClick(k); }
+  WindowReadout readout() const override;
+  const RunCurve& curve() const override { return screen_.curve; }
+
+ private:
+  RunnerScreen& screen_;
+  TForm2& form_;
 };
 
 }  // namespace ham

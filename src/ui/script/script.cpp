@@ -1,10 +1,10 @@
-#include "app/runner/script.h"
+#include "ui/script/script.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/runner/command_table.h"
+#include "ui/script/command_table.h"
 
 namespace ham {
 namespace {
@@ -29,9 +29,9 @@ std::vector<std::string_view> words(std::string_view text) {
   return result;
 }
 
-// Runs one line; returns false with the reason in problem when the line
-// cannot be run.
-bool runLine(std::string_view text, Runner& runner, std::string& problem) {
+}  // namespace
+
+bool runScriptLine(std::string_view text, Runner& runner, std::string& problem) {
   ScriptLine line;
   line.words = words(text);
   if (line.words.empty() || line.words[0].front() == '#') return true;
@@ -47,16 +47,18 @@ bool runLine(std::string_view text, Runner& runner, std::string& problem) {
   return command->run(line, runner, problem);
 }
 
-}  // namespace
+std::string scriptLineProblem(std::string_view program, int number, const std::string& problem) {
+  return std::string(program) + ": line " + std::to_string(number) + ": " + problem;
+}
 
 int runScript(std::istream& script, Runner& runner) {
   std::string text;
   std::string problem;
   for (int number = 1; std::getline(script, text); ++number) {
-    const bool ran = runLine(text, runner, problem);
-    runner.screen.out.flush();
+    const bool ran = runScriptLine(text, runner, problem);
+    runner.window.out().flush();
     if (!ran) {
-      writeStderrLine(runner.screen.out, "morv100gRun: line " + std::to_string(number) + ": " + problem);
+      writeStderrLine(runner.window.out(), scriptLineProblem("morv100gRun", number, problem));
       return kScriptLineStatus;
     }
   }

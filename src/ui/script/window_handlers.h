@@ -3,7 +3,7 @@
 // Predict.
 #pragma once
 
-#include "app/runner/script_line.h"
+#include "ui/script/script_line.h"
 
 namespace ham {
 

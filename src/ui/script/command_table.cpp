@@ -1,10 +1,10 @@
-#include "app/runner/command_table.h"
+#include "ui/script/command_table.h"
 
 #include <vector>
 
-#include "app/runner/analysis_handlers.h"
-#include "app/runner/pairs_handlers.h"
-#include "app/runner/window_handlers.h"
+#include "ui/script/analysis_handlers.h"
+#include "ui/script/pairs_handlers.h"
+#include "ui/script/window_handlers.h"
 #include "ui/window/commands.h"
 
 namespace ham {
@@ -23,7 +23,8 @@ std::vector<RunnerCommand> buildTable() {
       {"tick", "tick C...", tickBoxes},
       {"untick", "untick C...", untickBoxes},
   };
-  for (const WindowCommand& button : windowCommands()) table.push_back({button.scriptWord, buttonUsage(button), clickButton});
+  for (const WindowCommand& button : windowCommands())
+    table.push_back({button.scriptWord, buttonUsage(button), clickButton});
   const RunnerCommand rest[] = {
       {"show", "show", showWindow},
       {"savepairs", "savepairs PATH", savePairs},

@@ -2,7 +2,7 @@
 // "pairs".
 #pragma once
 
-#include "app/runner/script_line.h"
+#include "ui/script/script_line.h"
 
 namespace ham {
 

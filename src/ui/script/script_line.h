@@ -6,9 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/runner/exit_status.h"
-#include "app/runner/stdio_screen.h"
-#include "ui/window/model.h"
+#include "ui/script/exit_status.h"
+#include "ui/script/script_window.h"
 
 namespace ham {
 
@@ -20,8 +19,7 @@ struct ScriptLine {
 
 // The window a script drives and the exit status it builds up.
 struct Runner {
-  RunnerScreen& screen;
-  TForm2& form;
+  ScriptWindow& window;
   ExitStatus& status;
 };
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/runner/script_line.h"
+#include "ui/script/script_line.h"
 
 namespace ham {
 

@@ -1,4 +1,4 @@
-#include "app/runner/analysis_handlers.h"
+#include "ui/script/analysis_handlers.h"
 
 #include <charconv>
 #include <cstdint>
@@ -38,7 +38,7 @@ void printTable(StdoutLog& out, const CsvTable& table) {
 // Runs the analysis inside the window's error boundary.
 template <typename Analysis>
 void runAnalysis(Runner& runner, Analysis&& analysis) {
-  if (!runCommand(runner.screen.screen(), analysis)) runner.status.analysisFailed();
+  if (!runCommand(runner.window.screen(), analysis)) runner.status.analysisFailed();
 }
 
 // noise/noiseb K [SAMPLES SEED]; nullopt when the words do not fit.
@@ -96,31 +96,31 @@ std::optional<SweepRequest> sweepRequest(const std::vector<std::string_view>& wo
 bool recallAFromBoxes(const ScriptLine& line, Runner& runner, std::string& problem) {
   if (line.words.size() != 1) return misfit(line, problem);
   runAnalysis(runner, [&] {
-    const PatternRow a = recallAFromB(runner.screen.screen());
+    const PatternRow a = recallAFromB(runner.window.screen());
     std::string digits;
     for (std::size_t i = 1; i <= 8; ++i) digits += a[i] > 0 ? '1' : '0';
-    runner.screen.out.appendLine("recallb A=" + digits);
+    runner.window.out().appendLine("recallb A=" + digits);
   });
   return true;
 }
 
 bool settleBoxes(const ScriptLine& line, Runner& runner, std::string& problem) {
   if (line.words.size() != 1) return misfit(line, problem);
-  runAnalysis(runner, [&] { printTable(runner.screen.out, runSettle(runner.screen.screen()).table); });
+  runAnalysis(runner, [&] { printTable(runner.window.out(), runSettle(runner.window.screen()).table); });
   return true;
 }
 
 bool noiseTolerance(const ScriptLine& line, Runner& runner, std::string& problem) {
   const std::optional<NoiseRequest> request = noiseRequest(line.words);
   if (!request || !noiseRequestProblem(*request).empty()) return misfit(line, problem);
-  runAnalysis(runner, [&] { printTable(runner.screen.out, runNoise(*request, nullptr).table); });
+  runAnalysis(runner, [&] { printTable(runner.window.out(), runNoise(*request, nullptr).table); });
   return true;
 }
 
 bool capacity(const ScriptLine& line, Runner& runner, std::string& problem) {
   const std::optional<CapacityRequest> request = capacityRequest(line.words);
   if (!request || !capacityRequestProblem(*request).empty()) return misfit(line, problem);
-  runAnalysis(runner, [&] { printTable(runner.screen.out, runCapacity(*request, nullptr).table); });
+  runAnalysis(runner, [&] { printTable(runner.window.out(), runCapacity(*request, nullptr).table); });
   return true;
 }
 

@@ -1,4 +1,4 @@
-#include "app/runner/window_handlers.h"
+#include "ui/script/window_handlers.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,15 +23,15 @@ bool setBoxes(const ScriptLine& line, Runner& runner, bool ticked, std::string& 
     }
     boxes.push_back(n);
   }
-  for (const int n : boxes) runner.screen.box[n].setChecked(ticked);
+  for (const int n : boxes) runner.window.screen().checkBox[n]->setChecked(ticked);
   return true;
 }
 
 // The boxes of one side in the order they stand on the window, each ticked
 // ('1') or clear ('0').
-std::string boxStates(const RunnerScreen& screen, PatternSide side) {
+std::string boxStates(const Screen& screen, PatternSide side) {
   std::string states;
-  for (int row = 0; row < kBoxesPerSide; ++row) states += screen.box[boxInRow(side, row)].checked() ? '1' : '0';
+  for (int row = 0; row < kBoxesPerSide; ++row) states += screen.checkBox[boxInRow(side, row)]->checked() ? '1' : '0';
   return states;
 }
 
@@ -47,32 +47,33 @@ bool untickBoxes(const ScriptLine& line, Runner& runner, std::string& problem) {
 
 bool clickButton(const ScriptLine& line, Runner& runner, std::string& problem) {
   const WindowCommand* button = commandWithScriptWord(line.words[0]);
+  std::optional<std::string> dialogAnswer;
   if (button->button == 10 || button->button == 11) {
-    ScriptedFileDialog& dialog = button->button == 10 ? runner.screen.saveDialog1 : runner.screen.openDialog1;
-    dialog.setAnswer(line.rest.empty() ? std::nullopt : std::optional<std::string>(line.rest));
+    if (!line.rest.empty()) dialogAnswer = std::string(line.rest);
   } else if (!takesNoWords(line, problem)) {
     return false;
   }
-  (runner.form.*button->click)();
+  runner.window.click(*button, dialogAnswer);
   return true;
 }
 
 bool showWindow(const ScriptLine& line, Runner& runner, std::string& problem) {
   if (!takesNoWords(line, problem)) return false;
-  const RunnerScreen& screen = runner.screen;
+  const Screen& screen = runner.window.screen();
+  const WindowReadout readout = runner.window.readout();
   std::string text = "boxes A=" + boxStates(screen, PatternSide::A) + " B=" + boxStates(screen, PatternSide::B) +
-                     " index=[" + screen.edit1.text() + "] r2=[" + screen.edit2.text() + "] progress=";
-  text += intText(screen.progressBar1.position()).view();
-  runner.screen.out.appendLine(text);
+                     " index=[" + readout.index + "] r2=[" + readout.r2 + "] progress=";
+  text += intText(readout.progress).view();
+  runner.window.out().appendLine(text);
   return true;
 }
 
 bool printCurve(const ScriptLine& line, Runner& runner, std::string& problem) {
   if (!takesNoWords(line, problem)) return false;
-  const std::string csv = curveCsv(runner.screen.curve);
+  const std::string csv = curveCsv(runner.window.curve());
   for (std::size_t start = 0, end; start < csv.size(); start = end + 1) {
     end = csv.find('\n', start);
-    runner.screen.out.appendLine(std::string_view(csv).substr(start, end - start));
+    runner.window.out().appendLine(std::string_view(csv).substr(start, end - start));
   }
   return true;
 }
@@ -83,7 +84,7 @@ bool clickRow(const ScriptLine& line, Runner& runner, std::string& problem) {
     problem = "\"row\" needs a row number, not \"" + std::string(line.rest) + "\"";
     return false;
   }
-  runner.form.rowClick(k);
+  runner.window.chooseRow(k);
   return true;
 }
 
@@ -113,10 +114,10 @@ bool predictBits(const ScriptLine& line, Runner& runner, std::string& problem) {
     return false;
   }
   PatternElements b{};
-  if (!runner.form.predictPattern(a, length, b)) return true;
+  if (!runner.window.form().predictPattern(a, length, b)) return true;
   std::string bits = "recalled ";
   for (std::int32_t i = 1; i <= engine.bLen; ++i) bits += b[static_cast<std::size_t>(i)] > 0 ? '1' : '0';
-  runner.screen.out.appendLine(bits);
+  runner.window.out().appendLine(bits);
   return true;
 }
 

@@ -1,4 +1,4 @@
-#include "app/runner/pairs_handlers.h"
+#include "ui/script/pairs_handlers.h"
 
 #include <utility>
 
@@ -8,7 +8,8 @@
 namespace ham {
 namespace {
 
-// The path of savepairs or loadpairs; false with the problem when none is given.
+// The path of savepairs or loadpairs; false with the problem when none is
+// given.
 bool pathOf(const ScriptLine& line, std::string& path, std::string& problem) {
   if (line.rest.empty()) {
     problem = "\"" + std::string(line.words[0]) + "\" needs a file name";
@@ -20,7 +21,7 @@ bool pathOf(const ScriptLine& line, std::string& path, std::string& problem) {
 
 void reportFailure(Runner& runner, const std::string& failure) {
   if (failure.empty()) return;
-  writeStderrLine(runner.screen.out, failure);
+  writeStderrLine(runner.window.out(), failure);
   runner.status.pairsFileFailed();
 }
 
@@ -38,14 +39,14 @@ bool loadPairs(const ScriptLine& line, Runner& runner, std::string& problem) {
   if (!pathOf(line, path, problem)) return false;
   PatternSet set;
   const std::string failure = readPatternSetFile(path, set);
-  if (failure.empty()) installPatternSet(runner.screen.screen(), std::move(set));
+  if (failure.empty()) installPatternSet(runner.window.screen(), std::move(set));
   reportFailure(runner, failure);
   return true;
 }
 
 bool printPairs(const ScriptLine& line, Runner& runner, std::string& problem) {
   if (!takesNoWords(line, problem)) return false;
-  StdoutLog& out = runner.screen.out;
+  StdoutLog& out = runner.window.out();
   const PatternSet set = activePatternSet();
   out.appendLine("pairs " + sideHeader('A', set.a) + " " + sideHeader('B', set.b) + " rows " +
                  std::to_string(set.pairs.size()));

@@ -12,7 +12,7 @@
 // goes on.
 #pragma once
 
-#include "app/runner/script_line.h"
+#include "ui/script/script_line.h"
 
 namespace ham {
 

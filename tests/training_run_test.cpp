@@ -358,7 +358,7 @@ TEST_P(RunCurveAgrees, WithTheResultsFile) {
   EXPECT_EQ(curveCsv(curve), curveFromResults(test::readFile(kResultsFileName), pairCount));
   ASSERT_TRUE(curve.ended());
   EXPECT_EQ(curve.end(), c.end);
-  EXPECT_EQ(static_cast<std::size_t>(curve.presentations()), curve.points().size());
+  EXPECT_EQ(static_cast<std::size_t>(curve.presentations()), curve.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(

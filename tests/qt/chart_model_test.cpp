@@ -171,6 +171,34 @@ class ChartModelTest : public QObject {
     QVERIFY(decimate(ChartSeries(), axis, 300).empty());
   }
 
+  // A series of many points keeps a small summary in memory, yet every
+  // point reads back exactly and every extreme reaches the drawing.
+  void aLongSeriesKeepsASmallSummaryAndEveryPoint() {
+    ChartSeries series;
+    const int count = 300000;
+    for (int i = 1; i <= count; ++i) {
+      const double y = (i % 97) + (i == 123457 ? 5000 : 0) - (i == 299999 ? 5000 : 0);
+      QVERIFY(series.append(i, y));
+    }
+    QCOMPARE(series.size(), std::size_t(count));
+    QVERIFY2(series.spans().size() < 10000, "the summary grows with the points");
+    QCOMPARE(series.x(123456), 123457.0);
+    QCOMPARE(series.y(123456), 5000.0 + 123457 % 97);
+    QCOMPARE(series.maxY(), 5000.0 + 123457 % 97);
+    QCOMPARE(series.minY(), -5000.0 + 299999 % 97);
+    for (const Axis& axis : {linearAxis(1, count, 10, 1), logAxis(1, count)}) {
+      const std::vector<ColumnSpan> spans = decimate(series, axis, 700);
+      QCOMPARE(std::max_element(spans.begin(), spans.end(), [](auto& a, auto& b) { return a.high < b.high; })->high,
+               series.maxY());
+      QCOMPARE(std::min_element(spans.begin(), spans.end(), [](auto& a, auto& b) { return a.low < b.low; })->low,
+               series.minY());
+      QCOMPARE(nearestPoint(series, axis, 200000.3), std::size_t{199999});
+    }
+    const std::string csv = seriesCsv(series, "x,y", 0);
+    QCOMPARE(csv.substr(0, 16), std::string("x,y\n1,1\n2,2\n3,3\n"));
+    QCOMPARE(std::count(csv.begin(), csv.end(), '\n'), count + 1);
+  }
+
   void nearestPointIsNearestOnTheAxisShown() {
     ChartSeries series;
     for (double x : {100.0, 1000.0, 1000.0, 2000.0}) series.append(x, 0);

@@ -2,7 +2,6 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QRegularExpression>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -87,8 +86,8 @@ class RunWatchTest : public QObject {
     QTest::mouseClick(window.form().controls().button[6], Qt::LeftButton);
 
     const QRegularExpressionMatch stopped =
-        QRegularExpression(QStringLiteral("^Stopped after (\\d+) presentations?$")).match(window.statusBar()->currentMessage());
-    QVERIFY2(stopped.hasMatch(), qPrintable(window.statusBar()->currentMessage()));
+        QRegularExpression(QStringLiteral("^Stopped after (\\d+) presentations?$")).match(window.runSentence());
+    QVERIFY2(stopped.hasMatch(), qPrintable(window.runSentence()));
     const int made = stopped.captured(1).toInt();
     QVERIFY2(made >= 1 && made < kPresentationCap, "the run went on to its cap: Stop did not stop it");
     const std::string results = fileText(QStringLiteral("vxr21res.txt"));
@@ -117,8 +116,8 @@ class RunWatchTest : public QObject {
     QCoreApplication::processEvents();
     QCOMPARE(patternTable.rowCount, 2);
     QCOMPARE(c.edit1->text(), QStringLiteral("    2"));
-    QVERIFY(window.statusBar()->currentMessage().startsWith(QStringLiteral("Stopped after ")));
-    QVERIFY(window.statusBar()->currentMessage() !=
+    QVERIFY(window.runSentence().startsWith(QStringLiteral("Stopped after ")));
+    QVERIFY(window.runSentence() !=
             QStringLiteral("Stopped after %1 presentations").arg(kPresentationCap));
   }
 
@@ -128,9 +127,9 @@ class RunWatchTest : public QObject {
     AppWindow& window = shown.window;
     QTimer::singleShot(300, &window, [&window] { QTest::keyClick(window.form().controls().button[6], Qt::Key_Escape); });
     QTest::mouseClick(window.form().controls().button[6], Qt::LeftButton);
-    QVERIFY2(window.statusBar()->currentMessage().startsWith(QStringLiteral("Stopped after ")),
-             qPrintable(window.statusBar()->currentMessage()));
-    QVERIFY(window.statusBar()->currentMessage() !=
+    QVERIFY2(window.runSentence().startsWith(QStringLiteral("Stopped after ")),
+             qPrintable(window.runSentence()));
+    QVERIFY(window.runSentence() !=
             QStringLiteral("Stopped after %1 presentations").arg(kPresentationCap));
   }
 };

@@ -38,10 +38,8 @@ class TrainingPanelTest : public QObject {
     panel.showMatrix(3, 3, {1});
     panel.finishRun();
 
-    QCOMPARE(panel.bitErrorsChart().series().xs(), (std::vector<double>{1, 2}));
-    QCOMPARE(panel.bitErrorsChart().series().ys(), (std::vector<double>{40, 12}));
-    QCOMPARE(panel.r2Chart().series().xs(), (std::vector<double>{1, 2}));
-    QCOMPARE(panel.r2Chart().series().ys(), (std::vector<double>{0.0, 0.36}));
+    QCOMPARE(seriesCsv(panel.bitErrorsChart().series(), "x,y", 0), std::string("x,y\n1,40\n2,12\n"));
+    QCOMPARE(seriesCsv(panel.r2Chart().series(), "x,y", 3), std::string("x,y\n1,0.000\n2,0.360\n"));
     QCOMPARE(panel.heatMap().values(), (std::vector<int32_t>{1, -1, 0, 2}));
     QCOMPARE(panel.summary().text(), QStringLiteral("Presentation 2 of 500 \u00b7 3 pairs correct"));
 

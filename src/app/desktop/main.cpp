@@ -2,29 +2,49 @@
 // table, the bitmap panel and the setup form, offers the pairs of the last
 // session, and runs the event loop; every way out ends the process with exit
 // code 0, every file written so far complete and the pairs kept in the
-// autosave. morv100gDemo --version prints the program's name and version
-// and shows no window.
+// autosave.
+//
+// morv100gDemo --version prints the program's name and version and shows no
+// window. morv100gDemo --script FILE plays the runner's script FILE in the
+// window instead of offering the last session's pairs, with an autosave of
+// its own; a script that cannot be read ends the program with status 2
+// before any window shows.
 #include <QApplication>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "output/stop.h"
 #include "qt/desktop/assembly.h"
+#include "qt/script/player.h"
 #include "qt/window/process_end.h"
 #include "ui/processes/system_list.h"
+#include "ui/script/exit_status.h"
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
     std::fputs("morv100gDemo " HAM_VERSION "\n", stdout);
     return 0;
   }
+  const bool scripted = argc == 3 && std::string_view(argv[1]) == "--script";
+  std::vector<std::string> script;
+  if (scripted && !ham::qt::readScriptLines(argv[2], script)) {
+    std::fprintf(stderr, "morv100gDemo: cannot open script \"%s\"\n", argv[2]);
+    return ham::kScriptLineStatus;
+  }
   QApplication application(argc, argv);
   ham::qt::installProcessEnd();
   const std::unique_ptr<ham::ProcessList> processes = ham::makeSystemProcessList();
-  const ham::qt::DesktopWindow desktop = ham::qt::assembleDesktopWindow(*processes, ham::qt::defaultAutosavePath());
+  const ham::qt::DesktopWindow desktop = ham::qt::assembleDesktopWindow(
+      *processes, scripted ? ham::qt::scriptAutosavePath() : ham::qt::defaultAutosavePath());
   desktop.window->show();
-  desktop.pairs->offerRestore();
+  if (scripted) {
+    (new ham::qt::ScriptPlayer(*desktop.window, std::move(script)))->start();
+  } else {
+    desktop.pairs->offerRestore();
+  }
   QApplication::exec();
   ham::endProcess(0);
 }

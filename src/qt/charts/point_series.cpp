@@ -1,60 +1,118 @@
 #include "qt/charts/point_series.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace ham::qt {
+namespace {
+
+// The first points are summarised one by one; from then on each doubling of
+// the count gets this many spans.
+constexpr std::size_t kExactPoints = 2048;
+constexpr std::size_t kSpansPerDoubling = 1024;
+// The points are read back in order (export) or a few at a time (the
+// pointer): small blocks and a small window keep memory low.
+constexpr std::size_t kPointBlockBytes = 64 << 10;
+constexpr std::size_t kPointWindowBytes = 256 << 10;
+
+// The first index in [0, count) whose x is not below x, count for none.
+std::size_t firstNotBelow(const ChartSeries& series, std::size_t count, double x) {
+  std::size_t lo = 0;
+  std::size_t hi = count;
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    if (series.x(mid) < x) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  return lo;
+}
+
+}  // namespace
+
+ChartSeries::ChartSeries() : points_(std::make_unique<LogLineStore>(kPointBlockBytes, kPointWindowBytes)) {}
+
+std::size_t ChartSeries::spanOf(std::size_t i) {
+  if (i < kExactPoints) return i;
+  const int doubling = std::bit_width(i) - 1;  // 2^doubling <= i
+  const int shift = doubling - std::bit_width(kSpansPerDoubling - 1);
+  return kExactPoints + static_cast<std::size_t>(doubling - std::bit_width(kExactPoints - 1)) * kSpansPerDoubling +
+         ((i - (std::size_t{1} << doubling)) >> shift);
+}
+
+ChartPoint ChartSeries::pointOf(std::string_view record) {
+  ChartPoint p{};
+  std::memcpy(&p, record.data(), std::min(record.size(), sizeof p));
+  return p;
+}
 
 bool ChartSeries::append(double x, double y) {
-  if (!std::isfinite(x) || !std::isfinite(y) || (!xs_.empty() && x < xs_.back())) return false;
-  minY_ = xs_.empty() ? y : std::min(minY_, y);
-  maxY_ = xs_.empty() ? y : std::max(maxY_, y);
-  xs_.push_back(x);
-  ys_.push_back(y);
+  if (!std::isfinite(x) || !std::isfinite(y) || (!empty() && x < maxX())) return false;
+  const ChartPoint p{x, y};
+  points_->appendLine(std::string_view(reinterpret_cast<const char*>(&p), sizeof p));
+  minY_ = spans_.empty() ? y : std::min(minY_, y);
+  maxY_ = spans_.empty() ? y : std::max(maxY_, y);
+  if (spanOf(size() - 1) == spans_.size()) {
+    spans_.push_back({x, x, y, y, y, y});
+  } else {
+    PointSpan& span = spans_.back();
+    span.lastX = x;
+    span.lastY = y;
+    span.lowY = std::min(span.lowY, y);
+    span.highY = std::max(span.highY, y);
+  }
   return true;
 }
 
 void ChartSeries::clear() {
-  xs_.clear();
-  ys_.clear();
+  points_ = std::make_unique<LogLineStore>(kPointBlockBytes, kPointWindowBytes);
+  spans_.clear();
 }
 
+ChartPoint ChartSeries::point(std::size_t i) const { return pointOf(points_->line(i)); }
+
 std::vector<ColumnSpan> decimate(const ChartSeries& series, const Axis& axis, int columns) {
-  std::vector<ColumnSpan> spans;
-  const std::vector<double>& xs = series.xs();
-  const std::vector<double>& ys = series.ys();
-  auto begin = xs.begin();
-  for (int column = 0; column < columns && begin != xs.end(); ++column) {
-    const auto end = column + 1 == columns
-                         ? xs.end()
-                         : std::lower_bound(begin, xs.end(), axisValue(axis, double(column + 1) / columns));
-    if (end == begin) continue;
-    const auto from = ys.begin() + (begin - xs.begin());
-    const auto to = ys.begin() + (end - xs.begin());
-    const auto [low, high] = std::minmax_element(from, to);
-    spans.push_back({column, *from, *(to - 1), *low, *high});
-    begin = end;
+  std::vector<ColumnSpan> result;
+  if (columns < 1) return result;
+  int column = 0;
+  double columnEnd = axisValue(axis, 1.0 / columns);
+  for (const PointSpan& span : series.spans()) {
+    while (column + 1 < columns && span.firstX >= columnEnd) {
+      ++column;
+      columnEnd = axisValue(axis, double(column + 1) / columns);
+    }
+    if (result.empty() || result.back().column != column) {
+      result.push_back({column, span.firstY, span.lastY, span.lowY, span.highY});
+      continue;
+    }
+    ColumnSpan& last = result.back();
+    last.last = span.lastY;
+    last.low = std::min(last.low, span.lowY);
+    last.high = std::max(last.high, span.highY);
   }
-  return spans;
+  return result;
 }
 
 std::size_t nearestPoint(const ChartSeries& series, const Axis& axis, double x) {
-  const std::vector<double>& xs = series.xs();
-  if (xs.empty()) return 0;
-  const auto after = std::lower_bound(xs.begin(), xs.end(), x);
-  auto pick = after == xs.end() ? after - 1 : after;
-  if (after != xs.begin() && after != xs.end()) {
+  const std::size_t count = series.size();
+  if (count == 0) return 0;
+  const std::size_t after = firstNotBelow(series, count, x);
+  std::size_t pick = after == count ? after - 1 : after;
+  if (after != 0 && after != count) {
     const double at = axisFraction(axis, x);
-    if (at - axisFraction(axis, *(after - 1)) <= axisFraction(axis, *after) - at) pick = after - 1;
+    if (at - axisFraction(axis, series.x(after - 1)) <= axisFraction(axis, series.x(after)) - at) pick = after - 1;
   }
   // Of points with equal x the first one counts.
-  return static_cast<std::size_t>(std::lower_bound(xs.begin(), pick, *pick) - xs.begin());
+  return firstNotBelow(series, pick, series.x(pick));
 }
 
 std::string seriesCsv(const ChartSeries& series, const std::string& header, int yDecimals) {
   std::string text = header + "\n";
-  for (std::size_t i = 0; i < series.size(); ++i)
-    text += formatValue(series.x(i), -1) + "," + formatValue(series.y(i), yDecimals) + "\n";
+  series.forEachPoint([&](const ChartPoint& p) { text += formatValue(p.x, -1) + "," + formatValue(p.y, yDecimals) + "\n"; });
   return text;
 }
 

@@ -18,6 +18,11 @@ namespace ham::qt {
 namespace {
 
 constexpr const char* kAutosaveFileName = "pairs-autosave.pairs";
+constexpr const char* kScriptAutosaveFileName = "script-autosave.pairs";
+
+QString inDataFolder(const char* name) {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QLatin1String(name));
+}
 
 std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString fromLocal(const std::string& text) { return QFile::decodeName(QByteArray::fromStdString(text)); }
@@ -34,10 +39,9 @@ QAction* firstSeparator(const QMenu& menu) {
 
 }  // namespace
 
-QString defaultAutosavePath() {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-      .filePath(QLatin1String(kAutosaveFileName));
-}
+QString defaultAutosavePath() { return inDataFolder(kAutosaveFileName); }
+
+QString scriptAutosavePath() { return inDataFolder(kScriptAutosaveFileName); }
 
 PairsController::PairsController(AppWindow& window, QString autosavePath, PairsDialogs* dialogs)
     : QObject(&window),

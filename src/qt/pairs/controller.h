@@ -18,6 +18,9 @@ namespace ham::qt {
 
 // The autosave in the user's data folder (QStandardPaths::AppDataLocation).
 QString defaultAutosavePath();
+// The autosave of a session played from a script, in the same folder: kept
+// apart, so that a script never overwrites the pairs of the user's sessions.
+QString scriptAutosavePath();
 
 class PairsController final : public QObject, public ham::PatternTableListener {
  public:

@@ -105,7 +105,7 @@ QString setupFileProblem(const std::string& path) {
 void addSetupCommand(AppWindow& window) {
   auto* offer = new QPushButton(QObject::tr("Setup..."));
   offer->setToolTip(QObject::tr("Correct or create the setup file (Edit > Setup...)"));
-  window.statusBar()->insertPermanentWidget(0, offer);
+  window.addStatusControl(offer);
   // Names the setup file's problem in the status line, with the offer to
   // mend it; says nothing once there is none.
   const auto check = [&window, offer](bool afterDialog) {

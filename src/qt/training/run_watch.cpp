@@ -7,8 +7,9 @@
 
 namespace ham::qt {
 
-RunWatch::RunWatch(TrainingPanel& panel, std::function<void(const QString&)> showStatus)
-    : panel_(panel), showStatus_(std::move(showStatus)) {}
+RunWatch::RunWatch(TrainingPanel& panel, std::function<void(const QString&)> showStatus,
+                   std::function<void(int presentation, int maxPresentations)> showProgress)
+    : panel_(panel), showStatus_(std::move(showStatus)), showProgress_(std::move(showProgress)) {}
 
 void RunWatch::runStarted(std::int32_t maxPresentations, std::int32_t pairs) {
   curve_.runStarted(maxPresentations, pairs);
@@ -16,6 +17,7 @@ void RunWatch::runStarted(std::int32_t maxPresentations, std::int32_t pairs) {
   sinceStart_.start();
   sinceUpdate_.start();
   showStatus_(QString::fromStdString(ham::runningStatus(curve_, 0.0)));
+  showProgress_(0, maxPresentations);
   showMatrix();
 }
 
@@ -25,6 +27,7 @@ void RunWatch::presentationDone(const ham::PresentationSummary& summary) {
   if (sinceUpdate_.elapsed() < kUpdateIntervalMs) return;
   sinceUpdate_.restart();
   showStatus_(QString::fromStdString(ham::runningStatus(curve_, sinceStart_.elapsed() / 1000.0)));
+  showProgress_(summary.presentation, curve_.maxPresentations());
   showMatrix();
 }
 
@@ -32,6 +35,7 @@ void RunWatch::runEnded(ham::RunEnd end, std::int32_t presentations, const std::
   curve_.runEnded(end, presentations, faultText);
   showMatrix();
   panel_.finishRun();
+  showProgress_(0, 0);
   showStatus_(QString::fromStdString(ham::endStatus(curve_)));
 }
 

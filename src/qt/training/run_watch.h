@@ -1,6 +1,7 @@
 // Watches training runs for the desktop program: feeds the Training panel's
 // charts and heat map, and keeps the status line saying how the run goes and,
-// at its end, how it ended.
+// at its end, how it ended, with a small bar of its progress towards MAX
+// Presentations during the run.
 #pragma once
 
 #include <QElapsedTimer>
@@ -14,8 +15,11 @@ namespace ham::qt {
 
 class RunWatch : public ham::RunObserver {
  public:
-  // showStatus puts a text in the status line. The panel must outlive this.
-  RunWatch(TrainingPanel& panel, std::function<void(const QString&)> showStatus);
+  // showStatus puts a text in the status line; showProgress shows the bar at
+  // presentation of maxPresentations, and hides it for a maxPresentations of
+  // 0. The panel must outlive this.
+  RunWatch(TrainingPanel& panel, std::function<void(const QString&)> showStatus,
+           std::function<void(int presentation, int maxPresentations)> showProgress);
 
   void runStarted(std::int32_t maxPresentations, std::int32_t pairs) override;
   void presentationDone(const ham::PresentationSummary& summary) override;
@@ -25,12 +29,16 @@ class RunWatch : public ham::RunObserver {
   // after a run, the nine rows of eight of a matrix file before any.
   void showMatrix();
 
+  // The series and the end of the last run.
+  const ham::RunCurve& curve() const { return curve_; }
+
   // The shortest time between two status or heat map updates during a run.
   static constexpr int kUpdateIntervalMs = 100;
 
  private:
   TrainingPanel& panel_;
   std::function<void(const QString&)> showStatus_;
+  std::function<void(int, int)> showProgress_;
   ham::RunCurve curve_;
   QElapsedTimer sinceStart_;
   QElapsedTimer sinceUpdate_;

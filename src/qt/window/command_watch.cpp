@@ -3,7 +3,13 @@
 namespace ham::qt {
 
 bool FileDialogWatch::execute(const std::string& filter, std::string& fileName) {
-  const bool confirmed = next_.execute(filter, fileName);
+  bool confirmed = false;
+  if (!ahead_) {
+    confirmed = next_.execute(filter, fileName);
+  } else if (*ahead_) {
+    fileName = **ahead_;
+    confirmed = true;
+  }
   if (confirmed) chosen_ = fileName;
   return confirmed;
 }

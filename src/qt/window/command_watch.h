@@ -4,13 +4,15 @@
 // forwards to.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui/screen/controls.h"
 
 namespace ham::qt {
 
-// A file dialog that remembers the path of its last confirmed answer.
+// A file dialog that remembers the path of its last confirmed answer, and
+// can be answered ahead by a script instead of being shown.
 class FileDialogWatch final : public ham::FileDialog {
  public:
   explicit FileDialogWatch(ham::FileDialog& next) : next_(next) {}
@@ -20,9 +22,16 @@ class FileDialogWatch final : public ham::FileDialog {
   const std::string& chosen() const { return chosen_; }
   void forget() { chosen_.clear(); }
 
+  // Until forgetAnswer(), the dialog is not shown: answer confirms it with
+  // its path, none cancels it.
+  void answerAhead(std::optional<std::string> answer) { ahead_ = std::move(answer); }
+  void forgetAnswer() { ahead_.reset(); }
+
  private:
   ham::FileDialog& next_;
   std::string chosen_;
+  // Set while a script answers: the path, or none to cancel.
+  std::optional<std::optional<std::string>> ahead_;
 };
 
 // The boxes of the model, counting the error reports.

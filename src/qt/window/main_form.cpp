@@ -71,6 +71,7 @@ void MainForm::connectButtons() {
 void MainForm::runGated(void (ham::TForm2::*click)()) {
   {
     InputGate::Closed closed(gate_);
+    if (beforeCommand_) beforeCommand_();
     running_ = true;
     openWatch_.forget();
     saveWatch_.forget();
@@ -80,6 +81,14 @@ void MainForm::runGated(void (ham::TForm2::*click)()) {
   }
   running_ = false;
   if (closeAfterCommand_) ham::endProcess(0);
+}
+
+void MainForm::clickAnswered(int n, const std::optional<std::string>& dialogAnswer) {
+  openWatch_.answerAhead(dialogAnswer);
+  saveWatch_.answerAhead(dialogAnswer);
+  controls_.button[static_cast<std::size_t>(n)]->click();
+  openWatch_.forgetAnswer();
+  saveWatch_.forgetAnswer();
 }
 
 void MainForm::setStopControl(QAbstractButton* button, QAction* action) {

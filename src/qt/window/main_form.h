@@ -4,7 +4,10 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "qt/log/live_repaint.h"
 #include "qt/window/command_watch.h"
@@ -54,6 +57,15 @@ class MainForm : public QWidget {
     return saveWatch_.chosen().empty() ? openWatch_.chosen() : saveWatch_.chosen();
   }
   bool lastCommandFailed() const { return lastCommandFailed_; }
+
+  // Runs before every command of the window's buttons (the status line
+  // forgets the last run's sentence then).
+  void setBeforeCommand(std::function<void()> beforeCommand) { beforeCommand_ = std::move(beforeCommand); }
+
+  // Presses button n of the window as a click does, with its file dialog (Save
+  // and Load Matrix) answered by dialogAnswer instead of shown: the path, or
+  // none to cancel. A script's way to click.
+  void clickAnswered(int n, const std::optional<std::string>& dialogAnswer);
 
   // Ends the program as Exit does; during a command it asks a training run
   // to stop and ends the program once the command is over.
@@ -111,6 +123,7 @@ class MainForm : public QWidget {
   bool running_ = false;
   bool closeAfterCommand_ = false;
   bool lastCommandFailed_ = false;
+  std::function<void()> beforeCommand_;
 };
 
 }  // namespace ham::qt

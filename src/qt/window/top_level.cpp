@@ -13,7 +13,11 @@ namespace ham::qt {
 
 AppWindow::AppWindow(ham::ProcessList& processes, const DialogOverrides& overrides)
     : trainingPanel_(new TrainingPanel),
-      runWatch_(*trainingPanel_, [this](const QString& text) { statusBar()->showMessage(text); }),
+      runSentence_(new QLabel),
+      runProgress_(new QProgressBar),
+      runWatch_(
+          *trainingPanel_, [this](const QString& text) { runSentence_->setText(text); },
+          [this](int presentation, int maxPresentations) { showRunProgress(presentation, maxPresentations); }),
       form_(new MainForm(processes, withObserver(overrides, &runWatch_), this)),
       fileMenu_(menuBar()->addMenu(tr("&File"))),
       editMenu_(menuBar()->addMenu(tr("&Edit"))),
@@ -48,6 +52,22 @@ void AppWindow::addRunControls() {
   fileMenu_->addSeparator();
   addButton(fileMenu_, 8, QKeySequence::Quit);
 
+  // The run's sentence is a widget of the status line, not a message, so
+  // that a menu's passing status tip does not wipe it; it never widens the
+  // window.
+  runSentence_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  runSentence_->setToolTip(tr("How the last run went"));
+  statusBar()->addWidget(runSentence_, 1);
+  form_->setBeforeCommand([this] {
+    runSentence_->clear();
+    statusBar()->clearMessage();
+  });
+  runProgress_->setMaximumWidth(120);
+  runProgress_->setTextVisible(false);
+  runProgress_->setToolTip(tr("Presentations made of MAX Presentations"));
+  runProgress_->hide();
+  statusBar()->addPermanentWidget(runProgress_);
+
   stopButton_ = new QPushButton(tr("Stop"));
   stopButton_->setToolTip(tr("Stop the run at the end of its presentation (Esc)"));
   statusBar()->addPermanentWidget(stopButton_);
@@ -57,6 +77,18 @@ void AppWindow::addRunControls() {
   for (int n : {7, 11}) connect(buttons[n], &QPushButton::clicked, this, [this] { runWatch_.showMatrix(); });
   connect(buttons[10], &QPushButton::clicked, this, [this] { reportMatrixFile(tr("Saved the matrix to %1")); });
   connect(buttons[11], &QPushButton::clicked, this, [this] { reportMatrixFile(tr("Loaded the matrix from %1")); });
+}
+
+void AppWindow::addStatusControl(QWidget* control) {
+  // Permanent widgets stand after the one normal widget, the run's sentence.
+  statusBar()->insertPermanentWidget(1, control);
+}
+
+void AppWindow::showRunProgress(int presentation, int maxPresentations) {
+  runProgress_->setVisible(maxPresentations > 0);
+  if (maxPresentations <= 0) return;
+  runProgress_->setRange(0, maxPresentations);
+  runProgress_->setValue(presentation);
 }
 
 void AppWindow::reportMatrixFile(const QString& sentence) {

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QDockWidget>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include "qt/training/panel.h"
@@ -23,11 +25,22 @@ class AppWindow : public QMainWindow {
 
   MainForm& form() { return *form_; }
   QPushButton& stopButton() { return *stopButton_; }
+  const RunWatch& runWatch() const { return runWatch_; }
+  // What the status line says of the last run: how it goes during the run,
+  // its one ending sentence after it, until the next command of the window.
+  QString runSentence() const { return runSentence_->text(); }
+  // The status line's bar of a run's progress towards MAX Presentations,
+  // shown only during a run.
+  const QProgressBar& runProgress() const { return *runProgress_; }
 
   QMenu* fileMenu() const { return fileMenu_; }
   QMenu* editMenu() const { return editMenu_; }
   QMenu* analysisMenu() const { return analysisMenu_; }
   QMenu* helpMenu() const { return helpMenu_; }
+
+  // Puts control at the right of the status line, before the run's progress
+  // bar and Stop. The window owns it.
+  void addStatusControl(QWidget* control);
 
   // Docks panel in area under title; the View menu gets an action that shows
   // and hides it. The window owns the panel.
@@ -41,12 +54,15 @@ class AppWindow : public QMainWindow {
  private:
   static DialogOverrides withObserver(DialogOverrides overrides, ham::RunObserver* observer);
   void addRunControls();
+  void showRunProgress(int presentation, int maxPresentations);
   // After Save Matrix or Load Matrix: says in the status line, as sentence
   // with the path for %1, which file the command wrote or read; nothing when
   // it was cancelled or failed.
   void reportMatrixFile(const QString& sentence);
 
   TrainingPanel* trainingPanel_;
+  QLabel* runSentence_;
+  QProgressBar* runProgress_;
   RunWatch runWatch_;
   MainForm* form_;
   QMenu* fileMenu_;

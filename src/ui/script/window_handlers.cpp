@@ -70,11 +70,9 @@ bool showWindow(const ScriptLine& line, Runner& runner, std::string& problem) {
 
 bool printCurve(const ScriptLine& line, Runner& runner, std::string& problem) {
   if (!takesNoWords(line, problem)) return false;
-  const std::string csv = curveCsv(runner.window.curve());
-  for (std::size_t start = 0, end; start < csv.size(); start = end + 1) {
-    end = csv.find('\n', start);
-    runner.window.out().appendLine(std::string_view(csv).substr(start, end - start));
-  }
+  StdoutLog& out = runner.window.out();
+  out.appendLine(kCurveCsvHeader);
+  runner.window.curve().forEachRow([&out](std::string_view row) { out.appendLine(row); });
   return true;
 }
 

@@ -18,7 +18,14 @@ std::string decimals(double value, int places) {
   return std::string(text, result.ptr);
 }
 
+// The curve's rows are short and read back in order: small blocks and a
+// small window keep the runner's memory low.
+constexpr std::size_t kRowBlockBytes = 64 << 10;
+constexpr std::size_t kRowWindowBytes = 256 << 10;
+
 }  // namespace
+
+RunCurve::RunCurve() : rows_(std::make_unique<LogLineStore>(kRowBlockBytes, kRowWindowBytes)) {}
 
 void RunCurve::runStarted(std::int32_t maxPresentations, std::int32_t pairs) {
   *this = RunCurve();
@@ -26,7 +33,11 @@ void RunCurve::runStarted(std::int32_t maxPresentations, std::int32_t pairs) {
   pairs_ = pairs;
 }
 
-void RunCurve::presentationDone(const PresentationSummary& summary) { points_.push_back(summary); }
+void RunCurve::presentationDone(const PresentationSummary& summary) {
+  rows_->appendLine(std::to_string(summary.presentation) + ',' + std::to_string(summary.correct) + ',' +
+                    std::to_string(summary.bitErrors) + ',' + decimals(summary.r2, 3));
+  last_ = summary;
+}
 
 void RunCurve::runEnded(RunEnd end, std::int32_t presentations, const std::string& faultText) {
   ended_ = true;
@@ -36,17 +47,16 @@ void RunCurve::runEnded(RunEnd end, std::int32_t presentations, const std::strin
 }
 
 std::string curveCsv(const RunCurve& curve) {
-  std::string csv = "presentation,correct,bit_errors,r2\n";
-  for (const PresentationSummary& p : curve.points()) {
-    csv += std::to_string(p.presentation) + ',' + std::to_string(p.correct) + ',' + std::to_string(p.bitErrors) +
-           ',' + decimals(p.r2, 3) + '\n';
-  }
+  std::string csv = std::string(kCurveCsvHeader) + '\n';
+  curve.forEachRow([&csv](std::string_view row) {
+    csv += row;
+    csv += '\n';
+  });
   return csv;
 }
 
 std::string runningStatus(const RunCurve& curve, double elapsedSeconds) {
-  const bool started = !curve.points().empty();
-  const PresentationSummary last = started ? curve.points().back() : PresentationSummary{};
+  const PresentationSummary& last = curve.last();
   std::string text = "Presentation " + std::to_string(last.presentation) + " of " +
                      std::to_string(curve.maxPresentations()) + kSeparator + std::to_string(last.correct) + " of " +
                      std::to_string(curve.pairs()) + " pairs correct" + kSeparator + "R2 " + decimals(last.r2, 3) +

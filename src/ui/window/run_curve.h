@@ -1,22 +1,43 @@
 // The series of the last training run, kept as it runs, and its texts: the
 // CSV of the runner's "curve" command and the status line of the window.
+// However long the run, the series takes bounded memory: its rows are kept
+// as CSV text in a line store that spills to a temporary file.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "engine/state/run_observer.h"
+#include "output/log_line_store.h"
 
 namespace ham {
 
 class RunCurve : public RunObserver {
  public:
+  RunCurve();
+
+  // A row that cannot be stored (the temporary file cannot be written)
+  // raises std::system_error; the run then ends as a fault.
   void runStarted(std::int32_t maxPresentations, std::int32_t pairs) override;
   void presentationDone(const PresentationSummary& summary) override;
   void runEnded(RunEnd end, std::int32_t presentations, const std::string& faultText) override;
 
-  const std::vector<PresentationSummary>& points() const { return points_; }
+  // The presentations of the run so far, and the last of them (all zero
+  // before the first).
+  std::size_t size() const { return rows_->size(); }
+  const PresentationSummary& last() const { return last_; }
+  // The row of presentation i + 1, "presentation,correct,bit_errors,r2" with
+  // r2 to three decimals, for i below size(). Raises std::system_error when
+  // it cannot be read back from the temporary file.
+  std::string row(std::size_t i) const { return rows_->line(i); }
+  // Calls visit with every row in turn, each valid until visit returns.
+  // Fails like row().
+  void forEachRow(const std::function<void(std::string_view)>& visit) const {
+    rows_->forEachLine(0, rows_->size(), visit);
+  }
   std::int32_t maxPresentations() const { return maxPresentations_; }
   std::int32_t pairs() const { return pairs_; }
   // True once the run has ended; then end(), presentations(), faultText().
@@ -26,7 +47,9 @@ class RunCurve : public RunObserver {
   const std::string& faultText() const { return faultText_; }
 
  private:
-  std::vector<PresentationSummary> points_;
+  // Held by pointer so that a new run starts with a fresh store.
+  std::unique_ptr<LogLineStore> rows_;
+  PresentationSummary last_;
   std::int32_t maxPresentations_ = 0;
   std::int32_t pairs_ = 0;
   bool ended_ = false;
@@ -35,8 +58,12 @@ class RunCurve : public RunObserver {
   std::string faultText_;
 };
 
+// The header of the curve's CSV text.
+inline constexpr std::string_view kCurveCsvHeader = "presentation,correct,bit_errors,r2";
+
 // The header "presentation,correct,bit_errors,r2" and one row per finished
-// presentation (r2 with three decimals), each line ended by "\n".
+// presentation (r2 with three decimals), each line ended by "\n". Fails like
+// RunCurve::row.
 std::string curveCsv(const RunCurve& curve);
 
 // The status line during a run: "Presentation n of MAX · k of P pairs correct

@@ -1,0 +1,54 @@
+#include "qt/script/player.h"
+
+#include <QStatusBar>
+#include <QTimer>
+#include <fstream>
+
+#include "ui/script/script.h"
+
+namespace ham::qt {
+
+void WindowScriptTarget::click(const ham::WindowCommand& button, const std::optional<std::string>& dialogAnswer) {
+  window_.form().clickAnswered(button.button, dialogAnswer);
+}
+
+ham::WindowReadout WindowScriptTarget::readout() const {
+  const WindowControls& c = window_.form().controls();
+  return {c.edit1->text().toLatin1().toStdString(), c.edit2->text().toLatin1().toStdString(),
+          c.progressBar1->value()};
+}
+
+ScriptPlayer::ScriptPlayer(AppWindow& window, std::vector<std::string> lines)
+    : QObject(&window), window_(window), target_(window), lines_(std::move(lines)) {}
+
+void ScriptPlayer::start() { QTimer::singleShot(0, this, &ScriptPlayer::playNext); }
+
+void ScriptPlayer::playNext() {
+  if (finished()) return;
+  const std::size_t index = next_++;
+  ham::Runner runner{target_, status_};
+  std::string problem;
+  const bool ran = ham::runScriptLine(lines_[index], runner, problem);
+  target_.out().flush();
+  if (!ran) {
+    const std::string message = ham::scriptLineProblem("morv100gDemo", static_cast<int>(index) + 1, problem);
+    ham::writeStderrLine(target_.out(), message);
+    window_.statusBar()->showMessage(QString::fromStdString(message));
+    next_ = lines_.size();
+  }
+  if (finished()) {
+    emit done();
+    return;
+  }
+  QTimer::singleShot(0, this, &ScriptPlayer::playNext);
+}
+
+bool readScriptLines(const std::string& path, std::vector<std::string>& lines) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  lines.clear();
+  for (std::string line; std::getline(file, line);) lines.push_back(std::move(line));
+  return !file.bad();
+}
+
+}  // namespace ham::qt

@@ -1,0 +1,70 @@
+// Scripts played in the desktop program's real window: the runner's command
+// words with the same effects, each command shown as it happens (the boxes
+// tick, the pair table changes, Solve runs with the Training panel live).
+#pragma once
+
+#include <QObject>
+#include <string>
+#include <vector>
+
+#include "qt/window/top_level.h"
+#include "ui/script/exit_status.h"
+#include "ui/script/script_window.h"
+
+namespace ham::qt {
+
+// The window as a script drives it: buttons are clicked as a user clicks
+// them, their file dialogs answered by the script; the script's own lines
+// (show, pairs, curve, the analyses' tables) go to standard output.
+class WindowScriptTarget final : public ham::ScriptWindow {
+ public:
+  // window must outlive this.
+  explicit WindowScriptTarget(AppWindow& window) : window_(window) {}
+  const ham::Screen& screen() const override { return window_.form().screen(); }
+  ham::TForm2& form() override { return window_.form().model(); }
+  ham::StdoutLog& out() override { return out_; }
+  void click(const ham::WindowCommand& button, const std::optional<std::string>& dialogAnswer) override;
+  void chooseRow(std::int32_t k) override { window_.form().model().rowClick(k); }
+  ham::WindowReadout readout() const override;
+  const ham::RunCurve& curve() const override { return window_.runWatch().curve(); }
+
+ private:
+  AppWindow& window_;
+  ham::StdoutLog out_;
+};
+
+// Plays the lines of a script in the window, one line per turn of the event
+// loop, so that the window shows each command's effect before the next. At a
+// line that cannot run, the script stops: the line's message goes to
+// standard error and to the status line, and the window stays open. The
+// script's "exit" ends the program as the Exit button does.
+class ScriptPlayer : public QObject {
+  Q_OBJECT
+
+ public:
+  // window must outlive the player.
+  ScriptPlayer(AppWindow& window, std::vector<std::string> lines);
+
+  // Starts playing once the event loop runs.
+  void start();
+
+  // True once every line has run or a line could not.
+  bool finished() const { return next_ >= lines_.size(); }
+
+ signals:
+  void done();
+
+ private:
+  void playNext();
+
+  AppWindow& window_;
+  WindowScriptTarget target_;
+  ham::ExitStatus status_;
+  std::vector<std::string> lines_;
+  std::size_t next_ = 0;
+};
+
+// The lines of the script file at path; false when it cannot be read.
+bool readScriptLines(const std::string& path, std::vector<std::string>& lines);
+
+}  // namespace ham::qt

@@ -21,6 +21,9 @@ echo
 if [[ -x "$build/bench/gui_run_bench" ]]; then
   "$build/bench/gui_run_bench" "$build/src/app/morv100gRun" "$build/work" 2>/dev/null
 fi
+if [[ -x "$build/src/qt/morv100gDemo" ]]; then
+  "$build/bench/window_script_bench" "$build/src/app/morv100gRun" "$build/src/qt/morv100gDemo" "$build/work"
+fi
 # The kernels: each fast path beside its reference path (ratio fast over
 # reference); the integer kernels and the whole step have one path.
 "$build/bench/kernels_bench" --benchmark_min_time=0.2 --benchmark_format=csv 2>/dev/null | awk -F, '

@@ -109,9 +109,12 @@ struct RunResult {
   int status = 0;
 };
 
-// Runs the runner on script.txt in folder, stdout and stderr to files there,
-// after the dirty pages of earlier measurements have gone to the disk.
-inline RunResult runRunner(const std::string& runner, const fs::path& folder) {
+// Runs program with arguments in folder, stdout and stderr to files there
+// and the environment's variables set to environment's ("NAME=VALUE") on
+// top of this process's, after the dirty pages of earlier measurements have
+// gone to the disk.
+inline RunResult runProgram(const std::vector<std::string>& command, const fs::path& folder,
+                            const std::vector<std::string>& environment = {}) {
   sync();
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
@@ -121,7 +124,11 @@ inline RunResult runRunner(const std::string& runner, const fs::path& folder) {
     const int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(out, 1);
     dup2(err, 2);
-    execl(runner.c_str(), runner.c_str(), "script.txt", static_cast<char*>(nullptr));
+    for (const std::string& variable : environment) putenv(const_cast<char*>(variable.c_str()));
+    std::vector<char*> argv;
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
     _exit(127);
   }
   RunResult result;
@@ -132,6 +139,11 @@ inline RunResult runRunner(const std::string& runner, const fs::path& folder) {
                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   result.peakKiB = usage.ru_maxrss;
   return result;
+}
+
+// Runs the runner on script.txt in folder (runProgram).
+inline RunResult runRunner(const std::string& runner, const fs::path& folder) {
+  return runProgram({runner, "script.txt"}, folder);
 }
 
 // Seconds to write bytes to a new file in folder, 64 KiB at a time, after

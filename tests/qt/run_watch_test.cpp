@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -81,9 +82,18 @@ class RunWatchTest : public QObject {
     QVERIFY(!window.stopButton().isEnabled());
     QTimer::singleShot(300, &window, [&window] {
       QVERIFY(window.stopButton().isEnabled());
+      QVERIFY(window.runProgress().isVisible());
+      QCOMPARE(window.runProgress().maximum(), 4000000);
+      QVERIFY(window.runProgress().value() > 0);
       QTest::mouseClick(&window.stopButton(), Qt::LeftButton);
     });
     QTest::mouseClick(window.form().controls().button[6], Qt::LeftButton);
+    QVERIFY(!window.runProgress().isVisible());
+    // A menu's status tip passing over the status line leaves the sentence.
+    QStatusTipEvent tip(QStringLiteral("a menu's tip"));
+    QCoreApplication::sendEvent(&window, &tip);
+    QStatusTipEvent tipGone{QString()};
+    QCoreApplication::sendEvent(&window, &tipGone);
 
     const QRegularExpressionMatch stopped =
         QRegularExpression(QStringLiteral("^Stopped after (\\d+) presentations?$")).match(window.runSentence());

@@ -7,7 +7,11 @@
 namespace ham::qt {
 
 void EditBinding::setText(std::string_view text) {
-  edit_.setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  // A run sets the R2 field after every presentation, mostly to the text it
+  // already shows; laying the same text out again would cost more than the
+  // presentation.
+  const QLatin1StringView latin1(text.data(), static_cast<qsizetype>(text.size()));
+  if (edit_.text() != latin1) edit_.setText(latin1);
   if (liveRepaint_ != nullptr) liveRepaint_->tick();
 }
 

@@ -64,7 +64,11 @@ ham::Screen MainForm::makeScreen(ham::ProcessList& processes) {
 void MainForm::connectButtons() {
   for (const ham::WindowCommand& command : ham::windowCommands()) {
     const auto click = command.click;
-    connect(controls_.button[command.button], &QPushButton::clicked, this, [this, click] { runGated(click); });
+    const bool solve = click == &ham::TForm2::Button6Click;
+    connect(controls_.button[command.button], &QPushButton::clicked, this, [this, click, solve] {
+      if (solve && solveGuard_ && !solveGuard_()) return;
+      runGated(click);
+    });
   }
 }
 

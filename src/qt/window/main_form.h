@@ -62,6 +62,9 @@ class MainForm : public QWidget {
   // forgets the last run's sentence then).
   void setBeforeCommand(std::function<void()> beforeCommand) { beforeCommand_ = std::move(beforeCommand); }
 
+  // Asked before Solve runs: false leaves the run unstarted.
+  void setSolveGuard(std::function<bool()> solveGuard) { solveGuard_ = std::move(solveGuard); }
+
   // Presses button n of the window as a click does, with its file dialog (Save
   // and Load Matrix) answered by dialogAnswer instead of shown: the path, or
   // none to cancel. A script's way to click.
@@ -124,6 +127,7 @@ class MainForm : public QWidget {
   bool closeAfterCommand_ = false;
   bool lastCommandFailed_ = false;
   std::function<void()> beforeCommand_;
+  std::function<bool()> solveGuard_;
 };
 
 }  // namespace ham::qt

@@ -4,10 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStatusBar>
 
 #include "output/stop.h"
+#include "ui/pairs/pattern_set.h"
+#include "ui/setup/form.h"
 #include "ui/window/commands.h"
+#include "ui/window/run_size.h"
 
 namespace ham::qt {
 
@@ -73,10 +77,21 @@ void AppWindow::addRunControls() {
   statusBar()->addPermanentWidget(stopButton_);
   form_->setStopControl(stopButton_, stop);
 
+  form_->setSolveGuard([this] { return runFitsOrRunAnyway(); });
+
   // The heat map follows the matrix wherever it changes outside a run.
   for (int n : {7, 11}) connect(buttons[n], &QPushButton::clicked, this, [this] { runWatch_.showMatrix(); });
   connect(buttons[10], &QPushButton::clicked, this, [this] { reportMatrixFile(tr("Saved the matrix to %1")); });
   connect(buttons[11], &QPushButton::clicked, this, [this] { reportMatrixFile(tr("Loaded the matrix from %1")); });
+}
+
+bool AppWindow::runFitsOrRunAnyway() {
+  ham::SetupForm setup = ham::defaultSetupForm();
+  if (!ham::readSetupForm(ham::kSetupFileName, setup).empty()) return true;  // Solve names the problem itself
+  const std::optional<std::string> question =
+      ham::diskSpaceQuestion(setup, ham::activePatternSet().pairs.size(), std::string());
+  if (!question) return true;
+  return QMessageBox::question(this, windowTitle(), QString::fromStdString(*question)) == QMessageBox::Yes;
 }
 
 void AppWindow::addStatusControl(QWidget* control) {

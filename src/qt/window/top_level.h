@@ -55,6 +55,9 @@ class AppWindow : public QMainWindow {
   static DialogOverrides withObserver(DialogOverrides overrides, ham::RunObserver* observer);
   void addRunControls();
   void showRunProgress(int presentation, int maxPresentations);
+  // Before Solve: true when the run's files fit on the working folder's disk
+  // or the user chooses to run anyway.
+  bool runFitsOrRunAnyway();
   // After Save Matrix or Load Matrix: says in the status line, as sentence
   // with the path for %1, which file the command wrote or read; nothing when
   // it was cancelled or failed.

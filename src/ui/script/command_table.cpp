@@ -33,6 +33,7 @@ std::vector<RunnerCommand> buildTable() {
       {"row", "row K", clickRow},
       {"stopafter", "stopafter N", stopAfter},
       {"curve", "curve", printCurve},
+      {"estimate", "estimate", printRunEstimate},
       {"recallb", "recallb", recallAFromBoxes},
       {"settle", "settle", settleBoxes},
       {"noise", "noise K [SAMPLES SEED]", noiseTolerance},

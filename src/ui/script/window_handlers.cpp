@@ -8,7 +8,10 @@
 #include "output/formats.h"
 #include "ui/files/text_lines.h"
 #include "ui/screen/check_boxes.h"
+#include "ui/pairs/pattern_set.h"
+#include "ui/setup/form.h"
 #include "ui/window/commands.h"
+#include "ui/window/run_size.h"
 
 namespace ham {
 namespace {
@@ -72,7 +75,16 @@ bool printCurve(const ScriptLine& line, Runner& runner, std::string& problem) {
   if (!takesNoWords(line, problem)) return false;
   StdoutLog& out = runner.window.out();
   out.appendLine(kCurveCsvHeader);
-  runner.window.curve().forEachRow([&out](std::string_view row) { out.appendLine(row); });
+  runner.window.curve().forEachRow([&out](const std::string& row) { out.appendLine(row); });
+  return true;
+}
+
+bool printRunEstimate(const ScriptLine& line, Runner& runner, std::string& problem) {
+  if (!takesNoWords(line, problem)) return false;
+  SetupForm setup = defaultSetupForm();
+  readSetupForm(kSetupFileName, setup);
+  const std::optional<std::uint64_t> bytes = runBytesEstimate(setup, activePatternSet().pairs.size());
+  runner.window.out().appendLine("estimate " + (bytes ? std::to_string(*bytes) : std::string("unknown")));
   return true;
 }
 

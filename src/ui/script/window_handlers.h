@@ -24,6 +24,11 @@ bool showWindow(const ScriptLine& line, Runner& runner, std::string& problem);
 // "curve": the last run's series as CSV, a line each.
 bool printCurve(const ScriptLine& line, Runner& runner, std::string& problem);
 
+// "estimate": the line "estimate BYTES", the most bytes Solve's run of the
+// setup file and the active set can write to its results file and log
+// (runBytesEstimate), or "estimate unknown" when the setup file gives none.
+bool printRunEstimate(const ScriptLine& line, Runner& runner, std::string& problem);
+
 // "row K": makes row K current as a click on it does (TForm2::rowClick); a K
 // that is no row in use changes nothing. K must be a whole number.
 bool clickRow(const ScriptLine& line, Runner& runner, std::string& problem);

@@ -1,6 +1,8 @@
 #include "ui/window/run_curve.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace ham {
 namespace {
@@ -34,9 +36,17 @@ void RunCurve::runStarted(std::int32_t maxPresentations, std::int32_t pairs) {
 }
 
 void RunCurve::presentationDone(const PresentationSummary& summary) {
-  rows_->appendLine(std::to_string(summary.presentation) + ',' + std::to_string(summary.correct) + ',' +
-                    std::to_string(summary.bitErrors) + ',' + decimals(summary.r2, 3));
+  rows_->appendLine(std::string_view(reinterpret_cast<const char*>(&summary), sizeof summary));
   last_ = summary;
+}
+
+void RunCurve::forEachRow(const std::function<void(const std::string&)>& visit) const {
+  rows_->forEachLine(0, rows_->size(), [&visit](std::string_view record) {
+    PresentationSummary p;
+    std::memcpy(&p, record.data(), std::min(record.size(), sizeof p));
+    visit(std::to_string(p.presentation) + ',' + std::to_string(p.correct) + ',' + std::to_string(p.bitErrors) +
+          ',' + decimals(p.r2, 3));
+  });
 }
 
 void RunCurve::runEnded(RunEnd end, std::int32_t presentations, const std::string& faultText) {
@@ -48,7 +58,7 @@ void RunCurve::runEnded(RunEnd end, std::int32_t presentations, const std::strin
 
 std::string curveCsv(const RunCurve& curve) {
   std::string csv = std::string(kCurveCsvHeader) + '\n';
-  curve.forEachRow([&csv](std::string_view row) {
+  curve.forEachRow([&csv](const std::string& row) {
     csv += row;
     csv += '\n';
   });

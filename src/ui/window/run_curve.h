@@ -1,7 +1,7 @@
 // The series of the last training run, kept as it runs, and its texts: the
 // CSV of the runner's "curve" command and the status line of the window.
-// However long the run, the series takes bounded memory: its rows are kept
-// as CSV text in a line store that spills to a temporary file.
+// However long the run, the series takes bounded memory: its presentations
+// are kept as records in a line store that spills to a temporary file.
 #pragma once
 
 #include <cstdint>
@@ -29,15 +29,11 @@ class RunCurve : public RunObserver {
   // before the first).
   std::size_t size() const { return rows_->size(); }
   const PresentationSummary& last() const { return last_; }
-  // The row of presentation i + 1, "presentation,correct,bit_errors,r2" with
-  // r2 to three decimals, for i below size(). Raises std::system_error when
-  // it cannot be read back from the temporary file.
-  std::string row(std::size_t i) const { return rows_->line(i); }
-  // Calls visit with every row in turn, each valid until visit returns.
-  // Fails like row().
-  void forEachRow(const std::function<void(std::string_view)>& visit) const {
-    rows_->forEachLine(0, rows_->size(), visit);
-  }
+  // Calls visit with the row of every presentation in turn,
+  // "presentation,correct,bit_errors,r2" with r2 to three decimals. Raises
+  // std::system_error when the rows cannot be read back from the temporary
+  // file.
+  void forEachRow(const std::function<void(const std::string&)>& visit) const;
   std::int32_t maxPresentations() const { return maxPresentations_; }
   std::int32_t pairs() const { return pairs_; }
   // True once the run has ended; then end(), presentations(), faultText().
@@ -47,7 +43,8 @@ class RunCurve : public RunObserver {
   const std::string& faultText() const { return faultText_; }
 
  private:
-  // Held by pointer so that a new run starts with a fresh store.
+  // Each presentation's summary as one record of its bytes; held by pointer
+  // so that a new run starts with a fresh store.
   std::unique_ptr<LogLineStore> rows_;
   PresentationSummary last_;
   std::int32_t maxPresentations_ = 0;

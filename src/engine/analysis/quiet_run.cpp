@@ -91,6 +91,7 @@ TrainingOutcome quietTraining(const RunSetup& setup, const PairList& pairs, Anal
     presentationPercent();  // the progress step: it faults as Solve's does
     engine.r2Value = r2Of(engine.correctCount, pairCount);
     outcome.r2 = engine.r2Value;
+    engine.presentationBitErrors = outcome.bitErrors;
     checkProgress(progress, wrapSub(engine.presentationNo, 1), engine.maxPresentations);
   }
   presentationPercent();  // the last progress step

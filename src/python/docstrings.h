@@ -16,8 +16,8 @@ pattern.
 
     import numpy as np, hampa
     m = hampa.Memory(9, 9, max_presentations=200)
-    A = np.random.default_rng(1).integers(0, 2, (20, 9))
-    B = np.random.default_rng(2).integers(0, 2, (20, 9))
+    A = np.random.default_rng(1).integers(0, 2, (8, 9))
+    B = np.random.default_rng(2).integers(0, 2, (8, 9))
     result = m.train(A, B)
     print(result.converged, result.presentations, result.r2)
     print(m.recall(A[0]), m.weights.shape)

@@ -1,29 +1,15 @@
 #include "python/memory.h"
 
+#include <utility>
+
 #include "engine/files/patterns.h"
+#include "engine/files/setup.h"
 #include "engine/recall/prediction.h"
 #include "output/discard.h"
 #include "output/errors.h"
 
 namespace hampa {
 namespace {
-
-// Solve's run mode 2 (PFM): of the modes that learn first, the one that
-// writes least; a quiet run writes nothing in any of them.
-constexpr std::int32_t kRunMode = 2;
-
-ham::EngineValues startValues(const MemorySetup& setup) {
-  ham::EngineValues values;
-  values.runMode = kRunMode;
-  values.maxPresentations = setup.maxPresentations;
-  values.aLen = setup.aLen;
-  values.bLen = setup.bLen;
-  values.beta = setup.beta;
-  values.limit = setup.limit;
-  values.transferOption = setup.option;
-  values.unity = setup.unity;
-  return values;
-}
 
 // Row k of rows into elements 1..length of v, each value passed through
 // scale.
@@ -70,19 +56,10 @@ ham::PairList pairsOf(const PatternRows& a, const PatternRows& b) {
   return pairs;
 }
 
-Memory::Memory(const MemorySetup& setup) : setup_(setup), slot_(startValues(setup)) {}
-
-ham::RunSetup Memory::runSetup() const {
-  ham::RunSetup run;
-  run.runMode = kRunMode;
-  run.maxPresentations = setup_.maxPresentations;
-  run.aLen = setup_.aLen;
-  run.bLen = setup_.bLen;
-  run.beta = setup_.beta;
-  run.limit = setup_.limit;
-  run.transferOption = setup_.option;
-  run.unity = setup_.unity;
-  return run;
+Memory::Memory(ham::RunSetup setup) : setup_(std::move(setup)), slot_(ham::EngineValues{}) {
+  setup_.runMode = 2;
+  const EngineLease lease(&slot_);
+  ham::storeRunSetup(setup_);
 }
 
 Training Memory::train(const PatternRows& a, const PatternRows& b, ham::AnalysisProgress* progress) {
@@ -90,7 +67,7 @@ Training Memory::train(const PatternRows& a, const PatternRows& b, ham::Analysis
   trained_ = pairsOf(a, b);
   CurveRecorder recorder(static_cast<std::int32_t>(trained_.size()), progress);
   Training training;
-  training.outcome = ham::quietTraining(runSetup(), trained_, &recorder);
+  training.outcome = ham::quietTraining(setup_, trained_, &recorder);
   training.curve = std::move(recorder.points);
   return training;
 }
@@ -134,7 +111,7 @@ std::vector<ham::NoiseRow> Memory::noise(const ham::NoiseRequest& request, ham::
 
 std::vector<ham::CapacityRow> Memory::capacity(const ham::CapacityRequest& request, ham::AnalysisProgress* progress) {
   const EngineLease lease(&slot_);
-  return ham::capacityTable(runSetup(), request, progress);
+  return ham::capacityTable(setup_, request, progress);
 }
 
 std::vector<std::int32_t> Memory::weights() {

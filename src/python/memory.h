@@ -18,17 +18,6 @@
 
 namespace hampa {
 
-// The parameters of a memory, as a setup file would give them (run mode 2).
-struct MemorySetup {
-  std::int32_t aLen = 9;
-  std::int32_t bLen = 9;
-  double beta = 0.5;
-  double limit = 0.5;
-  std::int32_t option = 1;
-  std::int32_t unity = 10;
-  std::int32_t maxPresentations = 100;
-};
-
 // A training as Solve's run ends it, with its series: one summary a finished
 // presentation.
 struct Training {
@@ -45,12 +34,15 @@ struct PatternRows {
 
 class Memory {
  public:
-  explicit Memory(const MemorySetup& setup);
+  // A memory of setup's values (run mode 2, Solve's PFM: of the modes that
+  // learn first the one that writes least; a quiet run writes nothing in
+  // any) with a cleared matrix. Takes an engine lease.
+  explicit Memory(ham::RunSetup setup);
 
-  const MemorySetup& setup() const { return setup_; }
+  const ham::RunSetup& setup() const { return setup_; }
 
   // Trains pairs (A and B rows of equal count, the memory's lengths) as Solve
-  // with this setup and run mode 2 trains them, from a cleared matrix.
+  // with this setup trains them, from a cleared matrix.
   // Keeps the pairs for noise. Asks progress after every presentation (may
   // be null); raises FloatError where Solve's run faults and AnalysisStopped
   // on a stop, the matrix then as the last finished presentation left it.
@@ -82,9 +74,7 @@ class Memory {
   void setWeights(const std::vector<std::int32_t>& cells);
 
  private:
-  ham::RunSetup runSetup() const;
-
-  MemorySetup setup_;
+  ham::RunSetup setup_;
   EngineSlot slot_;
   ham::PairList trained_;
 };

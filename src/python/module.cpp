@@ -77,16 +77,16 @@ void checkCells(std::int32_t aLen, std::int32_t bLen) {
   }
 }
 
-MemorySetup checkedSetup(std::int64_t aLen, std::int64_t bLen, double beta, double limit, std::int64_t option,
-                         std::int64_t unity, std::int64_t maxPresentations) {
-  MemorySetup setup;
+ham::RunSetup checkedSetup(std::int64_t aLen, std::int64_t bLen, double beta, double limit, std::int64_t option,
+                           std::int64_t unity, std::int64_t maxPresentations) {
+  ham::RunSetup setup;
   setup.aLen = checkedInt(aLen, "a_len", 1, ham::kMaxSetupLength);
   setup.bLen = checkedInt(bLen, "b_len", 1, ham::kMaxSetupLength);
   checkCells(setup.aLen, setup.bLen);
   setup.beta = checkedReal(beta, "beta");
   setup.limit = checkedReal(limit, "limit");
   if (option != 1 && option != 2) valueError("option must be 1 or 2, not " + std::to_string(option) + ".");
-  setup.option = static_cast<std::int32_t>(option);
+  setup.transferOption = static_cast<std::int32_t>(option);
   setup.unity = checkedInt(unity, "unity", 0, ham::kMaxUnity);
   setup.maxPresentations = checkedInt(maxPresentations, "max_presentations", 1, kInt32Max);
   return setup;
@@ -260,10 +260,10 @@ void setWeights(Memory& memory, const py::handle& value) {
 }
 
 std::string memoryRepr(const Memory& memory) {
-  const MemorySetup& s = memory.setup();
+  const ham::RunSetup& s = memory.setup();
   return "hampa.Memory(" + std::to_string(s.aLen) + ", " + std::to_string(s.bLen) +
          ", beta=" + py::repr(py::float_(s.beta)).cast<std::string>() +
-         ", limit=" + py::repr(py::float_(s.limit)).cast<std::string>() + ", option=" + std::to_string(s.option) +
+         ", limit=" + py::repr(py::float_(s.limit)).cast<std::string>() + ", option=" + std::to_string(s.transferOption) +
          ", unity=" + std::to_string(s.unity) + ", max_presentations=" + std::to_string(s.maxPresentations) + ")";
 }
 
@@ -395,7 +395,9 @@ PYBIND11_MODULE(hampa, m) {
   py::class_<Memory, MemoryHolder>(m, "Memory", doc::kMemory)
       .def(py::init([](std::int64_t aLen, std::int64_t bLen, double beta, double limit, std::int64_t option,
                        std::int64_t unity, std::int64_t maxPresentations) {
-             return MemoryHolder(new Memory(checkedSetup(aLen, bLen, beta, limit, option, unity, maxPresentations)));
+             const ham::RunSetup setup = checkedSetup(aLen, bLen, beta, limit, option, unity, maxPresentations);
+             const py::gil_scoped_release release;  // the memory takes the engine's lock
+             return MemoryHolder(new Memory(setup));
            }),
            "a_len"_a, "b_len"_a, py::kw_only(), "beta"_a = 0.5, "limit"_a = 0.5, "option"_a = 1, "unity"_a = 10,
            "max_presentations"_a = 100)
@@ -403,7 +405,7 @@ PYBIND11_MODULE(hampa, m) {
       .def_property_readonly("b_len", [](const Memory& memory) { return memory.setup().bLen; })
       .def_property_readonly("beta", [](const Memory& memory) { return memory.setup().beta; })
       .def_property_readonly("limit", [](const Memory& memory) { return memory.setup().limit; })
-      .def_property_readonly("option", [](const Memory& memory) { return memory.setup().option; })
+      .def_property_readonly("option", [](const Memory& memory) { return memory.setup().transferOption; })
       .def_property_readonly("unity", [](const Memory& memory) { return memory.setup().unity; })
       .def_property_readonly("max_presentations", [](const Memory& memory) { return memory.setup().maxPresentations; })
       .def_property("weights", &weights, &setWeights, doc::kWeights)

@@ -46,9 +46,7 @@ Like the program, a recall (Predict) leaves the transfer option at 1: after
 training with option 2 the first recall uses option 2 and later recalls and
 analyses use option 1, until the next train.)";
 
-inline constexpr const char* kTrain = R"(train(A, B) -> TrainResult
-
-Trains the pairs (A: P x a_len, B: P x b_len, 1 <= P <= 256) as the program's
+inline constexpr const char* kTrain = R"(Trains the pairs (A: P x a_len, B: P x b_len, 1 <= P <= 256) as the program's
 Solve does with this memory's setup (run mode 2): the outer-product learning
 of every pair from a cleared matrix, then presentations until one recalls
 every pair or max_presentations is reached. Returns converged, presentations,
@@ -59,28 +57,20 @@ Ctrl+C stops the training at the end of a presentation, as the program's
 Stop does, and raises KeyboardInterrupt; the weights then hold that
 presentation's matrix.)";
 
-inline constexpr const char* kRecall = R"(recall(A) -> ndarray
-
-The B pattern Predict recalls for the A pattern (shape (a_len,)) or for each
+inline constexpr const char* kRecall = R"(The B pattern Predict recalls for the A pattern (shape (a_len,)) or for each
 row of a batch (shape (N, a_len)): shape (b_len,) or (N, b_len), uint8 0 and
 1. The patterns are used unscaled, as the window's check boxes.)";
 
-inline constexpr const char* kRecallB = R"(recall_b(B) -> ndarray
-
-The A pattern recalled from the B pattern through the same cells read the
+inline constexpr const char* kRecallB = R"(The A pattern recalled from the B pattern through the same cells read the
 other way (the program's Recall A from B), for one pattern (b_len,) or a batch
 (N, b_len); the pattern is scaled by unity as the pattern files are.)";
 
-inline constexpr const char* kSettle = R"(settle(A) -> dict
-
-Sends the A pattern (or each row of a batch) back and forth through the
+inline constexpr const char* kSettle = R"(Sends the A pattern (or each row of a batch) back and forth through the
 matrix, B from A then A from B, until a round changes nothing or 50 rounds
 are made. Returns a dict: a and b (the pair after the last round), rounds,
 settled (arrays for a batch).)";
 
-inline constexpr const char* kNoise = R"(noise(k, samples=10000, seed=1, direction="a_to_b") -> dict
-
-The noise table of the pairs last trained: for each number of flipped
+inline constexpr const char* kNoise = R"(The noise table of the pairs last trained: for each number of flipped
 elements 0..k, every pair's source pattern (A for "a_to_b", B for "b_to_a")
 with that many elements flipped is recalled and compared with the pair's
 other pattern. Every combination while there are at most 1,000,000, else a
@@ -88,9 +78,7 @@ random sample of `samples` recalls from a stream seeded with seed. Returns a
 dict of arrays: k, recalls, exact, exact_share, mean_bit_errors, sampled.
 The same rows as the program's noise table.)";
 
-inline constexpr const char* kCapacity = R"(capacity(max_pairs, step=1, density=0.5, seed=1) -> dict
-
-How many random pairs this setup learns: for P = step, 2*step, ... up to
+inline constexpr const char* kCapacity = R"(How many random pairs this setup learns: for P = step, 2*step, ... up to
 max_pairs (at most 256) the first P random pairs of a stream seeded with seed
 (each element 1 with probability density) are trained from scratch, and the
 share that their A then recalls exactly is measured. Leaves the memory as it
@@ -109,23 +97,17 @@ bit_errors and r2 with one entry a presentation.)";
 inline constexpr const char* kSolveResult = R"(What solve gives: as TrainResult, with status (the window's sentence at
 the end of the run) and weights (the trained a_len x b_len matrix).)";
 
-inline constexpr const char* kLoadPairs = R"(load_pairs(path) -> (A, B)
-
-Reads a pattern-set file (*.pairs) as two uint8 arrays, P x A length and
+inline constexpr const char* kLoadPairs = R"(Reads a pattern-set file (*.pairs) as two uint8 arrays, P x A length and
 P x B length. A file that cannot be read raises OSError; one that does not
 read as a set raises ValueError naming the file and the line.)";
 
-inline constexpr const char* kSavePairs = R"(save_pairs(path, A, B, *, a_grid=None, b_grid=None)
-
-Writes the pairs as a pattern-set file that the program (Load Pairs, the
+inline constexpr const char* kSavePairs = R"(Writes the pairs as a pattern-set file that the program (Load Pairs, the
 runner's loadpairs) reads. a_grid and b_grid, (width, height), draw a side as
 a grid. A 9 x 9 set without grids is the window's classic set, whose element 9
 must be the parity of elements 1..8; give a grid to save any other 9 x 9
 set.)";
 
-inline constexpr const char* kSolve = R"(solve(folder, A=None, B=None) -> SolveResult
-
-Runs the window's Solve in folder, exactly as the program started there
+inline constexpr const char* kSolve = R"(Runs the window's Solve in folder, exactly as the program started there
 would with the pairs A, B in its table: it writes adata100.dat and
 bdata100.dat, reads morv100gSetup.dat and writes vxr21res.txt. Without pairs
 the table is empty. The process's working folder is folder during the call.

@@ -121,7 +121,7 @@ PatternRows patterns(const py::handle& value, const char* name, std::int32_t len
   return std::move(read.rows);
 }
 
-TrainResult train(Memory& memory, const py::handle& a, const py::handle& b) {
+TrainResult train(Memory& memory, const py::object& a, const py::object& b) {
   const PatternInput as = readPatterns(a, "A", memory.setup().aLen, false, kMaxPairs);
   const PatternInput bs = readPatterns(b, "B", memory.setup().bLen, false, kMaxPairs);
   if (as.rows.rows() != bs.rows.rows()) {
@@ -139,21 +139,21 @@ TrainResult train(Memory& memory, const py::handle& a, const py::handle& b) {
   return result;
 }
 
-py::array recall(Memory& memory, const py::handle& a) {
+py::array recall(Memory& memory, const py::object& a) {
   PatternInput input;
   const PatternRows rows = patterns(a, "A", memory.setup().aLen, &input);
   InterruptCheck interrupt;
   return patternArray(withoutGil(interrupt, [&] { return memory.recall(rows); }), input.single);
 }
 
-py::array recallB(Memory& memory, const py::handle& b) {
+py::array recallB(Memory& memory, const py::object& b) {
   PatternInput input;
   const PatternRows rows = patterns(b, "B", memory.setup().bLen, &input);
   InterruptCheck interrupt;
   return patternArray(withoutGil(interrupt, [&] { return memory.recallB(rows); }), input.single);
 }
 
-py::dict settle(Memory& memory, const py::handle& a) {
+py::dict settle(Memory& memory, const py::object& a) {
   PatternInput input;
   const PatternRows rows = patterns(a, "A", memory.setup().aLen, &input);
   InterruptCheck interrupt;
@@ -253,7 +253,7 @@ py::array weights(Memory& memory) {
                      memory.setup().bLen);
 }
 
-void setWeights(Memory& memory, const py::handle& value) {
+void setWeights(Memory& memory, const py::object& value) {
   const std::vector<std::int32_t> cells = readMatrix(value, "weights", memory.setup().aLen, memory.setup().bLen);
   InterruptCheck interrupt;
   withoutGil(interrupt, [&] { memory.setWeights(cells); });
@@ -323,7 +323,7 @@ py::tuple loadPairs(const std::string& path) {
   return py::make_tuple(patternArray(as, false), patternArray(bs, false));
 }
 
-void savePairs(const std::string& path, const py::handle& a, const py::handle& b,
+void savePairs(const std::string& path, const py::object& a, const py::object& b,
                const std::optional<std::pair<std::int64_t, std::int64_t>>& aGrid,
                const std::optional<std::pair<std::int64_t, std::int64_t>>& bGrid) {
   const std::string failure = ham::writePatternSetFile(path, patternSet(a, b, aGrid, bGrid));

@@ -13,7 +13,7 @@ import hampa
 from conftest import random_set, run_script, save_bitmap_pairs, setup_text
 
 
-def test_interleaved_memories_do_not_disturb_each_other():
+def test_interleaved_memories_do_not_disturb_each_other(tmp_path):
     rng = np.random.default_rng(11)
     A1, B1 = random_set(rng, 30, 9, 9)
     A2, B2 = random_set(rng, 12, 35, 5)
@@ -27,6 +27,9 @@ def test_interleaved_memories_do_not_disturb_each_other():
     m2.train(A2[:3], B2[:3])  # a training of m2 between m1's calls changes nothing of m1
     assert m1.train(A1, B1).presentations == r1.presentations
     assert m2.train(A2, B2).presentations == r2.presentations
+    # Nor does the window's Solve, which works on the engine afresh.
+    (tmp_path / "morv100gSetup.dat").write_text(setup_text(35, 5, max_presentations=3), newline="")
+    assert hampa.solve(str(tmp_path), A2[:4], B2[:4]).presentations <= 3
     assert np.array_equal(m1.recall(A1), recall1)
     assert np.array_equal(m2.weights, w2)
     assert np.array_equal(m1.weights, w1)

@@ -169,7 +169,7 @@ def test_ctrl_c_stops_training_at_the_end_of_a_presentation():
 
 
 def test_training_releases_the_gil():
-    m = hampa.Memory(3, 2, max_presentations=3_000_000)
+    m = hampa.Memory(3, 2, max_presentations=500_000)
     A, B = clashing_pairs()
     ticks = []
     done = threading.Event()

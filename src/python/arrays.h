@@ -46,12 +46,12 @@ std::vector<std::int32_t> readMatrix(const py::handle& value, const char* name, 
 // rows as a uint8 array: (P, length), or (length,) for a single pattern.
 py::array_t<std::uint8_t> patternArray(const PatternRows& rows, bool single);
 
-// values as a 1-D array of T.
-template <typename T, typename U>
-py::array_t<T> column(const std::vector<U>& values) {
-  py::array_t<T> out(static_cast<py::ssize_t>(values.size()));
+// The column get(row) of rows as a 1-D array of T.
+template <typename T, typename Row, typename Get>
+py::array_t<T> column(const std::vector<Row>& rows, Get get) {
+  py::array_t<T> out(static_cast<py::ssize_t>(rows.size()));
   auto view = out.template mutable_unchecked<1>();
-  for (std::size_t i = 0; i < values.size(); ++i) view(static_cast<py::ssize_t>(i)) = static_cast<T>(values[i]);
+  for (std::size_t i = 0; i < rows.size(); ++i) view(static_cast<py::ssize_t>(i)) = static_cast<T>(get(rows[i]));
   return out;
 }
 

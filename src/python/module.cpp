@@ -39,20 +39,12 @@ struct SolveResult : TrainResult {
 };
 
 py::dict curveDict(const std::vector<ham::PresentationSummary>& points) {
-  std::vector<std::int32_t> presentation, correct;
-  std::vector<std::int64_t> bitErrors;
-  std::vector<double> r2;
-  for (const ham::PresentationSummary& p : points) {
-    presentation.push_back(p.presentation);
-    correct.push_back(p.correct);
-    bitErrors.push_back(p.bitErrors);
-    r2.push_back(p.r2);
-  }
+  using Point = ham::PresentationSummary;
   py::dict curve;
-  curve["presentation"] = column<std::int32_t>(presentation);
-  curve["correct"] = column<std::int32_t>(correct);
-  curve["bit_errors"] = column<std::int64_t>(bitErrors);
-  curve["r2"] = column<double>(r2);
+  curve["presentation"] = column<std::int32_t>(points, [](const Point& p) { return p.presentation; });
+  curve["correct"] = column<std::int32_t>(points, [](const Point& p) { return p.correct; });
+  curve["bit_errors"] = column<std::int64_t>(points, [](const Point& p) { return p.bitErrors; });
+  curve["r2"] = column<double>(points, [](const Point& p) { return p.r2; });
   return curve;
 }
 
@@ -115,10 +107,9 @@ struct ReleasingDelete {
 };
 using MemoryHolder = std::unique_ptr<Memory, ReleasingDelete>;
 
-PatternRows patterns(const py::handle& value, const char* name, std::int32_t length, PatternInput* input = nullptr) {
-  PatternInput read = readPatterns(value, name, length, true, std::numeric_limits<std::int64_t>::max());
-  if (input != nullptr) input->single = read.single;
-  return std::move(read.rows);
+// Patterns to recall: one, or a batch of any size.
+PatternInput patternsToRecall(const py::object& value, const char* name, std::int32_t length) {
+  return readPatterns(value, name, length, true, std::numeric_limits<std::int64_t>::max());
 }
 
 TrainResult train(Memory& memory, const py::object& a, const py::object& b) {
@@ -140,43 +131,36 @@ TrainResult train(Memory& memory, const py::object& a, const py::object& b) {
 }
 
 py::array recall(Memory& memory, const py::object& a) {
-  PatternInput input;
-  const PatternRows rows = patterns(a, "A", memory.setup().aLen, &input);
+  const PatternInput input = patternsToRecall(a, "A", memory.setup().aLen);
   InterruptCheck interrupt;
-  return patternArray(withoutGil(interrupt, [&] { return memory.recall(rows); }), input.single);
+  return patternArray(withoutGil(interrupt, [&] { return memory.recall(input.rows); }), input.single);
 }
 
 py::array recallB(Memory& memory, const py::object& b) {
-  PatternInput input;
-  const PatternRows rows = patterns(b, "B", memory.setup().bLen, &input);
+  const PatternInput input = patternsToRecall(b, "B", memory.setup().bLen);
   InterruptCheck interrupt;
-  return patternArray(withoutGil(interrupt, [&] { return memory.recallB(rows); }), input.single);
+  return patternArray(withoutGil(interrupt, [&] { return memory.recallB(input.rows); }), input.single);
 }
 
 py::dict settle(Memory& memory, const py::object& a) {
-  PatternInput input;
-  const PatternRows rows = patterns(a, "A", memory.setup().aLen, &input);
+  const PatternInput input = patternsToRecall(a, "A", memory.setup().aLen);
   InterruptCheck interrupt;
-  const auto outcomes = withoutGil(interrupt, [&] { return memory.settle(rows); });
+  const auto outcomes = withoutGil(interrupt, [&] { return memory.settle(input.rows); });
   PatternRows as{memory.setup().aLen, {}};
   PatternRows bs{memory.setup().bLen, {}};
-  std::vector<std::int32_t> rounds;
-  std::vector<bool> settled;
   for (const ham::SettleOutcome& outcome : outcomes) {
     for (std::int32_t i = 1; i <= as.length; ++i) as.values.push_back(outcome.a[i] > 0 ? 1 : 0);
     for (std::int32_t i = 1; i <= bs.length; ++i) bs.values.push_back(outcome.b[i] > 0 ? 1 : 0);
-    rounds.push_back(outcome.rounds);
-    settled.push_back(outcome.settled);
   }
+  using Outcome = ham::SettleOutcome;
   py::dict result;
   result["a"] = patternArray(as, input.single);
   result["b"] = patternArray(bs, input.single);
+  result["rounds"] = column<std::int32_t>(outcomes, [](const Outcome& o) { return o.rounds; });
+  result["settled"] = column<bool>(outcomes, [](const Outcome& o) { return o.settled; });
   if (input.single) {
-    result["rounds"] = py::int_(rounds.at(0));
-    result["settled"] = py::bool_(settled.at(0));
-  } else {
-    result["rounds"] = column<std::int32_t>(rounds);
-    result["settled"] = column<bool>(settled);
+    result["rounds"] = py::int_(outcomes.at(0).rounds);
+    result["settled"] = py::bool_(outcomes.at(0).settled);
   }
   return result;
 }
@@ -193,25 +177,14 @@ py::dict noise(Memory& memory, std::int64_t k, std::int64_t samples, std::uint64
   request.direction = direction == "a_to_b" ? ham::RecallDirection::AToB : ham::RecallDirection::BToA;
   InterruptCheck interrupt;
   const auto rows = withoutGil(interrupt, [&] { return memory.noise(request, &interrupt); });
-  std::vector<std::int32_t> flips;
-  std::vector<std::int64_t> recalls, exact;
-  std::vector<double> share, mean;
-  std::vector<bool> sampled;
-  for (const ham::NoiseRow& row : rows) {
-    flips.push_back(row.flips);
-    recalls.push_back(row.recalls);
-    exact.push_back(row.exact);
-    share.push_back(row.exactShare());
-    mean.push_back(row.meanBitErrors);
-    sampled.push_back(row.sampled);
-  }
+  using Row = ham::NoiseRow;
   py::dict table;
-  table["k"] = column<std::int32_t>(flips);
-  table["recalls"] = column<std::int64_t>(recalls);
-  table["exact"] = column<std::int64_t>(exact);
-  table["exact_share"] = column<double>(share);
-  table["mean_bit_errors"] = column<double>(mean);
-  table["sampled"] = column<bool>(sampled);
+  table["k"] = column<std::int32_t>(rows, [](const Row& r) { return r.flips; });
+  table["recalls"] = column<std::int64_t>(rows, [](const Row& r) { return r.recalls; });
+  table["exact"] = column<std::int64_t>(rows, [](const Row& r) { return r.exact; });
+  table["exact_share"] = column<double>(rows, [](const Row& r) { return r.exactShare(); });
+  table["mean_bit_errors"] = column<double>(rows, [](const Row& r) { return r.meanBitErrors; });
+  table["sampled"] = column<bool>(rows, [](const Row& r) { return r.sampled; });
   return table;
 }
 
@@ -225,25 +198,14 @@ py::dict capacity(Memory& memory, std::int64_t maxPairs, std::int64_t step, doub
   if (!problem.empty()) valueError(problem + ".");
   InterruptCheck interrupt;
   const auto rows = withoutGil(interrupt, [&] { return memory.capacity(request, &interrupt); });
-  std::vector<std::int32_t> pairs, presentations;
-  std::vector<bool> converged;
-  std::vector<double> r2, share;
-  std::vector<std::int64_t> bitErrors;
-  for (const ham::CapacityRow& row : rows) {
-    pairs.push_back(row.pairs);
-    converged.push_back(row.training.converged);
-    presentations.push_back(row.training.presentations);
-    r2.push_back(row.training.r2);
-    bitErrors.push_back(row.training.bitErrors);
-    share.push_back(row.exactShare);
-  }
+  using Row = ham::CapacityRow;
   py::dict table;
-  table["pairs"] = column<std::int32_t>(pairs);
-  table["converged"] = column<bool>(converged);
-  table["presentations"] = column<std::int32_t>(presentations);
-  table["r2"] = column<double>(r2);
-  table["bit_errors"] = column<std::int64_t>(bitErrors);
-  table["exact_share"] = column<double>(share);
+  table["pairs"] = column<std::int32_t>(rows, [](const Row& r) { return r.pairs; });
+  table["converged"] = column<bool>(rows, [](const Row& r) { return r.training.converged; });
+  table["presentations"] = column<std::int32_t>(rows, [](const Row& r) { return r.training.presentations; });
+  table["r2"] = column<double>(rows, [](const Row& r) { return r.training.r2; });
+  table["bit_errors"] = column<std::int64_t>(rows, [](const Row& r) { return r.training.bitErrors; });
+  table["exact_share"] = column<double>(rows, [](const Row& r) { return r.exactShare; });
   return table;
 }
 

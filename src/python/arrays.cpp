@@ -49,6 +49,19 @@ std::vector<T> flatValues(const py::array& array) {
 
 void valueError(const std::string& text) { throw py::value_error(text); }
 
+std::int32_t checkedInt(std::int64_t value, const char* name, std::int64_t low, std::int64_t high) {
+  if (value < low || value > high) {
+    valueError(std::string(name) + " must be from " + std::to_string(low) + " to " + std::to_string(high) + ", not " +
+               std::to_string(value) + ".");
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+double checkedReal(double value, const char* name) {
+  if (!std::isfinite(value)) valueError(std::string(name) + " must be a finite number, not " + std::to_string(value) + ".");
+  return value;
+}
+
 PatternInput readPatterns(const py::handle& value, const char* name, std::int32_t length, bool allowSingle,
                           std::int64_t maxRows) {
   const py::array array = numbersArray(value, name);

@@ -61,4 +61,11 @@ py::array_t<std::int32_t> matrixArray(const std::vector<std::int32_t>& cells, st
 // Raises ValueError with text.
 [[noreturn]] void valueError(const std::string& text);
 
+// value as a 32-bit integer; ValueError naming name when it lies outside
+// low..high.
+std::int32_t checkedInt(std::int64_t value, const char* name, std::int64_t low, std::int64_t high);
+
+// value when it is finite; else ValueError naming name.
+double checkedReal(double value, const char* name);
+
 }  // namespace hampa

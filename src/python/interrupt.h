@@ -1,9 +1,9 @@
-// Ctrl+C during a long call that runs without Python's GIL: the engine asks
-// a progress object between units of work, and this one takes the GIL now
-// and then to let Python run its signal handlers.
+// The calls that run without Python's GIL, and Ctrl+C during them: the
+// engine asks a progress object between units of work, and InterruptCheck
+// takes the GIL now and then to let Python run its signal handlers.
 #pragma once
 
-#include <Python.h>
+#include <pybind11/pybind11.h>
 
 #include <chrono>
 #include <cstdint>
@@ -38,5 +38,19 @@ class InterruptCheck : public ham::AnalysisProgress {
   PyObject* value_ = nullptr;
   PyObject* traceback_ = nullptr;
 };
+
+// Runs work without the GIL (Python threads go on meanwhile), then raises
+// the error that stopped it through interrupt, if one did.
+template <typename Work>
+auto withoutGil(InterruptCheck& interrupt, Work&& work) -> decltype(work()) {
+  try {
+    const pybind11::gil_scoped_release release;
+    return work();
+  } catch (const ham::AnalysisStopped&) {
+    if (!interrupt.interrupted()) throw;
+    interrupt.restoreError();
+    throw pybind11::error_already_set();
+  }
+}
 
 }  // namespace hampa

@@ -3,9 +3,8 @@
 # UndefinedBehaviorSanitizer build; then fuzzes the file readers for a short
 # while (tools/fuzz.sh). Installs missing Debian packages first. The Python
 # module hampa is built and tested (its pytest suites and its fuzzing run, as
-# ctest entries) in the normal build, with Debian's Python; the sanitizer
-# build leaves it out, since a sanitized module needs the sanitizer's runtime
-# preloaded into the Python interpreter.
+# ctest entries) in both builds, with Debian's Python; in the sanitizer build
+# the tests preload the sanitizers' runtimes into the interpreter.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
@@ -21,5 +20,5 @@ run_suite() {
 
 run_suite build/test -DPython3_EXECUTABLE=/usr/bin/python3
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  run_suite build/test-sanitize -DHAM_SANITIZE=ON -DHAM_BUILD_PYTHON=OFF
+  run_suite build/test-sanitize -DHAM_SANITIZE=ON -DPython3_EXECUTABLE=/usr/bin/python3
 bash tools/fuzz.sh

@@ -3,7 +3,7 @@
 # the whole training runs through the headless runner, each against plain
 # writing of the same bytes, run (a) through the desktop window, and the
 # kernels by their fast and their reference path; the log pane's own figures
-# follow it.
+# follow it, then training from Python (when the module hampa was built).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
@@ -11,7 +11,8 @@ ensure_packages "${HAM_BUILD_PACKAGES[@]}" libbenchmark-dev
 
 build=build/bench-run
 rm -rf "$build"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DHAM_BUILD_BENCH=ON -DHAM_BUILD_TESTS=OFF >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DHAM_BUILD_BENCH=ON -DHAM_BUILD_TESTS=OFF \
+  -DPython3_EXECUTABLE=/usr/bin/python3 >/dev/null
 cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
 mkdir -p "$build/work"
 
@@ -45,3 +46,9 @@ fi
 echo
 echo "## Analyses"
 "$build/bench/analysis_bench" "$build/work/analysis"
+# Training from Python against a plain NumPy script, when the module was built.
+if compgen -G "$build/python/hampa*.so" >/dev/null && /usr/bin/python3 -c "import numpy" 2>/dev/null; then
+  echo
+  echo "## From Python"
+  PYTHONPATH="$build/python" /usr/bin/python3 bench/python_train_bench.py
+fi

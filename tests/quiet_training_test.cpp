@@ -14,6 +14,7 @@
 #include "test_support.h"
 #include "ui/analysis/pairs.h"
 #include "ui/pairs/pattern_file_writer.h"
+#include "ui/window/run_curve.h"
 #include "window_fakes.h"
 
 namespace ham {
@@ -179,6 +180,41 @@ TEST_F(QuietTraining, ReportsTheOutcomeOfTheLastPresentation) {
   EXPECT_TRUE(three.converged);
   EXPECT_EQ(three.r2, 1.0);
   EXPECT_EQ(three.bitErrors, 0);
+}
+
+// Reads each presentation off the engine when the quiet run asks it.
+class PresentationReader : public AnalysisProgress {
+ public:
+  bool proceed(std::int64_t done, std::int64_t) override {
+    read.push_back({static_cast<std::int32_t>(done), static_cast<std::int32_t>(engine.correctCount), 4,
+                    engine.presentationBitErrors, engine.r2Value});
+    return true;
+  }
+  std::vector<PresentationSummary> read;
+};
+
+TEST_F(QuietTraining, ShowsEachPresentationInTheEngineAsSolvesRunTellsItsObserver) {
+  writeFile(kSetupFileName, crlf("4\n7\n9\n9\n0\n0.25\n0.5\n1\n10\n"));
+  PresentationReader reader;
+  {
+    const SavedEngine saved;
+    quietTraining(readRunSetup(kSetupFileName), analysisPairs(clashingPairs(), 9, 9), &reader);
+  }
+  RunCurve curve;
+  engine.runObserver = &curve;
+  EXPECT_EQ(normalRun(clashingPairs()), "");
+  engine.runObserver = nullptr;
+  ASSERT_EQ(reader.read.size(), 7u);
+  ASSERT_EQ(curve.points().size(), 7u);
+  for (std::size_t k = 0; k < 7; ++k) {
+    const PresentationSummary& quiet = reader.read[k];
+    const PresentationSummary& solve = curve.points()[k];
+    EXPECT_EQ(quiet.presentation, solve.presentation);
+    EXPECT_EQ(quiet.correct, solve.correct);
+    EXPECT_EQ(quiet.bitErrors, solve.bitErrors);
+    EXPECT_EQ(quiet.r2, solve.r2);
+  }
+  EXPECT_GT(reader.read.back().bitErrors, 0);
 }
 
 TEST_F(QuietTraining, SetupProblemsAreErrorsNotStops) {

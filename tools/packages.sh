@@ -1,7 +1,8 @@
 # Debian packages the project needs, and a function that installs the
 # missing ones (apt-get update first). Sourced by the README's commands.
 HAM_BUILD_PACKAGES=(g++ cmake make qt6-base-dev)
-HAM_TEST_PACKAGES=("${HAM_BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev)
+HAM_TEST_PACKAGES=("${HAM_BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev
+  pybind11-dev python3-dev python3-numpy python3-pytest)
 HAM_FUZZ_PACKAGES=(g++ cmake make clang-14 libclang-rt-14-dev)
 HAM_SCREENSHOT_PACKAGES=(xvfb xauth)
 

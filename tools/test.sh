@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a normal build and an AddressSanitizer +
 # UndefinedBehaviorSanitizer build; then fuzzes the file readers for a short
-# while (tools/fuzz.sh). Installs missing Debian packages first.
+# while (tools/fuzz.sh). Installs missing Debian packages first. The Python
+# module hampa is built and tested (its pytest suites and its fuzzing run, as
+# ctest entries) in both builds, with Debian's Python; in the sanitizer build
+# the tests preload the sanitizers' runtimes into the interpreter.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
@@ -15,7 +18,7 @@ run_suite() {
   (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
 }
 
-run_suite build/test
+run_suite build/test -DPython3_EXECUTABLE=/usr/bin/python3
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  run_suite build/test-sanitize -DHAM_SANITIZE=ON
+  run_suite build/test-sanitize -DHAM_SANITIZE=ON -DPython3_EXECUTABLE=/usr/bin/python3
 bash tools/fuzz.sh

@@ -10,24 +10,6 @@
 namespace ham {
 namespace {
 
-// Stores the setup's values where readSetup stores them.
-void applySetup(const RunSetup& setup) {
-  engine.runMode = setup.runMode;
-  engine.maxPresentations = setup.maxPresentations;
-  engine.aLen = setup.aLen;
-  engine.bLen = setup.bLen;
-  engine.simulationFlag = setup.simulationFlag;
-  engine.beta = setup.beta;
-  engine.limit = setup.limit;
-  engine.transferOption = setup.transferOption;
-  engine.unity = setup.unity;
-  if (setup.weights.empty()) return;
-  std::size_t k = 0;
-  for (std::int32_t r = 1; r <= setup.aLen; ++r) {
-    for (std::int32_t c = 1; c <= setup.bLen; ++c) engine.matW[cellIndex(r, c)] = setup.weights[k++];
-  }
-}
-
 // What the files give when there are no pairs: the two terminator lines.
 PairValues terminatorPair() {
   PairValues pair;
@@ -61,7 +43,7 @@ PairList scaledPairs(const PairList& pairs) {
 TrainingOutcome quietTraining(const RunSetup& setup, const PairList& pairs, AnalysisProgress* progress) {
   const DiscardOutput quiet;
   resetRunTallies();
-  applySetup(setup);
+  storeRunSetup(setup);
   prepareWeights();
   const auto pairCount = static_cast<std::int32_t>(pairs.size());
   if (!startsFromSetupMatrix(engine.runMode) && engine.maxPresentations != 0) {
@@ -91,6 +73,7 @@ TrainingOutcome quietTraining(const RunSetup& setup, const PairList& pairs, Anal
     presentationPercent();  // the progress step: it faults as Solve's does
     engine.r2Value = r2Of(engine.correctCount, pairCount);
     outcome.r2 = engine.r2Value;
+    engine.presentationBitErrors = outcome.bitErrors;
     checkProgress(progress, wrapSub(engine.presentationNo, 1), engine.maxPresentations);
   }
   presentationPercent();  // the last progress step

@@ -42,7 +42,8 @@ PairList scaledPairs(const PairList& pairs);
 // Presentations is reached. Leaves the matrices, netB, outB, the parameters
 // and the run's counters and flags in `engine` as that run would (vecA and
 // vecB, where that run reads its pairs, are not used; SavedEngine puts all
-// back). Asks progress after every presentation. Raises FloatError
+// back). Asks progress after every presentation, with that presentation's
+// correctCount, r2Value and presentationBitErrors in `engine`. Raises FloatError
 // where Solve's run faults (no pairs: the R2 of the first presentation;
 // MAX Presentations 0: the last progress step), AnalysisStopped on a stop.
 TrainingOutcome quietTraining(const RunSetup& setup, const PairList& pairs, AnalysisProgress* progress);

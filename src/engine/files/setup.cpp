@@ -184,4 +184,21 @@ RunSetup readRunSetup(const std::string& name) {
   return setup;
 }
 
+void storeRunSetup(const RunSetup& setup) {
+  engine.runMode = setup.runMode;
+  engine.maxPresentations = setup.maxPresentations;
+  engine.aLen = setup.aLen;
+  engine.bLen = setup.bLen;
+  engine.simulationFlag = setup.simulationFlag;
+  engine.beta = setup.beta;
+  engine.limit = setup.limit;
+  engine.transferOption = setup.transferOption;
+  engine.unity = setup.unity;
+  if (setup.weights.empty()) return;
+  std::size_t k = 0;
+  for (std::int32_t r = 1; r <= setup.aLen; ++r) {
+    for (std::int32_t c = 1; c <= setup.bLen; ++c) engine.matW[cellIndex(r, c)] = setup.weights[k++];
+  }
+}
+
 }  // namespace ham

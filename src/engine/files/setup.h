@@ -81,4 +81,8 @@ struct RunSetup {
 // that names the file.
 RunSetup readRunSetup(const std::string& name);
 
+// Stores setup's values in `engine` where readSetup stores them, and a W
+// section's weights in matW through cellIndex with setup's aLen.
+void storeRunSetup(const RunSetup& setup);
+
 }  // namespace ham

@@ -1,0 +1,78 @@
+"""Training from Python: 256 random pairs 9 x 9 with MAX 200 (BETA 0.5,
+LIMIT 0.5, option 1, UNITY 10) through hampa.Memory.train, against a plain
+NumPy script of the same algorithm (outer-product learning, then
+presentations with error correction) in the same run. Each time is the
+median of RUNS runs; the script checks that both end with the same matrix.
+
+    PYTHONPATH=build/release/python python3 bench/python_train_bench.py [RUNS]
+"""
+
+import statistics
+import sys
+import time
+
+import numpy as np
+
+import hampa
+
+PAIRS, A_LEN, B_LEN, MAX_PRESENTATIONS = 256, 9, 9, 200
+BETA, LIMIT, UNITY = 0.5, 0.5, 10
+
+
+def numpy_train(A, B):
+    """The program's training with option 1 for patterns of 0 and 1, in NumPy:
+    returns the weights and the presentations made."""
+    signed_a = np.where(A == 1, UNITY, -UNITY).astype(np.int64)
+    signed_b = np.where(B == 1, UNITY, -UNITY).astype(np.int64)
+    # Each cell of an outer product is A[a] * B[b] / UNITY, rounded: +-UNITY.
+    W = (signed_a.T @ signed_b) // UNITY
+    targets = B.astype(np.int64) * UNITY
+    presentations = 0
+    while presentations < MAX_PRESENTATIONS:
+        presentations += 1
+        all_correct = True
+        for a, target in zip(A, targets):
+            net = a @ W  # the cells of the rows whose A element is set
+            recalled = np.where(net / UNITY >= LIMIT, UNITY, 0)
+            if not np.array_equal(recalled, target):
+                all_correct = False
+                # The correction: round(BETA * error), halves to even, on the set rows.
+                W += np.outer(a, np.round(BETA * (target - recalled)).astype(np.int64))
+        if all_correct:
+            break
+    return W, presentations
+
+
+def hampa_train(A, B):
+    m = hampa.Memory(A_LEN, B_LEN, beta=BETA, limit=LIMIT, option=1, unity=UNITY,
+                     max_presentations=MAX_PRESENTATIONS)
+    result = m.train(A, B)
+    return m.weights, result.presentations
+
+
+def median_seconds(train, A, B, runs):
+    times = []
+    for _ in range(runs):
+        started = time.perf_counter()
+        outcome = train(A, B)
+        times.append(time.perf_counter() - started)
+    return statistics.median(times), outcome
+
+
+def main():
+    runs = int(sys.argv[1]) if len(sys.argv) > 1 else 5
+    rng = np.random.default_rng(1)
+    A = rng.integers(0, 2, (PAIRS, A_LEN)).astype(np.int64)
+    B = rng.integers(0, 2, (PAIRS, B_LEN)).astype(np.int64)
+    fast, (w_fast, p_fast) = median_seconds(hampa_train, A, B, runs)
+    slow, (w_slow, p_slow) = median_seconds(numpy_train, A, B, runs)
+    same = np.array_equal(w_fast, w_slow) and p_fast == p_slow
+    print(f"training {PAIRS} random pairs {A_LEN}x{B_LEN}, MAX {MAX_PRESENTATIONS}, median of {runs}:")
+    print(f"  hampa.Memory.train  {fast:8.4f} s  ({p_fast} presentations)")
+    print(f"  plain NumPy script  {slow:8.4f} s  ({p_slow} presentations)")
+    print(f"  ratio {slow / fast:.1f}x (target >= 30x); same matrix and presentations: {'yes' if same else 'NO'}")
+    return 0 if same else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,118 @@
+// The module's docstrings, so that help(hampa) and help(hampa.Memory) read
+// like the README's "From Python" section.
+#pragma once
+
+namespace hampa::doc {
+
+inline constexpr const char* kModule = R"(The HAM Pattern Associator's memory from Python.
+
+One integer weight matrix learns to map A patterns to B patterns (0 and 1,
+1..128 elements a side, at most 2700 cells) from up to 256 example pairs:
+first by outer-product learning, then by presenting every pair again and
+again and correcting the matrix after each wrong recall. The arithmetic is
+the program's own: Memory.train gives the presentations, R2 and matrix of the
+program's Solve on the same pairs and setup, Memory.recall gives Predict's
+pattern.
+
+    import numpy as np, hampa
+    m = hampa.Memory(9, 9, max_presentations=200)
+    A = np.random.default_rng(1).integers(0, 2, (8, 9))
+    B = np.random.default_rng(2).integers(0, 2, (8, 9))
+    result = m.train(A, B)
+    print(result.converged, result.presentations, result.r2)
+    print(m.recall(A[0]), m.weights.shape)
+
+Bad input raises ValueError or TypeError naming the argument; the engine's
+own faults raise FloatingPointError (an arithmetic fault, such as unity 0
+with option 2) or OSError (a file). Training and the analyses release the
+GIL; Ctrl+C stops them at the end of a presentation and raises
+KeyboardInterrupt. Calls on all Memory objects of the process run one at a
+time (the engine keeps process-wide state), so a Memory may be used from
+several threads; calls from other threads wait.)";
+
+inline constexpr const char* kMemory = R"(Memory(a_len, b_len, *, beta=0.5, limit=0.5, option=1, unity=10, max_presentations=100)
+
+An associative memory of a_len x b_len weights with the parameters of the
+program's setup file: BETA (learning rate), LIMIT (the recall threshold, a
+share of UNITY), OPTION (transfer function 1 or 2), UNITY (the value of a
+set element, 0..1000) and MAX Presentations. a_len and b_len lie in 1..128
+with a_len * b_len <= 2700.
+
+Each Memory owns its own copy of the engine's state: several memories in one
+process do not disturb each other. Patterns are NumPy arrays (or anything
+NumPy turns into one) of 0 and 1: bools, integers, or reals 0.0 and 1.0.
+
+Like the program, a recall (Predict) leaves the transfer option at 1: after
+training with option 2 the first recall uses option 2 and later recalls and
+analyses use option 1, until the next train.)";
+
+inline constexpr const char* kTrain = R"(Trains the pairs (A: P x a_len, B: P x b_len, 1 <= P <= 256) as the program's
+Solve does with this memory's setup (run mode 2): the outer-product learning
+of every pair from a cleared matrix, then presentations until one recalls
+every pair or max_presentations is reached. Returns converged, presentations,
+r2 (of the last presentation), bit_errors and the curve: a dict of arrays
+presentation, correct, bit_errors and r2, one entry a presentation.
+
+Ctrl+C stops the training at the end of a presentation, as the program's
+Stop does, and raises KeyboardInterrupt; the weights then hold that
+presentation's matrix.)";
+
+inline constexpr const char* kRecall = R"(The B pattern Predict recalls for the A pattern (shape (a_len,)) or for each
+row of a batch (shape (N, a_len)): shape (b_len,) or (N, b_len), uint8 0 and
+1. The patterns are used unscaled, as the window's check boxes.)";
+
+inline constexpr const char* kRecallB = R"(The A pattern recalled from the B pattern through the same cells read the
+other way (the program's Recall A from B), for one pattern (b_len,) or a batch
+(N, b_len); the pattern is scaled by unity as the pattern files are.)";
+
+inline constexpr const char* kSettle = R"(Sends the A pattern (or each row of a batch) back and forth through the
+matrix, B from A then A from B, until a round changes nothing or 50 rounds
+are made. Returns a dict: a and b (the pair after the last round), rounds,
+settled (arrays for a batch).)";
+
+inline constexpr const char* kNoise = R"(The noise table of the pairs last trained: for each number of flipped
+elements 0..k, every pair's source pattern (A for "a_to_b", B for "b_to_a")
+with that many elements flipped is recalled and compared with the pair's
+other pattern. Every combination while there are at most 1,000,000, else a
+random sample of `samples` recalls from a stream seeded with seed. Returns a
+dict of arrays: k, recalls, exact, exact_share, mean_bit_errors, sampled.
+The same rows as the program's noise table.)";
+
+inline constexpr const char* kCapacity = R"(How many random pairs this setup learns: for P = step, 2*step, ... up to
+max_pairs (at most 256) the first P random pairs of a stream seeded with seed
+(each element 1 with probability density) are trained from scratch, and the
+share that their A then recalls exactly is measured. Leaves the memory as it
+was. Returns a dict of arrays: pairs, converged, presentations, r2,
+bit_errors, exact_share. The same rows as the program's capacity table.)";
+
+inline constexpr const char* kWeights = R"(The weight matrix as an a_len x b_len int32 array (a copy). Cell (r, c)
+is the program's cell (r - 1) * a_len + c, so with b_len above a_len some
+cells share storage, as in the program. Setting it loads a matrix, as Load
+Matrix does.)";
+
+inline constexpr const char* kTrainResult = R"(What train gives: converged, presentations, r2, bit_errors (of the
+last presentation) and curve, a dict of arrays presentation, correct,
+bit_errors and r2 with one entry a presentation.)";
+
+inline constexpr const char* kSolveResult = R"(What solve gives: as TrainResult, with status (the window's sentence at
+the end of the run) and weights (the trained a_len x b_len matrix).)";
+
+inline constexpr const char* kLoadPairs = R"(Reads a pattern-set file (*.pairs) as two uint8 arrays, P x A length and
+P x B length. A file that cannot be read raises OSError; one that does not
+read as a set raises ValueError naming the file and the line.)";
+
+inline constexpr const char* kSavePairs = R"(Writes the pairs as a pattern-set file that the program (Load Pairs, the
+runner's loadpairs) reads. a_grid and b_grid, (width, height), draw a side as
+a grid. A 9 x 9 set without grids is the window's classic set, whose element 9
+must be the parity of elements 1..8; give a grid to save any other 9 x 9
+set.)";
+
+inline constexpr const char* kSolve = R"(Runs the window's Solve in folder, exactly as the program started there
+would with the pairs A, B in its table: it writes adata100.dat and
+bdata100.dat, reads morv100gSetup.dat and writes vxr21res.txt. Without pairs
+the table is empty. The process's working folder is folder during the call.
+A fault or a stop of the engine (a missing setup file, say) raises
+RuntimeError with the program's text; the files stay as far as written.
+Ctrl+C stops the run as Stop does and raises KeyboardInterrupt.)";
+
+}  // namespace hampa::doc

@@ -1,0 +1,105 @@
+"""The HAM Pattern Associator's memory from Python (type hints)."""
+
+from typing import Optional, Tuple, TypedDict, Union, overload
+
+import numpy as np
+import numpy.typing as npt
+
+ArrayLike = npt.ArrayLike
+
+class Curve(TypedDict):
+    presentation: npt.NDArray[np.int32]
+    correct: npt.NDArray[np.int32]
+    bit_errors: npt.NDArray[np.int64]
+    r2: npt.NDArray[np.float64]
+
+class NoiseTable(TypedDict):
+    k: npt.NDArray[np.int32]
+    recalls: npt.NDArray[np.int64]
+    exact: npt.NDArray[np.int64]
+    exact_share: npt.NDArray[np.float64]
+    mean_bit_errors: npt.NDArray[np.float64]
+    sampled: npt.NDArray[np.bool_]
+
+class CapacityTable(TypedDict):
+    pairs: npt.NDArray[np.int32]
+    converged: npt.NDArray[np.bool_]
+    presentations: npt.NDArray[np.int32]
+    r2: npt.NDArray[np.float64]
+    bit_errors: npt.NDArray[np.int64]
+    exact_share: npt.NDArray[np.float64]
+
+class Settled(TypedDict):
+    a: npt.NDArray[np.uint8]
+    b: npt.NDArray[np.uint8]
+    rounds: Union[int, npt.NDArray[np.int32]]
+    settled: Union[bool, npt.NDArray[np.bool_]]
+
+class TrainResult:
+    """What train gives: the end of the run and its curve."""
+    @property
+    def converged(self) -> bool: ...
+    @property
+    def presentations(self) -> int: ...
+    @property
+    def r2(self) -> float: ...
+    @property
+    def bit_errors(self) -> int: ...
+    @property
+    def curve(self) -> Curve: ...
+
+class SolveResult(TrainResult):
+    """What solve gives: as TrainResult, with the status sentence and the matrix."""
+    @property
+    def status(self) -> str: ...
+    @property
+    def weights(self) -> npt.NDArray[np.int32]: ...
+
+class Memory:
+    """An associative memory of a_len x b_len integer weights."""
+    def __init__(
+        self,
+        a_len: int,
+        b_len: int,
+        *,
+        beta: float = 0.5,
+        limit: float = 0.5,
+        option: int = 1,
+        unity: int = 10,
+        max_presentations: int = 100,
+    ) -> None: ...
+    @property
+    def a_len(self) -> int: ...
+    @property
+    def b_len(self) -> int: ...
+    @property
+    def beta(self) -> float: ...
+    @property
+    def limit(self) -> float: ...
+    @property
+    def option(self) -> int: ...
+    @property
+    def unity(self) -> int: ...
+    @property
+    def max_presentations(self) -> int: ...
+    @property
+    def weights(self) -> npt.NDArray[np.int32]: ...
+    @weights.setter
+    def weights(self, value: ArrayLike) -> None: ...
+    def train(self, A: ArrayLike, B: ArrayLike) -> TrainResult: ...
+    def recall(self, A: ArrayLike) -> npt.NDArray[np.uint8]: ...
+    def recall_b(self, B: ArrayLike) -> npt.NDArray[np.uint8]: ...
+    def settle(self, A: ArrayLike) -> Settled: ...
+    def noise(self, k: int, samples: int = 10000, seed: int = 1, direction: str = "a_to_b") -> NoiseTable: ...
+    def capacity(self, max_pairs: int, step: int = 1, density: float = 0.5, seed: int = 1) -> CapacityTable: ...
+
+def load_pairs(path: str) -> Tuple[npt.NDArray[np.uint8], npt.NDArray[np.uint8]]: ...
+def save_pairs(
+    path: str,
+    A: ArrayLike,
+    B: ArrayLike,
+    *,
+    a_grid: Optional[Tuple[int, int]] = None,
+    b_grid: Optional[Tuple[int, int]] = None,
+) -> None: ...
+def solve(folder: str, A: Optional[ArrayLike] = None, B: Optional[ArrayLike] = None) -> SolveResult: ...

@@ -1,0 +1,102 @@
+#include "python/set_calls.h"
+
+#include <system_error>
+
+#include "engine/files/setup.h"
+#include "python/arrays.h"
+#include "python/interrupt.h"
+#include "python/window_solve.h"
+#include "ui/files/whole_file.h"
+#include "ui/pairs/pattern_set_file.h"
+
+namespace hampa {
+namespace {
+
+// The length of the patterns of the argument name, a (P, length) array.
+std::int32_t sideLength(const py::handle& value, const char* name) {
+  const py::array array = numbersArray(value, name);
+  if (array.ndim() != 2) valueError(std::string(name) + " has shape " + shapeText(array) + "; expected (P, length).");
+  return checkedInt(array.shape(1), (std::string("the length of the patterns of ") + name).c_str(), 1,
+                    ham::kMaxSetupLength);
+}
+
+ham::GridShape gridOf(const Grid& grid, const char* name) {
+  if (!grid) return {};
+  return {checkedInt(grid->first, name, 1, ham::kMaxSetupLength), checkedInt(grid->second, name, 1,
+                                                                              ham::kMaxSetupLength)};
+}
+
+// A and B as a pattern set, checked as its file would be read back.
+ham::PatternSet patternSet(const py::handle& a, const py::handle& b,
+                           const Grid& aGrid,
+                           const Grid& bGrid) {
+  ham::PatternSet set;
+  set.a = {sideLength(a, "A"), gridOf(aGrid, "a_grid")};
+  set.b = {sideLength(b, "B"), gridOf(bGrid, "b_grid")};
+  for (const auto& [side, name] : {std::pair{set.a, 'A'}, std::pair{set.b, 'B'}}) {
+    const std::string problem = ham::sideProblem(name, side);
+    if (!problem.empty()) valueError(problem + ".");
+  }
+  const PatternInput as = readPatterns(a, "A", set.a.length, false, kMaxPairs);
+  const PatternInput bs = readPatterns(b, "B", set.b.length, false, kMaxPairs);
+  if (as.rows.rows() != bs.rows.rows()) valueError("A and B must hold the same number of patterns.");
+  for (std::size_t k = 0; k < as.rows.rows(); ++k) {
+    ham::PatternPair pair;
+    for (std::int32_t i = 1; i <= set.a.length; ++i) pair.a[i] = as.rows.values[k * set.a.length + i - 1];
+    for (std::int32_t i = 1; i <= set.b.length; ++i) pair.b[i] = bs.rows.values[k * set.b.length + i - 1];
+    set.pairs.push_back(pair);
+  }
+  ham::PatternSet readBack;
+  const std::string problem = ham::parsePatternSet(ham::patternSetText(set), "the pairs", readBack);
+  if (!problem.empty()) valueError(problem + ".");
+  return set;
+}
+
+}  // namespace
+
+py::tuple loadPairs(const std::string& path) {
+  std::string text;
+  const std::string failure = ham::readWholeFile(path, text);
+  if (!failure.empty()) throw std::system_error(std::make_error_code(std::errc::io_error), failure);
+  ham::PatternSet set;
+  const std::string problem = ham::parsePatternSet(text, path, set);
+  if (!problem.empty()) valueError(problem);
+  PatternRows as{set.a.length, {}};
+  PatternRows bs{set.b.length, {}};
+  for (const ham::PatternPair& pair : set.pairs) {
+    as.values.insert(as.values.end(), pair.a.begin() + 1, pair.a.begin() + 1 + set.a.length);
+    bs.values.insert(bs.values.end(), pair.b.begin() + 1, pair.b.begin() + 1 + set.b.length);
+  }
+  return py::make_tuple(patternArray(as, false), patternArray(bs, false));
+}
+
+void savePairs(const std::string& path, const py::object& a, const py::object& b,
+               const Grid& aGrid,
+               const Grid& bGrid) {
+  const std::string failure = ham::writePatternSetFile(path, patternSet(a, b, aGrid, bGrid));
+  if (!failure.empty()) throw std::system_error(std::make_error_code(std::errc::io_error), failure);
+}
+
+SolveResult solve(const std::string& folder, const py::object& a, const py::object& b) {
+  if (a.is_none() != b.is_none()) valueError("A and B must be given together.");
+  std::optional<ham::PatternSet> set;
+  if (!a.is_none()) set = patternSet(a, b, std::nullopt, std::nullopt);
+  InterruptCheck interrupt;
+  const WindowSolve run = withoutGil(interrupt, [&] { return solveInFolder(folder, set, &interrupt); });
+  if (interrupt.interrupted()) {
+    interrupt.restoreError();
+    throw py::error_already_set();
+  }
+  if (!run.failure.empty()) throw ham::CommandError(run.failure);
+  SolveResult result;
+  result.converged = run.converged;
+  result.presentations = run.presentations;
+  result.r2 = run.r2;
+  result.bitErrors = run.curve.empty() ? 0 : run.curve.back().bitErrors;
+  result.curve = curveDict(run.curve);
+  result.status = run.status;
+  result.weights = matrixArray(run.weights, run.aLen, run.bLen);
+  return result;
+}
+
+}  // namespace hampa

@@ -1,0 +1,169 @@
+#include "python/window_solve.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+#include "engine/training/run.h"
+#include "output/stop.h"
+#include "python/engine_lease.h"
+#include "ui/pairs/pattern_table.h"
+#include "ui/window/model.h"
+#include "ui/window/run_curve.h"
+
+namespace hampa {
+namespace {
+
+class QuietBox : public ham::CheckBox {
+ public:
+  bool checked() const override { return checked_; }
+  void setChecked(bool checked) override { checked_ = checked; }
+
+ private:
+  bool checked_ = false;
+};
+
+class QuietField : public ham::TextField {
+ public:
+  void setText(std::string_view) override {}
+};
+
+class QuietBar : public ham::ProgressBar {
+ public:
+  void setRange(int, int) override {}
+  void stepBy(int) override {}
+};
+
+// The log pane: its lines are not kept (a long run writes gigabytes).
+class DroppedLog : public ham::LogPane {
+ public:
+  void appendLine(std::string_view) override {}
+  void appendLines(std::string_view) override {}
+};
+
+// Solve shows no file dialog and asks nothing; an error report is kept.
+class KeptDialogs : public ham::Dialogs {
+ public:
+  std::string inputBox(const std::string&, const std::string&, const std::string& text) override { return text; }
+  void messageBox(const std::string&) override {}
+  void errorReport(const std::string&, const std::string& text) override { report = text; }
+  std::string report;
+};
+
+// This process alone, so the guard lets every command go on.
+class OwnProcess : public ham::ProcessList {
+ public:
+  bool list(std::vector<ham::ProcessEntry>& processes, ham::ProcessEntry& self, std::string&) override {
+    self = {"hampa", "", ""};
+    processes = {self};
+    return true;
+  }
+};
+
+// The run's series, with Ctrl+C checked after every presentation.
+class WatchedCurve : public ham::RunCurve {
+ public:
+  explicit WatchedCurve(InterruptCheck* interrupt) : interrupt_(interrupt) {}
+  void presentationDone(const ham::PresentationSummary& summary) override {
+    RunCurve::presentationDone(summary);
+    if (interrupt_ != nullptr && !interrupt_->proceed(summary.presentation, maxPresentations())) ham::requestStop();
+  }
+
+ private:
+  InterruptCheck* interrupt_;
+};
+
+// The process's working folder, entered elsewhere for the guard's life.
+class FolderVisit {
+ public:
+  explicit FolderVisit(const std::string& folder) : home_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (home_ < 0) throw std::system_error(errno, std::generic_category(), "cannot keep the working folder");
+    if (::chdir(folder.c_str()) != 0) {
+      const int error = errno;
+      ::close(home_);
+      throw std::system_error(error, std::generic_category(), folder + ": cannot enter the folder");
+    }
+  }
+  ~FolderVisit() {
+    // Nothing to report from a destructor; the folder was there on the way in.
+    [[maybe_unused]] const int ignored = ::fchdir(home_);
+    ::close(home_);
+  }
+  FolderVisit(const FolderVisit&) = delete;
+  FolderVisit& operator=(const FolderVisit&) = delete;
+
+ private:
+  int home_;
+};
+
+// The engine's stop and the end of the process, caught for the call's length.
+class CaughtStop {
+ public:
+  CaughtStop() {
+    ham::setProcessEndHook([](int code) { throw ham::ProcessEnded{code}; });
+    ham::setStopNoticeHook([this](const std::string& text) { reason = text; });
+  }
+  ~CaughtStop() {
+    ham::setProcessEndHook({});
+    ham::setStopNoticeHook({});
+  }
+  CaughtStop(const CaughtStop&) = delete;
+  CaughtStop& operator=(const CaughtStop&) = delete;
+  std::string reason;
+};
+
+}  // namespace
+
+WindowSolve solveInFolder(const std::string& folder, const std::optional<ham::PatternSet>& set,
+                          InterruptCheck* interrupt) {
+  const EngineLease lease(nullptr);
+  const FolderVisit visit(folder);
+  ham::resetEngineState();
+  ham::resetPatternTable();
+  ham::bitmapSet.reset();
+
+  std::array<QuietBox, 17> boxes;
+  QuietField edit1;
+  QuietField edit2;
+  QuietBar bar;
+  DroppedLog log;
+  KeptDialogs dialogs;
+  OwnProcess processes;
+  WatchedCurve curve(interrupt);
+  ham::Screen screen;
+  for (std::size_t i = 1; i < boxes.size(); ++i) screen.checkBox[i] = &boxes[i];
+  screen.edit1 = &edit1;
+  screen.edit2 = &edit2;
+  screen.memo1 = &log;
+  screen.progressBar1 = &bar;
+  screen.dialogs = &dialogs;
+  screen.processes = &processes;
+  screen.programPath = "hampa";
+  screen.runObserver = &curve;
+
+  WindowSolve result;
+  CaughtStop stop;
+  try {
+    ham::TForm2 form(screen);
+    form.FormCreate();
+    if (set) ham::installPatternSet(screen, *set);
+    form.Button6Click();
+  } catch (const ham::ProcessEnded&) {
+    result.failure = stop.reason;
+  }
+  if (result.failure.empty()) result.failure = dialogs.report;
+  result.status = ham::endStatus(curve);
+  result.converged = curve.ended() && curve.end() == ham::RunEnd::Converged;
+  result.presentations = curve.presentations();
+  result.r2 = ham::engine.r2Value;
+  result.curve = curve.points();
+  result.aLen = ham::engine.aLen;
+  result.bLen = ham::engine.bLen;
+  result.weights = ham::weightRows(result.aLen, result.bLen);
+  return result;
+}
+
+}  // namespace hampa

@@ -1,0 +1,41 @@
+// hampa.solve: the window's Solve in a working folder, as the desktop program
+// run there would do it on a fresh start with the given pairs in its table.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/state/run_observer.h"
+#include "python/interrupt.h"
+#include "ui/pairs/pattern_set.h"
+
+namespace hampa {
+
+struct WindowSolve {
+  // "" when the command ended normally; else the error report's text, or the
+  // lines the engine's stop showed ("File morv100gSetup.dat not available").
+  std::string failure;
+  std::string status;  // the window's status sentence at the end of the run
+  bool converged = false;
+  std::int32_t presentations = 0;
+  double r2 = 0.0;     // the R2 field's value
+  std::vector<ham::PresentationSummary> curve;
+  std::int32_t aLen = 0;
+  std::int32_t bLen = 0;
+  std::vector<std::int32_t> weights;  // aLen x bLen cells as Memory::weights gives them
+};
+
+// Enters folder (the process's working folder, given back afterwards), starts
+// the engine and the pattern table afresh, makes set the pairs (none: the
+// table empty) and runs Solve's command there: pattern files, setup file,
+// results file, as the window writes them. The single-instance guard sees
+// this process alone. Ctrl+C (through interrupt, which may be null) stops
+// the run as Stop does. Holds an engine lease throughout; memories' values
+// are kept aside. Raises std::system_error when folder cannot be entered or
+// the working folder cannot be given back.
+WindowSolve solveInFolder(const std::string& folder, const std::optional<ham::PatternSet>& set,
+                          InterruptCheck* interrupt);
+
+}  // namespace hampa

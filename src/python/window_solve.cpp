@@ -63,14 +63,18 @@ class OwnProcess : public ham::ProcessList {
   }
 };
 
-// The run's series, with Ctrl+C checked after every presentation.
+// The run's series, every presentation kept in memory for the result's
+// arrays, with Ctrl+C checked after every presentation.
 class WatchedCurve : public ham::RunCurve {
  public:
   explicit WatchedCurve(InterruptCheck* interrupt) : interrupt_(interrupt) {}
   void presentationDone(const ham::PresentationSummary& summary) override {
     RunCurve::presentationDone(summary);
+    points.push_back(summary);
     if (interrupt_ != nullptr && !interrupt_->proceed(summary.presentation, maxPresentations())) ham::requestStop();
   }
+
+  std::vector<ham::PresentationSummary> points;
 
  private:
   InterruptCheck* interrupt_;
@@ -159,7 +163,7 @@ WindowSolve solveInFolder(const std::string& folder, const std::optional<ham::Pa
   result.converged = curve.ended() && curve.end() == ham::RunEnd::Converged;
   result.presentations = curve.presentations();
   result.r2 = ham::engine.r2Value;
-  result.curve = curve.points();
+  result.curve = std::move(curve.points);
   result.aLen = ham::engine.aLen;
   result.bLen = ham::engine.bLen;
   result.weights = ham::weightRows(result.aLen, result.bLen);

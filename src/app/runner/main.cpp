@@ -9,12 +9,14 @@
 #include "app/runner/exit_status.h"
 #include "app/runner/program_path.h"
 #include "app/runner/script.h"
+#include "app/runner/standard_streams.h"
 #include "app/runner/stdio_screen.h"
 #include "output/stop.h"
 #include "ui/window/model.h"
 
 int main(int argc, char** argv) {
   using namespace ham;
+  useBinaryStandardStreams();
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
     std::cout << "morv100gRun " HAM_VERSION "\n";
     return 0;

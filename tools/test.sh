@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a normal build and an AddressSanitizer +
 # UndefinedBehaviorSanitizer build; then fuzzes the file readers for a short
-# while (tools/fuzz.sh). Installs missing Debian packages first.
+# while (tools/fuzz.sh), builds and checks the Debian package
+# (tools/package.sh), and builds the runner and the suite for Windows and runs
+# them under Wine (tools/windows.sh). Installs missing Debian packages first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
@@ -19,3 +21,5 @@ run_suite build/test
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   run_suite build/test-sanitize -DHAM_SANITIZE=ON
 bash tools/fuzz.sh
+bash tools/package.sh
+bash tools/windows.sh

@@ -1,6 +1,8 @@
-// morv100gDemo: the desktop program. Brings up the main window with the pair
-// table, the bitmap panel and the setup form, offers the pairs of the last
-// session, and runs the event loop; every way out ends the process with exit
+// morv100gDemo [FILE.pairs]: the desktop program. Brings up the main window
+// with the pair table, the bitmap panel and the setup form, offers to make a
+// setup file when the working folder has none, loads the pattern-set file
+// given or else offers the pairs of the last session, and runs the event
+// loop; every way out ends the process with exit
 // code 0, every file written so far complete and the pairs kept in the
 // autosave. morv100gDemo --version prints the program's name and version
 // and shows no window.
@@ -11,6 +13,7 @@
 
 #include "output/stop.h"
 #include "qt/desktop/assembly.h"
+#include "qt/setup/dialog.h"
 #include "qt/window/process_end.h"
 #include "ui/processes/system_list.h"
 
@@ -24,7 +27,13 @@ int main(int argc, char** argv) {
   const std::unique_ptr<ham::ProcessList> processes = ham::makeSystemProcessList();
   const ham::qt::DesktopWindow desktop = ham::qt::assembleDesktopWindow(*processes, ham::qt::defaultAutosavePath());
   desktop.window->show();
-  desktop.pairs->offerRestore();
+  ham::qt::offerSetupFile(*desktop.window);
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() == 2) {
+    desktop.pairs->loadPairsFile(arguments[1]);
+  } else {
+    desktop.pairs->offerRestore();
+  }
   QApplication::exec();
   ham::endProcess(0);
 }

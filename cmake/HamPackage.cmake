@@ -49,7 +49,7 @@ add_custom_command(
 add_custom_target(ham_changelog ALL DEPENDS ${HAM_CHANGELOG}.gz)
 install(FILES README.md ${HAM_CHANGELOG}.gz DESTINATION ${HAM_DOC_DIR})
 install(FILES LICENSE DESTINATION ${HAM_DOC_DIR} RENAME copyright)
-install(DIRECTORY examples/ DESTINATION ${HAM_DOC_DIR}/examples)
+install(DIRECTORY examples/ DESTINATION ${HAM_DOC_DIR}/examples PATTERN .gitignore EXCLUDE)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${HAM_PACKAGE_NAME})

@@ -41,6 +41,7 @@ if [ "$package" = yes ]; then
   mkdir -p "$stage"
   cp "$build/src/app/morv100gRun.exe" README.md LICENSE "$stage/"
   cp -r examples "$stage/examples"
+  find "$stage" -name .gitignore -delete
   (cd "$build" && zip -qrX "$name.zip" "$name")
   rm -rf "$stage"
   echo "$build/$name.zip"

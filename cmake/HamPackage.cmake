@@ -63,12 +63,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # CPack puts the summary first and indents these lines as the control file
 # wants them.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "The HAM Pattern Associator trains one integer weight matrix to map A\n"
-    "patterns to B patterns from up to 256 example pairs, by outer-product\n"
-    "learning and then by correcting the matrix after each wrong recall, and\n"
-    "recalls the B pattern of any A pattern afterwards.\n"
-    "\n"
-    "The package holds the Qt 6 desktop program morv100gDemo and the headless\n"
-    "script runner morv100gRun, with example working folders.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "The HAM Pattern Associator trains one integer weight matrix to map A\n\
+patterns to B patterns from up to 256 example pairs, by outer-product\n\
+learning and then by correcting the matrix after each wrong recall, and\n\
+recalls the B pattern of any A pattern afterwards.\n\
+\n\
+The package holds the Qt 6 desktop program morv100gDemo and the headless\n\
+script runner morv100gRun, with example working folders.")
 include(CPack)

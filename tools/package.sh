@@ -19,7 +19,7 @@ rm -f "$build"/morv100g_*.deb
 deb=$(ls "$build"/morv100g_*_amd64.deb)
 
 # --fail-on error: warnings are shown, errors fail.
-lintian --fail-on error --no-tag-display-limit "$deb"
+lintian --fail-on error --tag-display-limit 0 "$deb"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

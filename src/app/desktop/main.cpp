@@ -2,10 +2,9 @@
 // with the pair table, the bitmap panel and the setup form, offers to make a
 // setup file when the working folder has none, loads the pattern-set file
 // given or else offers the pairs of the last session, and runs the event
-// loop; every way out ends the process with exit
-// code 0, every file written so far complete and the pairs kept in the
-// autosave. morv100gDemo --version prints the program's name and version
-// and shows no window.
+// loop; every way out ends the process with exit code 0, every file written
+// so far complete and the pairs kept in the autosave. morv100gDemo --version
+// prints the program's name and version and shows no window.
 #include <QApplication>
 #include <cstdio>
 #include <memory>

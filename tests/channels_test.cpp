@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -146,6 +149,7 @@ TEST_F(TextChannel, ErrorCodes) {
   EXPECT_FALSE(fileExists("missing.txt"));
 }
 
+#ifndef _WIN32
 TEST_F(TextChannel, AccessDeniedWhenNotRoot) {
   if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
   test::writeFile("locked.txt", "x");
@@ -154,6 +158,7 @@ TEST_F(TextChannel, AccessDeniedWhenNotRoot) {
   file.assign("locked.txt");
   EXPECT_EQ(codeOf([&] { file.reset(); }), 5);
 }
+#endif
 
 TEST_F(TextChannel, ReadingRewindsAndTreatsCtrlZAsTheEnd) {
   test::writeFile("in.txt", std::string("ab\x1a" "cd", 5));
@@ -203,6 +208,7 @@ TEST_F(TextChannel, ReadingInMemoryMatchesReadingTheFile) {
     fromDisk.assign("in.txt");
     fromDisk.reset();
     EXPECT_EQ(readToTheEnd(fromDisk), c.bytes) << c.what;
+    fromDisk.close();
     TextFile inMemory;
     inMemory.assign("in.txt");
     inMemory.resetInMemory();

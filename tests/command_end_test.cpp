@@ -27,6 +27,7 @@ TEST_F(CommandEnd, EveryCommandLeavesTheFilesWritten) {
   EXPECT_EQ(dialogs.shown, "");
 }
 
+#ifdef __linux__  // a full device
 // Text that cannot reach its file at the end of a command (here a results
 // file on a full device) abandons the command like a failed write would, and
 // the next command starts clean.
@@ -39,7 +40,9 @@ TEST_F(CommandEnd, AFailedHandOverIsReported) {
   form->Button9Click();
   EXPECT_EQ(dialogs.shown, "[error] Morv100gdemo | Disk full.\n");
 }
+#endif
 
+#ifdef __linux__  // a full device
 // At the end of the process no command is left to report to: the failure
 // goes to standard error.
 TEST_F(CommandEnd, AFailedHandOverAtTheEndOfTheProcessGoesToStderr) {
@@ -50,6 +53,7 @@ TEST_F(CommandEnd, AFailedHandOverAtTheEndOfTheProcessGoesToStderr) {
   EXPECT_THROW(endProcess(0), ProcessEnded);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Disk full.\n");
 }
+#endif
 
 // Boxes that note, as each one opens, what the results file holds on disk.
 class FileWatchingDialogs : public FakeDialogs {
@@ -118,6 +122,7 @@ TEST_F(CommandEnd, EveryBoxOpensOverCompleteFiles) {
             "[input] Only one instance of this program | may run at a time | exiting program.\n");
 }
 
+#ifdef __linux__  // a full device
 // Text that cannot reach its file before a box abandons the command there:
 // the box is not shown, the error report is.
 TEST_F(CommandEnd, AFailedHandOverBeforeABoxIsReported) {
@@ -128,6 +133,7 @@ TEST_F(CommandEnd, AFailedHandOverBeforeABoxIsReported) {
   EXPECT_EQ(saveDialog.shown, 0);
   EXPECT_EQ(dialogs.shown, "[error] Morv100gdemo | Disk full.\n");
 }
+#endif
 
 // A dialog that runs out of memory.
 class ExhaustedDialog : public FileDialog {

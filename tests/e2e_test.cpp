@@ -7,10 +7,7 @@
 // whose stdout.txt or stderr.txt is absent does not compare that stream. A
 // file the case leaves in its working folder that is neither an input nor
 // named in expected/ fails the case.
-#if defined(HAM_RUNNER_PATH) && !defined(_WIN32)
-
-#include <sys/wait.h>
-#include <unistd.h>
+#ifdef HAM_RUNNER_PATH
 
 #include <algorithm>
 #include <cctype>
@@ -52,10 +49,10 @@ TEST_P(EndToEnd, MatchesItsExpectedOutputs) {
     }
   }
   const fs::path runner = privateRunner(HAM_RUNNER_PATH, scratch.path(), "e2e");
-  const std::string command = shellQuoted(runner) + " " + shellQuoted(caseDir / "script.txt") + " </dev/null >" +
-                              kStdoutCapture + " 2>" + kStderrCapture;
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status)) << command;
+  const int status =
+      ChildProgram(runner, {(caseDir / "script.txt").string()}, scratch.path(), kStdoutCapture, kStderrCapture, false)
+          .wait();
+  ASSERT_NE(status, -1) << GetParam();
   fs::remove(runner);
 
   int expectedExitCode = 0;
@@ -84,7 +81,7 @@ TEST_P(EndToEnd, MatchesItsExpectedOutputs) {
       EXPECT_EQ(readFile(name), expected) << name;
     }
   }
-  EXPECT_EQ(WEXITSTATUS(status), expectedExitCode);
+  EXPECT_EQ(status, expectedExitCode);
   for (const fs::directory_entry& entry : fs::directory_iterator(scratch.path())) {
     const std::string name = entry.path().filename().string();
     EXPECT_TRUE(listed.count(name) == 1) << name << " was written, but expected/ does not name it";

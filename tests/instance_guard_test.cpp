@@ -7,15 +7,19 @@
 #include "window_fakes.h"
 
 #ifdef __linux__
-#include <sys/wait.h>
 #include <unistd.h>
+#endif
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <chrono>
-#include <cstdio>
+#include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "runner_support.h"
-#endif
 
 namespace ham::test {
 namespace {
@@ -150,6 +154,23 @@ TEST(SystemProcessList, ListsThisProcessWithItsUserAndFolder) {
   EXPECT_GE(std::count_if(processes.begin(), processes.end(), isSelf), 1);
 }
 
+#endif  // __linux__
+
+#ifdef _WIN32
+// Windows tells only the file names of the processes.
+TEST(SystemProcessList, ListsThisProgramsFileName) {
+  wchar_t path[MAX_PATH];
+  ASSERT_GT(GetModuleFileNameW(nullptr, path, MAX_PATH), 0u);
+  const std::string ownName = std::filesystem::path(path).filename().string();
+  std::vector<ProcessEntry> processes;
+  ProcessEntry self;
+  std::string errorText;
+  ASSERT_TRUE(makeSystemProcessList()->list(processes, self, errorText)) << errorText;
+  EXPECT_EQ(self.fileName, "");
+  EXPECT_EQ(std::count_if(processes.begin(), processes.end(), [&](const ProcessEntry& p) { return p.fileName == ownName; }), 1);
+}
+#endif  // _WIN32
+
 #ifdef HAM_RUNNER_PATH
 // Waits until a process with the file name runs; false after ten seconds.
 bool waitForProcess(const std::string& name) {
@@ -166,16 +187,13 @@ bool waitForProcess(const std::string& name) {
   return false;
 }
 
-// The runner started in folder, waiting for its commands on standard input
-// (the returned pipe), its output in first.out and first.err there.
-std::FILE* startWaitingRunner(const std::filesystem::path& runner, const std::filesystem::path& folder) {
-  const std::string command =
-      "cd " + shellQuoted(folder) + " && exec " + shellQuoted(runner) + " >first.out 2>first.err";
-  std::FILE* first = popen(command.c_str(), "w");
-  if (first != nullptr && !waitForProcess(runner.filename().string())) {
-    pclose(first);
-    return nullptr;
-  }
+// The runner started in folder, waiting for its commands on standard input,
+// its output in first.out and first.err there; null when it does not show
+// in the process list.
+std::unique_ptr<ChildProgram> startWaitingRunner(const std::filesystem::path& runner,
+                                                 const std::filesystem::path& folder) {
+  auto first = std::make_unique<ChildProgram>(runner, std::vector<std::string>{}, folder, "first.out", "first.err", true);
+  if (!waitForProcess(runner.filename().string())) return nullptr;
   return first;
 }
 
@@ -183,24 +201,20 @@ std::FILE* startWaitingRunner(const std::filesystem::path& runner, const std::fi
 // status, or -1 when the runner did not exit.
 int runSecondCopy(const std::filesystem::path& runner, const std::filesystem::path& folder) {
   writeFile(folder / "script.txt", "tick A1\nadd\nsave second.wmat1\nshow\n");
-  const std::string command =
-      "cd " + shellQuoted(folder) + " && " + shellQuoted(runner) + " script.txt >second.out 2>second.err";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return ChildProgram(runner, {"script.txt"}, folder, "second.out", "second.err", false).wait();
 }
 
 // Lets the waiting first copy save first.wmat1 and end; its exit status, or
 // -1 when it did not exit.
-int finishFirstCopy(std::FILE* first) {
-  std::fputs("save first.wmat1\n", first);
-  const int status = pclose(first);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+int finishFirstCopy(ChildProgram& first) {
+  first.send("save first.wmat1\n");
+  return first.wait();
 }
 
 TEST(RunningCopies, SecondCopyInTheSameFolderEndsWithStatus3) {
   ScratchDir scratch;
   const std::filesystem::path runner = privateRunner(HAM_RUNNER_PATH, scratch.path(), "guard");
-  std::FILE* first = startWaitingRunner(runner, scratch.path());
+  const std::unique_ptr<ChildProgram> first = startWaitingRunner(runner, scratch.path());
   ASSERT_NE(first, nullptr);
 
   EXPECT_EQ(runSecondCopy(runner, scratch.path()), 3);
@@ -209,11 +223,13 @@ TEST(RunningCopies, SecondCopyInTheSameFolderEndsWithStatus3) {
   EXPECT_FALSE(std::filesystem::exists("second.wmat1"));
 
   // Alone again, the first copy saves without a word.
-  EXPECT_EQ(finishFirstCopy(first), 0);
+  EXPECT_EQ(finishFirstCopy(*first), 0);
   EXPECT_EQ(readFile("first.err"), "");
   EXPECT_TRUE(std::filesystem::exists("first.wmat1"));
 }
 
+#ifdef __linux__
+// Windows tells no working folders, so copies meet wherever they work.
 TEST(RunningCopies, CopiesInTwoFoldersWorkSideBySide) {
   ScratchDir scratch;
   const std::filesystem::path one = scratch.path() / "one";
@@ -223,19 +239,19 @@ TEST(RunningCopies, CopiesInTwoFoldersWorkSideBySide) {
   // The same file name in both folders.
   const std::filesystem::path firstRunner = privateRunner(HAM_RUNNER_PATH, one, "pair");
   const std::filesystem::path secondRunner = privateRunner(HAM_RUNNER_PATH, two, "pair");
-  std::FILE* first = startWaitingRunner(firstRunner, one);
+  const std::unique_ptr<ChildProgram> first = startWaitingRunner(firstRunner, one);
   ASSERT_NE(first, nullptr);
 
   EXPECT_EQ(runSecondCopy(secondRunner, two), 0);
   EXPECT_EQ(readFile(two / "second.err"), "");
   EXPECT_TRUE(std::filesystem::exists(two / "second.wmat1"));
 
-  EXPECT_EQ(finishFirstCopy(first), 0);
+  EXPECT_EQ(finishFirstCopy(*first), 0);
   EXPECT_EQ(readFile(one / "first.err"), "");
   EXPECT_TRUE(std::filesystem::exists(one / "first.wmat1"));
 }
-#endif  // HAM_RUNNER_PATH
 #endif  // __linux__
+#endif  // HAM_RUNNER_PATH
 
 }  // namespace
 }  // namespace ham::test

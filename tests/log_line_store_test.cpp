@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <csignal>
 #include <cstdlib>
@@ -100,18 +102,30 @@ std::vector<std::string> appendUntilFailure(LogLineStore& store) {
   return lines;
 }
 
+// The variable that names the temporary folder, set to value or, for null,
+// removed.
+#ifdef _WIN32
+constexpr const char* kTemporaryFolderVariable = "TMP";
+void setVariable(const char* name, const char* value) { _putenv_s(name, value == nullptr ? "" : value); }
+#else
+constexpr const char* kTemporaryFolderVariable = "TMPDIR";
+void setVariable(const char* name, const char* value) {
+  if (value == nullptr) {
+    unsetenv(name);
+  } else {
+    setenv(name, value, 1);
+  }
+}
+#endif
+
 TEST(LogLineStore, NoTemporaryFolderFailsTheAppendAndLosesNothing) {
-  const char* folder = std::getenv("TMPDIR");
+  const char* folder = std::getenv(kTemporaryFolderVariable);
   const std::string saved = folder == nullptr ? "" : folder;
-  setenv("TMPDIR", "/nonexistent/ham-log", 1);
+  setVariable(kTemporaryFolderVariable, "/nonexistent/ham-log");
   LogLineStore store(32, 0);
   std::vector<std::string> lines = appendUntilFailure(store);
   EXPECT_EQ(lines.size(), 3u);  // the first block's worth
-  if (folder == nullptr) {
-    unsetenv("TMPDIR");
-  } else {
-    setenv("TMPDIR", saved.c_str(), 1);
-  }
+  setVariable(kTemporaryFolderVariable, folder == nullptr ? nullptr : saved.c_str());
   for (const char* line : {"after", "", "the folder came back"}) {
     store.appendLine(line);
     lines.emplace_back(line);
@@ -119,6 +133,7 @@ TEST(LogLineStore, NoTemporaryFolderFailsTheAppendAndLosesNothing) {
   expectLines(store, lines);
 }
 
+#ifndef _WIN32
 // A write cut short by the file size limit is written again in full by the
 // next append.
 TEST(LogLineStore, FailedWriteFailsTheAppendAndLosesNothing) {
@@ -139,6 +154,7 @@ TEST(LogLineStore, FailedWriteFailsTheAppendAndLosesNothing) {
   }
   expectLines(store, lines);
 }
+#endif  // _WIN32
 
 }  // namespace
 }  // namespace ham

@@ -136,7 +136,11 @@ TEST(PatternSetFile, FailuresGiveAMessageAndLeaveNoPartOfAFile) {
   EXPECT_FALSE(std::filesystem::exists("folder.tmp"));
   PatternSet set = classicSample();
   EXPECT_EQ(readPatternSetFile("none.pairs", set), "none.pairs: cannot read (No such file or directory)");
+#ifdef _WIN32  // the system's own text for opening a folder as a file
+  EXPECT_EQ(readPatternSetFile("folder", set), "folder: cannot read (Permission denied)");
+#else
   EXPECT_EQ(readPatternSetFile("folder", set), "folder: cannot read (Is a directory)");
+#endif
   EXPECT_EQ(set, classicSample());
 }
 

@@ -1,13 +1,14 @@
 // The sweep's grid, its runs over worker processes and its CSV tables.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "engine/state/saved_engine.h"
 #include "output/errors.h"
 #include "pattern_set_fixtures.h"
+#include "runner_support.h"
 #include "test_support.h"
 #include "ui/analysis/capacity.h"
 #include "ui/analysis/pairs.h"
@@ -131,16 +132,18 @@ TEST(SweepCsv, WholeTables) {
 
 TEST(WorkerProcesses, ResultsInOrderWhateverFinishesFirst) {
   const auto work = [](std::size_t i) {
-    usleep(static_cast<useconds_t>((12 - i) * 300));  // the first items finish last
-    return std::to_string(i * i) + " from " + std::to_string(getpid());
+    std::this_thread::sleep_for(std::chrono::microseconds((12 - i) * 300));  // the first items finish last
+    return std::to_string(i * i) + " from " + std::to_string(test::processId());
   };
   const std::vector<std::string> results = mapInWorkers(12, 3, work, nullptr);
   ASSERT_EQ(results.size(), 12u);
   for (std::size_t i = 0; i < results.size(); ++i) {
     EXPECT_EQ(results[i].substr(0, results[i].find(' ')), std::to_string(i * i));
-    EXPECT_EQ(results[i].find(" from " + std::to_string(getpid())), std::string::npos) << "ran in a worker";
+#ifndef _WIN32
+    EXPECT_EQ(results[i].find(" from " + std::to_string(test::processId())), std::string::npos) << "ran in a worker";
+#endif
   }
-  EXPECT_EQ(mapInWorkers(2, 1, work, nullptr)[1], "1 from " + std::to_string(getpid()));
+  EXPECT_EQ(mapInWorkers(2, 1, work, nullptr)[1], "1 from " + std::to_string(test::processId()));
 }
 
 // Asks to stop after the given number of results.
@@ -155,13 +158,18 @@ class StopAfter : public AnalysisProgress {
 
 TEST(WorkerProcesses, StopsAndFailures) {
   StopAfter stop(2);
-  EXPECT_THROW(mapInWorkers(50, 2, [](std::size_t i) { usleep(2000); return std::to_string(i); }, &stop),
+  EXPECT_THROW(mapInWorkers(50, 2, [](std::size_t i) {
+                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                 return std::to_string(i);
+               }, &stop),
                AnalysisStopped);
+#ifndef _WIN32  // a worker process that ends early; Windows runs the items here
   EXPECT_THROW(mapInWorkers(4, 2, [](std::size_t i) -> std::string {
                  if (i == 3) throw std::runtime_error("lost");
                  return "ok";
                }, nullptr),
                CommandError);
+#endif
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -26,12 +26,17 @@ class ScratchDir {
  public:
   explicit ScratchDir(const std::filesystem::path& base = std::filesystem::temp_directory_path())
       : previous_(std::filesystem::current_path()) {
-    std::string pattern = (base / "ham-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-      const int error = errno;
-      throw std::system_error(error, std::generic_category(), "cannot make a scratch folder in " + base.string());
+    std::mt19937_64 random(std::random_device{}());
+    for (;;) {
+      char name[32];
+      std::snprintf(name, sizeof name, "ham-test-%012llx", static_cast<unsigned long long>(random() >> 16));
+      std::error_code error;
+      if (std::filesystem::create_directory(base / name, error)) {
+        path_ = base / name;
+        break;
+      }
+      if (error) throw std::system_error(error, "cannot make a scratch folder in " + base.string());
     }
-    path_ = pattern;
     std::filesystem::current_path(path_);
   }
   ~ScratchDir() {

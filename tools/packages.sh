@@ -5,6 +5,11 @@ HAM_TEST_PACKAGES=("${HAM_BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev
   pybind11-dev python3-dev python3-numpy python3-pytest)
 HAM_FUZZ_PACKAGES=(g++ cmake make clang-14 libclang-rt-14-dev)
 HAM_SCREENSHOT_PACKAGES=(xvfb xauth)
+# The Debian package: cpack's dpkg-shlibdeps (dpkg-dev) and file, lintian.
+HAM_PACKAGE_PACKAGES=("${HAM_BUILD_PACKAGES[@]}" dpkg-dev file lintian)
+# The Windows build: mingw-w64 with posix threads, GoogleTest's sources,
+# Wine to run the tests, zip for the release archive.
+HAM_WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix googletest wine wine64 zip)
 
 ensure_packages() {
   local missing=()

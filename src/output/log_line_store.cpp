@@ -1,17 +1,11 @@
 #include "output/log_line_store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 #include <new>
 #include <stdexcept>
-#include <system_error>
 
 namespace ham {
 namespace {
@@ -30,39 +24,6 @@ std::string_view blockLine(const char* page, std::size_t slotsEnd, std::size_t k
   return {page + begin, end(k) - begin};
 }
 
-[[noreturn]] void throwFileError(int error, const std::string& what) {
-  throw std::system_error(error, std::generic_category(), what);
-}
-
-// Makes a file without a name in the temporary folder, open for reading and
-// writing; where the file system has no such files, one is made and unlinked
-// at once. Raises std::system_error when neither works.
-int makeUnlinkedFile() {
-  const std::string folder = std::filesystem::temp_directory_path().string();
-  int fd = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
-    std::string name = folder + "/ham-log-XXXXXX";
-    fd = mkostemp(name.data(), O_CLOEXEC);
-    if (fd >= 0) unlink(name.c_str());
-  }
-  if (fd < 0) throwFileError(errno, "log pane: cannot make a file in " + folder);
-  return fd;
-}
-
-// Calls transfer (pread or pwrite) on fd until size bytes at offset have
-// moved from or to data. Raises std::system_error with what.
-template <typename Transfer, typename Byte>
-void transferAll(Transfer transfer, int fd, Byte* data, std::size_t size, std::uint64_t offset, const char* what) {
-  while (size > 0) {
-    const ssize_t moved = transfer(fd, data, size, static_cast<off_t>(offset));
-    if (moved < 0 && errno == EINTR) continue;
-    if (moved <= 0) throwFileError(moved == 0 ? EIO : errno, what);
-    data += moved;
-    size -= static_cast<std::size_t>(moved);
-    offset += static_cast<std::uint64_t>(moved);
-  }
-}
-
 constexpr const char* kWriteError = "log pane: cannot write its file";
 
 }  // namespace
@@ -71,14 +32,14 @@ void LogLineStore::FreeBytes::operator()(char* bytes) const { std::free(bytes); 
 
 LogLineStore::FileHandle& LogLineStore::FileHandle::operator=(FileHandle&& other) noexcept {
   if (this != &other) {
-    if (fd_ >= 0) close(fd_);
-    fd_ = std::exchange(other.fd_, -1);
+    if (file_ != kNoSpillFile) closeSpillFile(file_);
+    file_ = std::exchange(other.file_, kNoSpillFile);
   }
   return *this;
 }
 
 LogLineStore::FileHandle::~FileHandle() {
-  if (fd_ >= 0) close(fd_);
+  if (file_ != kNoSpillFile) closeSpillFile(file_);
 }
 
 LogLineStore::LogLineStore(std::size_t blockBytes, std::size_t windowBytes)
@@ -125,13 +86,13 @@ void LogLineStore::appendLine(std::string_view line) {
 // is none, moves the block into the window and starts an empty block after
 // it. Raises std::system_error or std::bad_alloc with nothing changed.
 void LogLineStore::writeFullBlock() {
-  if (file_.fd() < 0) file_ = FileHandle(makeUnlinkedFile());
+  if (file_.get() == kNoSpillFile) file_ = FileHandle(makeSpillFile());
   const std::size_t slotBytes = (lineCount_ - blocks_.back().firstLine) * kSlotBytes;
   const std::uint64_t offset = blocks_.back().fileOffset;
   char* page = current_.bytes.get();
-  transferAll(pwrite, file_.fd(), page, currentTextBytes_, offset, kWriteError);
-  transferAll(pwrite, file_.fd(), page + current_.capacity - slotBytes, slotBytes, offset + currentTextBytes_,
-              kWriteError);
+  writeSpill(file_.get(), page, currentTextBytes_, offset, kWriteError);
+  writeSpill(file_.get(), page + current_.capacity - slotBytes, slotBytes, offset + currentTextBytes_,
+             kWriteError);
   window_.reserve(window_.size() + 1);
   blocks_.push_back({lineCount_, offset + currentTextBytes_ + slotBytes});
 
@@ -167,7 +128,7 @@ const LogLineStore::WindowPage& LogLineStore::windowPage(std::size_t block) cons
   const auto bytes = static_cast<std::size_t>(blocks_[block + 1].fileOffset - offset);
   window_.reserve(window_.size() + 1);
   Page page = takePage(bytes);
-  transferAll(pread, file_.fd(), page.bytes.get(), bytes, offset, "log pane: cannot read its file back");
+  readSpill(file_.get(), page.bytes.get(), bytes, offset, "log pane: cannot read its file back");
   windowPageBytes_ += page.capacity;
   window_.push_back({block, bytes, std::move(page)});
   trimWindow();

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "output/log_channel.h"
+#include "output/spill_file.h"
 
 namespace ham {
 
@@ -43,9 +44,9 @@ class LogLineStore : public LogPane {
   explicit LogLineStore(std::size_t blockBytes = kDefaultBlockBytes,
                         std::size_t windowBytes = kDefaultWindowBytes);
 
-  // Adds line as the new last line. When the first block is full, a file is
-  // made in the temporary folder ($TMPDIR, else /tmp) and unlinked at once;
-  // it takes every full block and goes with the store. Raises
+  // Adds line as the new last line. When the first block is full, a spill
+  // file is made in the temporary folder (output/spill_file.h); it takes
+  // every full block and goes with the store. Raises
   // std::length_error for a line of 4 GiB - 4 bytes or more, std::bad_alloc
   // when memory runs out, std::system_error when the file cannot be made or
   // written (no temporary folder, disk full). Nothing is added then, every
@@ -93,14 +94,14 @@ class LogLineStore : public LogPane {
   class FileHandle {
    public:
     FileHandle() = default;
-    explicit FileHandle(int fd) : fd_(fd) {}
-    FileHandle(FileHandle&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    explicit FileHandle(SpillFile file) : file_(file) {}
+    FileHandle(FileHandle&& other) noexcept : file_(std::exchange(other.file_, kNoSpillFile)) {}
     FileHandle& operator=(FileHandle&& other) noexcept;
     ~FileHandle();
-    int fd() const { return fd_; }
+    SpillFile get() const { return file_; }
 
    private:
-    int fd_ = -1;
+    SpillFile file_ = kNoSpillFile;
   };
 
   Page takePage(std::size_t bytes) const;

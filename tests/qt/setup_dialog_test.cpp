@@ -2,6 +2,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -88,6 +91,57 @@ class SetupDialogTest : public QObject {
     setup->trigger();
     QDir::setCurrent(previous);
     QCOMPARE(seen, QStringLiteral("100 Setup - morv100gSetup.dat"));
+  }
+
+  // At start in a folder without a setup file, the program asks whether to
+  // make one: through the setup form (here saved as it opens), with the
+  // example's values, or not now, which leaves the folder and the status line
+  // as they were.
+  void startWithoutASetupFileOffersToMakeOne() {
+    const std::string example = "2\r\n100\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n";
+    const QString missing =
+        QStringLiteral("morv100gSetup.dat: cannot read (No such file or directory). Edit > Setup... can mend it.");
+    const struct {
+      const char* answer;
+      std::string file;
+      QString status;
+    } cases[] = {
+        {"Not now", "(missing " + setup_.toStdString() + ")", missing},
+        {"Use the example's", example, QString()},
+        {"Setup...", example, QString()},
+    };
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder_.path());
+    const std::unique_ptr<ham::ProcessList> processes = ham::makeSystemProcessList();
+    for (const auto& c : cases) {
+      QFile::remove(setup_);
+      AppWindow window(*processes);
+      addSetupCommand(window);
+      QString question;
+      test::onNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr) return;
+        question = box->text();
+        for (QAbstractButton* button : box->buttons()) {
+          if (button->text() != QLatin1String(c.answer)) continue;
+          if (box->buttonRole(button) == QMessageBox::AcceptRole) {
+            test::onNextModal([](QWidget* form) {
+              if (auto* dialog = dynamic_cast<SetupDialog*>(form)) dialog->accept();
+            });
+          }
+          button->click();
+        }
+      });
+      offerSetupFile(window);
+      QCOMPARE(question, QStringLiteral("This folder has no setup file morv100gSetup.dat yet:\n%1\n\nSolve needs one. "
+                                        "Make it now with the setup form, or with the example's values?")
+                             .arg(QDir::toNativeSeparators(folder_.path())));
+      QCOMPARE(fileText(setup_), c.file);
+      QCOMPARE(window.statusBar()->currentMessage(), c.status);
+      QCOMPARE(window.statusBar()->findChild<QPushButton*>(QStringLiteral("setupOffer"))->isHidden(),
+               c.status.isEmpty());
+    }
+    QDir::setCurrent(previous);
   }
 };
 

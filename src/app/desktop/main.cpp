@@ -1,14 +1,15 @@
-// morv100gDemo: the desktop program. Brings up the main window with the pair
-// table, the bitmap panel and the setup form, offers the pairs of the last
-// session, and runs the event loop; every way out ends the process with exit
-// code 0, every file written so far complete and the pairs kept in the
-// autosave.
+// morv100gDemo [FILE.pairs]: the desktop program. Brings up the main window
+// with the pair table, the bitmap panel and the setup form, offers to make a
+// setup file when the working folder has none, loads the pattern-set file
+// given or else offers the pairs of the last session, and runs the event
+// loop; every way out ends the process with exit code 0, every file written
+// so far complete and the pairs kept in the autosave.
 //
 // morv100gDemo --version prints the program's name and version and shows no
 // window. morv100gDemo --script FILE plays the runner's script FILE in the
-// window instead of offering the last session's pairs, with an autosave of
-// its own; a script that cannot be read ends the program with status 2
-// before any window shows.
+// window instead, with an autosave of its own and without the offers; a
+// script that cannot be read ends the program with status 2 before any
+// window shows.
 #include <QApplication>
 #include <cstdio>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "output/stop.h"
 #include "qt/desktop/assembly.h"
 #include "qt/script/player.h"
+#include "qt/setup/dialog.h"
 #include "qt/window/process_end.h"
 #include "ui/processes/system_list.h"
 #include "ui/script/exit_status.h"
@@ -42,6 +44,13 @@ int main(int argc, char** argv) {
   desktop.window->show();
   if (scripted) {
     (new ham::qt::ScriptPlayer(*desktop.window, std::move(script)))->start();
+    QApplication::exec();
+    ham::endProcess(0);
+  }
+  ham::qt::offerSetupFile(*desktop.window);
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() == 2) {
+    desktop.pairs->loadPairsFile(arguments[1]);
   } else {
     desktop.pairs->offerRestore();
   }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/runner/program_path.h"
+#include "app/runner/standard_streams.h"
 #include "app/runner/stdio_screen.h"
 #include "output/stop.h"
 #include "ui/script/exit_status.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char** argv) {
   using namespace ham;
+  useBinaryStandardStreams();
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
     std::cout << "morv100gRun " HAM_VERSION "\n";
     return 0;

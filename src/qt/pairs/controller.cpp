@@ -99,7 +99,10 @@ void PairsController::savePairs() {
 
 void PairsController::loadPairs() {
   const QString path = dialogs_.choosePath(PairsDialogs::Choice::LoadPairs);
-  if (path.isEmpty()) return;
+  if (!path.isEmpty()) loadPairsFile(path);
+}
+
+void PairsController::loadPairsFile(const QString& path) {
   ham::PatternSet set;
   if (!warned(ham::readPatternSetFile(local(path), set))) install(std::move(set));
 }

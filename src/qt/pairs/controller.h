@@ -35,6 +35,10 @@ class PairsController final : public QObject, public ham::PatternTableListener {
   // reported and left as it is.
   void offerRestore();
 
+  // Makes the pattern-set file at path the active set, as Load Pairs does;
+  // a file that cannot be read is shown in a warning and changes nothing.
+  void loadPairsFile(const QString& path);
+
   // Brings the table up to date; after changed pairs, writes the autosave
   // (a failure is reported once, until a write succeeds again).
   void tableChanged(ham::TableChange change) override;

@@ -1,8 +1,10 @@
 #include "qt/setup/dialog.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QGridLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -102,30 +104,67 @@ QString setupFileProblem(const std::string& path) {
   return problems.empty() ? QString() : latin1(problems.front());
 }
 
+namespace {
+
+constexpr const char* kSetupOfferName = "setupOffer";
+
+// Names the setup file's problem in the status line, with the Setup... button
+// beside Stop to mend it; says nothing once there is none (clearing the
+// status line when asked to).
+void showSetupState(AppWindow& window, bool clearWhenValid) {
+  const QString problem = setupFileProblem(ham::kSetupFileName);
+  if (auto* offer = window.statusBar()->findChild<QPushButton*>(QLatin1String(kSetupOfferName))) {
+    offer->setVisible(!problem.isEmpty());
+  }
+  if (!problem.isEmpty()) {
+    window.statusBar()->showMessage(QObject::tr("%1. Edit > Setup... can mend it.").arg(problem));
+  } else if (clearWhenValid) {
+    window.statusBar()->clearMessage();
+  }
+}
+
+void openSetupDialog(AppWindow& window) {
+  SetupDialog dialog(ham::kSetupFileName, &window);
+  dialog.exec();
+  showSetupState(window, true);
+}
+
+}  // namespace
+
 void addSetupCommand(AppWindow& window) {
   auto* offer = new QPushButton(QObject::tr("Setup..."));
+  offer->setObjectName(QLatin1String(kSetupOfferName));
   offer->setToolTip(QObject::tr("Correct or create the setup file (Edit > Setup...)"));
   window.addStatusControl(offer);
-  // Names the setup file's problem in the status line, with the offer to
-  // mend it; says nothing once there is none.
-  const auto check = [&window, offer](bool afterDialog) {
-    const QString problem = setupFileProblem(ham::kSetupFileName);
-    offer->setVisible(!problem.isEmpty());
-    if (!problem.isEmpty()) {
-      window.statusBar()->showMessage(QObject::tr("%1. Edit > Setup... can mend it.").arg(problem));
-    } else if (afterDialog) {
-      window.statusBar()->clearMessage();
-    }
-  };
   QAction* action = window.editMenu()->addAction(QObject::tr("&Setup..."));
-  QObject::connect(action, &QAction::triggered, &window, [&window, check] {
-    SetupDialog dialog(ham::kSetupFileName, &window);
-    dialog.exec();
-    check(true);
-  });
+  QObject::connect(action, &QAction::triggered, &window, [&window] { openSetupDialog(window); });
   QObject::connect(offer, &QPushButton::clicked, action, &QAction::trigger);
-  QObject::connect(window.form().controls().button[6], &QPushButton::clicked, &window, [check] { check(false); });
-  check(false);
+  QObject::connect(window.form().controls().button[6], &QPushButton::clicked, &window,
+                   [&window] { showSetupState(window, false); });
+  showSetupState(window, false);
+}
+
+void offerSetupFile(AppWindow& window) {
+  if (ham::fileExists(ham::kSetupFileName)) return;
+  QMessageBox box(QMessageBox::Question, window.windowTitle(),
+                  QObject::tr("This folder has no setup file %1 yet:\n%2\n\n"
+                              "Solve needs one. Make it now with the setup form, or with the example's values?")
+                      .arg(QLatin1String(ham::kSetupFileName), QDir::toNativeSeparators(QDir::currentPath())),
+                  QMessageBox::NoButton, &window);
+  QPushButton* form = box.addButton(QObject::tr("Setup..."), QMessageBox::AcceptRole);
+  QPushButton* example = box.addButton(QObject::tr("Use the example's"), QMessageBox::ActionRole);
+  box.addButton(QObject::tr("Not now"), QMessageBox::RejectRole);
+  box.setDefaultButton(form);
+  box.exec();
+  if (box.clickedButton() == form) {
+    openSetupDialog(window);
+  } else if (box.clickedButton() == example) {
+    if (const std::string failure = ham::writeSetupForm(ham::kSetupFileName, ham::defaultSetupForm());
+        !failure.empty()) {
+      QMessageBox::warning(&window, window.windowTitle(), latin1(failure));
+    }
+    showSetupState(window, true);
+  }
 }
 
 }  // namespace ham::qt

@@ -51,4 +51,11 @@ QString setupFileProblem(const std::string& path);
 // dialog closes. Nothing of this ends the program.
 void addSetupCommand(AppWindow& window);
 
+// At start, when the working folder has no setup file: asks whether to make
+// one through the setup form or with the example's values
+// (defaultSetupForm), and does so; "Not now" leaves the folder and the status
+// line as they are. A file that cannot be written is shown in a warning. The
+// window must have its setup command (addSetupCommand).
+void offerSetupFile(AppWindow& window);
+
 }  // namespace ham::qt

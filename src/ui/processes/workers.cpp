@@ -185,7 +185,7 @@ class WorkerPool {
 
 int defaultWorkerCount() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
-std::vector<std::string> mapInWorkers(std::size_t count, int workers,
+std::vector<std::string> mapInWorkers(std::size_t count, [[maybe_unused]] int workers,
                                       const std::function<std::string(std::size_t)>& work,
                                       AnalysisProgress* progress) {
 #ifndef _WIN32

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the Debian package morv100g_VERSION_amd64.deb from a Release build
+# in build/package, checks it with lintian (errors fail), unpacks it into a
+# temporary root and runs the unpacked runner on every example script: its
+# output, exit status and files must equal those of the build folder's runner,
+# byte for byte. Prints the package's path.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/packages.sh
+ensure_packages "${HAM_PACKAGE_PACKAGES[@]}"
+
+build=build/package
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DHAM_BUILD_GUI=ON -DHAM_BUILD_TESTS=OFF \
+  -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+cmake --build "$build" -j "$jobs"
+rm -f "$build"/morv100g_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/morv100g_*_amd64.deb)
+
+# --fail-on error: warnings are shown, errors fail.
+lintian --fail-on error --tag-display-limit 0 "$deb"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+dpkg -x "$deb" "$scratch/root"
+run_examples() {  # RUNNER FOLDER: every example script, each in a fresh copy of examples/
+  local runner=$1 out=$2
+  mkdir -p "$out"
+  for script in teach-and-predict.txt edit-the-table.txt save-and-load.txt letters/letters.txt; do
+    local case_dir="$out/${script//\//-}"
+    cp -r examples "$case_dir"
+    local status=0
+    (cd "$case_dir/$(dirname "$script")" && "$runner" "$(basename "$script")" >.stdout 2>.stderr) || status=$?
+    echo "$status" >"$case_dir/.status"
+  done
+}
+run_examples "$PWD/$build/src/app/morv100gRun" "$scratch/build"
+run_examples "$scratch/root/usr/bin/morv100gRun" "$scratch/unpacked"
+diff -r "$scratch/build" "$scratch/unpacked"
+echo "$deb"

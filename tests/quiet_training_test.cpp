@@ -14,7 +14,7 @@
 #include "test_support.h"
 #include "ui/analysis/pairs.h"
 #include "ui/pairs/pattern_file_writer.h"
-#include "ui/window/run_curve.h"
+#include "engine/state/run_observer.h"
 #include "window_fakes.h"
 
 namespace ham {
@@ -193,6 +193,15 @@ class PresentationReader : public AnalysisProgress {
   std::vector<PresentationSummary> read;
 };
 
+// Keeps every presentation a run tells its observer of.
+class PresentationRecorder : public RunObserver {
+ public:
+  void runStarted(std::int32_t, std::int32_t) override {}
+  void presentationDone(const PresentationSummary& summary) override { seen.push_back(summary); }
+  void runEnded(RunEnd, std::int32_t, const std::string&) override {}
+  std::vector<PresentationSummary> seen;
+};
+
 TEST_F(QuietTraining, ShowsEachPresentationInTheEngineAsSolvesRunTellsItsObserver) {
   writeFile(kSetupFileName, crlf("4\n7\n9\n9\n0\n0.25\n0.5\n1\n10\n"));
   PresentationReader reader;
@@ -200,15 +209,15 @@ TEST_F(QuietTraining, ShowsEachPresentationInTheEngineAsSolvesRunTellsItsObserve
     const SavedEngine saved;
     quietTraining(readRunSetup(kSetupFileName), analysisPairs(clashingPairs(), 9, 9), &reader);
   }
-  RunCurve curve;
-  engine.runObserver = &curve;
+  PresentationRecorder recorder;
+  engine.runObserver = &recorder;
   EXPECT_EQ(normalRun(clashingPairs()), "");
   engine.runObserver = nullptr;
   ASSERT_EQ(reader.read.size(), 7u);
-  ASSERT_EQ(curve.points().size(), 7u);
+  ASSERT_EQ(recorder.seen.size(), 7u);
   for (std::size_t k = 0; k < 7; ++k) {
     const PresentationSummary& quiet = reader.read[k];
-    const PresentationSummary& solve = curve.points()[k];
+    const PresentationSummary& solve = recorder.seen[k];
     EXPECT_EQ(quiet.presentation, solve.presentation);
     EXPECT_EQ(quiet.correct, solve.correct);
     EXPECT_EQ(quiet.bitErrors, solve.bitErrors);

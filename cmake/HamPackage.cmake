@@ -61,6 +61,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The Python module, when it is built, serves the Python 3 it was built for
+# and hands out NumPy arrays.
+if(TARGET hampa)
+  math(EXPR HAM_PYTHON_NEXT_MINOR "${Python3_VERSION_MINOR} + 1")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "python3 (>= ${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR}), python3 (<< ${Python3_VERSION_MAJOR}.${HAM_PYTHON_NEXT_MINOR}), python3-numpy")
+endif()
 # CPack puts the summary first and indents these lines as the control file
 # wants them.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "The HAM Pattern Associator trains one integer weight matrix to map A\n\
@@ -69,5 +76,6 @@ learning and then by correcting the matrix after each wrong recall, and\n\
 recalls the B pattern of any A pattern afterwards.\n\
 \n\
 The package holds the Qt 6 desktop program morv100gDemo and the headless\n\
-script runner morv100gRun, with example working folders.")
+script runner morv100gRun, with example working folders, and the Python\n\
+module hampa over the same engine.")
 include(CPack)

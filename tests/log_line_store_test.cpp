@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #endif
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -59,6 +60,27 @@ TEST(LogLineStore, ReadsBackEveryLineWrittenOut) {
         EXPECT_EQ(store.joined(first, last), expected) << "lines " << first << ".." << last;
         if (last < lines.size()) expected += lines[last] + "\n";
       }
+    }
+  }
+}
+
+// Lines handed over in pieces of several lines land as one at a time would
+// put them, across block ends and blocks of a line of their own; text after
+// the last line end is not taken.
+TEST(LogLineStore, LinesInOnePieceAreStoredAsOneByOne) {
+  const std::vector<std::string> lines = mixedLines();
+  for (const std::size_t blockBytes : {std::size_t{8}, std::size_t{32}, std::size_t{1 << 16}}) {
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, lines.size()}) {
+      SCOPED_TRACE(testing::Message() << "block " << blockBytes << ", " << piece << " lines a piece");
+      LogLineStore store(blockBytes, 64);
+      for (std::size_t first = 0; first < lines.size(); first += piece) {
+        std::string text;
+        for (std::size_t i = first; i < std::min(lines.size(), first + piece); ++i) text += lines[i] + "\n";
+        store.appendLines(text + "not a line");
+      }
+      store.appendLines("");
+      expectLines(store, lines);
+      EXPECT_EQ(store.longestLine(), 300u);
     }
   }
 }

@@ -12,7 +12,7 @@ ensure_packages "${HAM_PACKAGE_PACKAGES[@]}"
 build=build/package
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DHAM_BUILD_GUI=ON -DHAM_BUILD_TESTS=OFF \
-  -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+  -DCMAKE_INSTALL_PREFIX=/usr -DPython3_EXECUTABLE=/usr/bin/python3 >/dev/null
 cmake --build "$build" -j "$jobs"
 rm -f "$build"/morv100g_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
@@ -38,4 +38,8 @@ run_examples() {  # RUNNER FOLDER: every example script, each in a fresh copy of
 run_examples "$PWD/$build/src/app/morv100gRun" "$scratch/build"
 run_examples "$scratch/root/usr/bin/morv100gRun" "$scratch/unpacked"
 diff -r "$scratch/build" "$scratch/unpacked"
+# The Python module, when the package holds it, imports from there.
+if compgen -G "$scratch/root/usr/lib/python3/dist-packages/hampa*.so" >/dev/null; then
+  PYTHONPATH="$scratch/root/usr/lib/python3/dist-packages" /usr/bin/python3 -c "import hampa"
+fi
 echo "$deb"

@@ -80,6 +80,37 @@ void LogLineStore::appendLine(std::string_view line) {
   const auto end = static_cast<std::uint32_t>(currentTextBytes_);
   std::memcpy(page + current_.capacity - kSlotBytes * (lines + 1), &end, kSlotBytes);
   ++lineCount_;
+  longestLine_ = std::max(longestLine_, line.size());
+}
+
+void LogLineStore::appendLines(std::string_view lines) {
+  while (!lines.empty()) {
+    // The lines that fit in the block being filled: text at the front, line
+    // ends at the back, as appendLine puts them.
+    std::size_t inBlock = lineCount_ - blocks_.back().firstLine;
+    std::size_t free = current_.capacity - currentTextBytes_ - inBlock * kSlotBytes;
+    char* page = current_.bytes.get();
+    const char* next = lines.data();
+    const char* const stop = next + lines.size();
+    const char* lineEnd = nullptr;
+    while ((lineEnd = static_cast<const char*>(std::memchr(next, '\n', static_cast<std::size_t>(stop - next)))) !=
+           nullptr) {
+      const auto length = static_cast<std::size_t>(lineEnd - next);
+      if (free < length + kSlotBytes) break;
+      std::memcpy(page + currentTextBytes_, next, length);
+      currentTextBytes_ += length;
+      const auto end = static_cast<std::uint32_t>(currentTextBytes_);
+      std::memcpy(page + current_.capacity - kSlotBytes * (++inBlock), &end, kSlotBytes);
+      ++lineCount_;
+      longestLine_ = std::max(longestLine_, length);
+      free -= length + kSlotBytes;
+      next = lineEnd + 1;
+    }
+    if (lineEnd == nullptr) return;
+    // A line that does not fit: appendLine starts a new block for it.
+    appendLine(std::string_view(next, static_cast<std::size_t>(lineEnd - next)));
+    lines = std::string_view(lineEnd + 1, static_cast<std::size_t>(stop - lineEnd - 1));
+  }
 }
 
 // Writes the block being filled to the file, makes the file first when there

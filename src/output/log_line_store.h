@@ -53,8 +53,17 @@ class LogLineStore : public LogPane {
   // line stored before stays readable, and the next append tries again.
   void appendLine(std::string_view line) override;
 
+  // Adds each line of lines ('\n'-ended; text after the last '\n' is not
+  // taken) as appendLine does, copying the lines that fit in the block being
+  // filled without a call each: a training step hands its matrix rows over
+  // in one piece. Fails like appendLine, the lines before the failing one
+  // stored.
+  void appendLines(std::string_view lines) override;
+
   // Number of lines stored.
   std::size_t size() const { return lineCount_; }
+  // Length of the longest line stored, 0 for none.
+  std::size_t longestLine() const { return longestLine_; }
   // Line i (0-based, below size()). Raises std::system_error when its block
   // cannot be read back from the file, std::bad_alloc.
   std::string line(std::size_t i) const;
@@ -120,6 +129,7 @@ class LogLineStore : public LogPane {
   Page current_;
   std::size_t currentTextBytes_ = 0;
   std::size_t lineCount_ = 0;
+  std::size_t longestLine_ = 0;
   // Blocks of the file in memory, the one used last at the back.
   mutable std::vector<WindowPage> window_;
   mutable std::size_t windowPageBytes_ = 0;

@@ -53,13 +53,17 @@ void LogView::appendLine(std::string_view line) {
 }
 
 void LogView::appendLines(std::string_view lines) {
-  forEachEndedLine(lines, [this](std::string_view line) { storeLine(line); });
+  store_.appendLines(lines);
+  queueSync();
   if (liveRepaint_ != nullptr) liveRepaint_->tick();
 }
 
 void LogView::storeLine(std::string_view line) {
   store_.appendLine(line);
-  longestLine_ = std::max(longestLine_, line.size());
+  queueSync();
+}
+
+void LogView::queueSync() {
   if (!syncQueued_) {
     syncQueued_ = true;
     QMetaObject::invokeMethod(this, &LogView::syncToStore, Qt::QueuedConnection);
@@ -82,7 +86,7 @@ void LogView::syncToStore() {
 
   QScrollBar* horizontal = horizontalScrollBar();
   const int charWidth = fontMetrics().horizontalAdvance(QLatin1Char('M'));
-  const long long textWidth = static_cast<long long>(longestLine_) * charWidth + 2 * kTextMargin;
+  const long long textWidth = static_cast<long long>(store_.longestLine()) * charWidth + 2 * kTextMargin;
   horizontal->setPageStep(viewport()->width());
   horizontal->setSingleStep(charWidth);
   horizontal->setRange(0, static_cast<int>(std::clamp<long long>(textWidth - viewport()->width(), 0, INT_MAX)));

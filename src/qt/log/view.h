@@ -61,12 +61,13 @@ class LogView : public QAbstractScrollArea, public ham::LogPane {
  private:
   // Stores line and schedules the screen's catching up.
   void storeLine(std::string_view line);
+  // Brings the scroll bars up to the store once the event loop runs.
+  void queueSync();
   std::size_t lineAt(int y) const;
   int fullRowsInSight() const;
 
   LogLineStore store_;
   LiveRepaint* liveRepaint_;
-  std::size_t longestLine_ = 0;
   std::size_t anchor_ = 0;
   std::size_t cursor_ = 0;
   bool hasSelection_ = false;

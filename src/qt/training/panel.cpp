@@ -100,7 +100,7 @@ void TrainingPanel::showMatrix(int aLen, int bLen, const std::vector<int32_t>& r
 void TrainingPanel::finishRun() { refresh(); }
 
 void TrainingPanel::scheduleRefresh() {
-  if (refreshTimer_.isActive()) return;
+  if (refreshing_ || refreshTimer_.isActive()) return;
   const qint64 since = sinceRefresh_.elapsed();
   if (since >= kRefreshIntervalMs)
     refresh();
@@ -109,6 +109,9 @@ void TrainingPanel::scheduleRefresh() {
 }
 
 void TrainingPanel::refresh() {
+  refreshing_ = true;
+  if (beforeRefresh_) beforeRefresh_();
+  refreshing_ = false;
   refreshTimer_.stop();
   sinceRefresh_.restart();
   summary_->setText(lastPresentation_ == 0 ? QString()

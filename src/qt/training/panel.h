@@ -42,6 +42,10 @@ class TrainingPanel : public QWidget {
   // Repaints everything now, with the last data given.
   void finishRun();
 
+  // Called at each repaint before it draws, at most ten times a second
+  // during a run: new data given then (a matrix, say) shows in that repaint.
+  void setBeforeRefresh(std::function<void()> beforeRefresh) { beforeRefresh_ = std::move(beforeRefresh); }
+
   SeriesChart& bitErrorsChart() { return *bitErrors_; }
   SeriesChart& r2Chart() { return *r2_; }
   HeatMap& heatMap() { return *heatMap_; }
@@ -76,6 +80,8 @@ class TrainingPanel : public QWidget {
   QSplitter* splitter_;
   QElapsedTimer sinceRefresh_;
   QTimer refreshTimer_;
+  std::function<void()> beforeRefresh_;
+  bool refreshing_ = false;
   int maxPresentations_ = 0;
   int lastPresentation_ = 0;
   int lastCorrect_ = 0;

@@ -15,11 +15,16 @@ namespace ham::qt {
 
 class RunWatch : public ham::RunObserver {
  public:
+  // The status line, the bar and the heat map follow the run at each of the
+  // panel's repaints, so that a presentation costs no clock reading.
   // showStatus puts a text in the status line; showProgress shows the bar at
   // presentation of maxPresentations, and hides it for a maxPresentations of
   // 0. The panel must outlive this.
   RunWatch(TrainingPanel& panel, std::function<void(const QString&)> showStatus,
            std::function<void(int presentation, int maxPresentations)> showProgress);
+  ~RunWatch() override;
+  RunWatch(const RunWatch&) = delete;
+  RunWatch& operator=(const RunWatch&) = delete;
 
   void runStarted(std::int32_t maxPresentations, std::int32_t pairs) override;
   void presentationDone(const ham::PresentationSummary& summary) override;
@@ -32,8 +37,6 @@ class RunWatch : public ham::RunObserver {
   // The series and the end of the last run.
   const ham::RunCurve& curve() const { return curve_; }
 
-  // The shortest time between two status or heat map updates during a run.
-  static constexpr int kUpdateIntervalMs = 100;
 
  private:
   TrainingPanel& panel_;
@@ -41,7 +44,7 @@ class RunWatch : public ham::RunObserver {
   std::function<void(int, int)> showProgress_;
   ham::RunCurve curve_;
   QElapsedTimer sinceStart_;
-  QElapsedTimer sinceUpdate_;
+  bool running_ = false;
 };
 
 }  // namespace ham::qt

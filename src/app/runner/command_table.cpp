@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/runner/analysis_handlers.h"
+#include "app/runner/pair_edit_handlers.h"
 #include "app/runner/pairs_handlers.h"
 #include "app/runner/window_handlers.h"
 #include "ui/window/commands.h"
@@ -29,6 +30,12 @@ std::vector<RunnerCommand> buildTable() {
       {"savepairs", "savepairs PATH", savePairs},
       {"loadpairs", "loadpairs PATH", loadPairs},
       {"pairs", "pairs", printPairs},
+      {"newset", "newset A B", newSet},
+      {"addpair", "addpair A-BITS B-BITS", addPairLine},
+      {"setpair", "setpair K A-BITS B-BITS", setPairLine},
+      {"delpair", "delpair K", deletePairLine},
+      {"undo", "undo", undoPairs},
+      {"redo", "redo", redoPairs},
       {"row", "row K", clickRow},
       {"stopafter", "stopafter N", stopAfter},
       {"curve", "curve", printCurve},

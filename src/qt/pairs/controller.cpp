@@ -74,7 +74,7 @@ void PairsController::offerRestore() {
   if (set.pairs.empty()) return;
   const QString question = tr("The pairs of the last session were kept: %1.\nRestore them?")
                                .arg(fromLocal(ham::counted(set.pairs.size(), "pair")));
-  if (dialogs_.ask(question)) install(std::move(set));
+  if (dialogs_.ask(question)) install("Restore", std::move(set));
 }
 
 void PairsController::tableChanged(ham::TableChange change) {
@@ -97,7 +97,7 @@ void PairsController::loadPairs() {
   const QString path = dialogs_.choosePath(PairsDialogs::Choice::LoadPairs);
   if (path.isEmpty()) return;
   ham::PatternSet set;
-  if (!warned(ham::readPatternSetFile(local(path), set))) install(std::move(set));
+  if (!warned(ham::readPatternSetFile(local(path), set))) install("Load Pairs", std::move(set));
 }
 
 void PairsController::importPatternFiles() {
@@ -107,7 +107,7 @@ void PairsController::importPatternFiles() {
   ham::PatternSet set;
   if (!warned(ham::importPatternFiles(inFolder(folder, ham::kAPatternFileName),
                                       inFolder(folder, ham::kBPatternFileName), active.a, active.b, set))) {
-    install(std::move(set));
+    install("Import", std::move(set));
   }
 }
 
@@ -127,8 +127,8 @@ void PairsController::exportPatternFiles() {
                                             QDir::toNativeSeparators(folder)));
 }
 
-void PairsController::install(ham::PatternSet set) {
-  ham::installPatternSet(window_.form().model().screen(), std::move(set));
+void PairsController::install(const std::string& label, ham::PatternSet set) {
+  window_.form().model().installSet(label, std::move(set));
 }
 
 bool PairsController::warned(const std::string& problem) {

@@ -44,8 +44,9 @@ class PairsController final : public QObject, public ham::PatternTableListener {
   void loadPairs();
   void importPatternFiles();
   void exportPatternFiles();
-  // Makes set the active set (the listener then hears of it).
-  void install(ham::PatternSet set);
+  // Makes set the active set as the edit label, undoable (the listener then
+  // hears of it).
+  void install(const std::string& label, ham::PatternSet set);
   // Shows a non-empty problem of a command as a warning; true when there was one.
   bool warned(const std::string& problem);
 

@@ -8,8 +8,11 @@
 #include <exception>
 #include <utility>
 
+#include "qt/pairs/active_set_controls.h"
+#include "qt/pairs/undo_command.h"
 #include "ui/files/text_lines.h"
 #include "ui/pairs/autosave.h"
+#include "ui/pairs/pairs_history.h"
 #include "ui/pairs/pattern_file_import.h"
 #include "ui/pairs/pattern_file_writer.h"
 #include "ui/pairs/pattern_set_file.h"
@@ -45,10 +48,13 @@ PairsController::PairsController(AppWindow& window, QString autosavePath, PairsD
       autosavePath_(std::move(autosavePath)),
       ownDialogs_(dialogs != nullptr ? nullptr : std::make_unique<QtPairsDialogs>(&window)),
       dialogs_(dialogs != nullptr ? *dialogs : *ownDialogs_),
-      table_(new PairTableView) {
+      table_(new PairTableView),
+      undoStack_(new QUndoStack(this)) {
+  undoStack_->setUndoLimit(static_cast<int>(ham::kPairsUndoLimit));
   window.addPanel(table_, tr("Pairs"), Qt::LeftDockWidgetArea);
   table_->onRowChosen([this](int k) { window_.form().model().rowClick(k); });
   addFileCommands(*window.fileMenu());
+  addUndoCommands(*window.editMenu());
   window.form().model().setTableListener(this);
   table_->refresh();
 }
@@ -68,6 +74,19 @@ void PairsController::addFileCommands(QMenu& menu) {
   add(tr("&Export pattern files..."), {}, &PairsController::exportPatternFiles);
 }
 
+void PairsController::addUndoCommands(QMenu& menu) {
+  QAction* before = menu.actions().isEmpty() ? nullptr : menu.actions().first();
+  QAction* undo = undoStack_->createUndoAction(&menu, tr("&Undo"));
+  undo->setShortcut(QKeySequence::Undo);
+  undo->setToolTip(tr("Take back the last change to the pairs"));
+  QAction* redo = undoStack_->createRedoAction(&menu, tr("&Redo"));
+  redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  redo->setToolTip(tr("Make the change to the pairs that Undo took back again"));
+  menu.insertAction(before, undo);
+  menu.insertAction(before, redo);
+  if (before != nullptr) menu.insertSeparator(before);
+}
+
 void PairsController::offerRestore() {
   ham::PatternSet set;
   if (warned(ham::readAutosave(local(autosavePath_), set))) return;
@@ -79,12 +98,20 @@ void PairsController::offerRestore() {
 
 void PairsController::tableChanged(ham::TableChange change) {
   table_->refresh();
+  showActiveSetControls(window_.form().controls(), ham::bitmapSet.has_value());
   if (change != ham::TableChange::Pairs) return;
   const std::string failure = ham::autosavePatterns(local(autosavePath_));
   if (!failure.empty() && !autosaveFailing_) {
     dialogs_.warn(tr("The pairs cannot be kept in the autosave:\n%1").arg(fromLocal(failure)));
   }
   autosaveFailing_ = !failure.empty();
+}
+
+void PairsController::pairsEditRecorded(const std::string& label) {
+  undoStack_->push(new PairsEditCommand(window_.form().model(), fromLocal(label)));
+  if (label == "Reset") {
+    window_.statusBar()->showMessage(tr("The pairs were reset: Edit > Undo (Ctrl+Z) brings them back"));
+  }
 }
 
 void PairsController::savePairs() {

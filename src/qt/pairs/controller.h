@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 #include <memory>
 
 #include "qt/pairs/file_dialogs.h"
@@ -32,11 +33,22 @@ class PairsController final : public QObject, public ham::PatternTableListener {
   // reported and left as it is.
   void offerRestore();
 
-  // Brings the table up to date; after changed pairs, writes the autosave
-  // (a failure is reported once, until a write succeeds again).
+  // Brings the table and the main form's controls up to date (while a
+  // bitmap set is active, the check boxes and the buttons that read them are
+  // disabled); after changed pairs, writes the autosave (a failure is
+  // reported once, until a write succeeds again).
   void tableChanged(ham::TableChange change) override;
 
+  // Puts the change on the undo stack; after Reset the status line says how
+  // to bring the pairs back.
+  void pairsEditRecorded(const std::string& label) override;
+
+  // Makes set the active set as the edit label, undoable (the listener then
+  // hears of it).
+  void install(const std::string& label, ham::PatternSet set);
+
   PairTableView& table() const { return *table_; }
+  QUndoStack& undoStack() const { return *undoStack_; }
 
  private:
   void addFileCommands(QMenu& menu);
@@ -44,9 +56,7 @@ class PairsController final : public QObject, public ham::PatternTableListener {
   void loadPairs();
   void importPatternFiles();
   void exportPatternFiles();
-  // Makes set the active set as the edit label, undoable (the listener then
-  // hears of it).
-  void install(const std::string& label, ham::PatternSet set);
+  void addUndoCommands(QMenu& menu);
   // Shows a non-empty problem of a command as a warning; true when there was one.
   bool warned(const std::string& problem);
 
@@ -55,6 +65,7 @@ class PairsController final : public QObject, public ham::PatternTableListener {
   std::unique_ptr<PairsDialogs> ownDialogs_;
   PairsDialogs& dialogs_;
   PairTableView* table_;
+  QUndoStack* undoStack_;
   bool autosaveFailing_ = false;
 };
 

@@ -29,11 +29,24 @@ PatternSet fivePairs() {
   return set;
 }
 
-class NoDialogs : public PairsDialogs {
+// Answers Yes, picks the sides in newA and newB for New Set, cancels every
+// file choice, and records questions and warnings.
+class ScriptedDialogs : public PairsDialogs {
  public:
   QString choosePath(Choice) override { return {}; }
-  bool ask(const QString&) override { return false; }
+  bool ask(const QString& question) override {
+    questions << question;
+    return true;
+  }
   void warn(const QString& text) override { warnings << text; }
+  bool chooseNewSet(PatternShape& a, PatternShape& b) override {
+    a = newA;
+    b = newB;
+    return true;
+  }
+  PatternShape newA;
+  PatternShape newB;
+  QStringList questions;
   QStringList warnings;
 };
 
@@ -67,7 +80,7 @@ struct Desktop {
 
   test::SingleCopy processes;
   ham::test::FakeDialogs boxes;
-  NoDialogs dialogs;
+  ScriptedDialogs dialogs;
   DesktopWindow desktop;
 };
 
@@ -180,6 +193,29 @@ class BitmapSetTest : public QObject {
     QCOMPARE(bitmapSet->pairs.size(), std::size_t{0});
     QVERIFY(!redo->isEnabled());
     QCOMPARE(test::fileText(autosave_), patternSetText(*bitmapSet));
+  }
+
+  // File > New Set... makes an empty set of the chosen shapes, offers to
+  // write its lengths into the setup file (the other values kept) and warns
+  // of a B side longer than the A side.
+  void newSetOffersItsLengthsToTheSetupFile() {
+    QFile setup(QStringLiteral("morv100gSetup.dat"));
+    QVERIFY(setup.open(QIODevice::WriteOnly));
+    setup.write("2\r\n100\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n2\r\n10\r\n");
+    setup.close();
+    Desktop d(autosave_);
+    d.dialogs.newA = {6, {}};
+    d.dialogs.newB = {14, {7, 2}};
+    for (QAction* action : d.window().fileMenu()->actions()) {
+      if (action->text() == QStringLiteral("&New Set...")) action->trigger();
+    }
+    QVERIFY(bitmapSet);
+    QCOMPARE(*bitmapSet, (PatternSet{{6, {}}, {14, {7, 2}}, {}}));
+    QCOMPARE(d.dialogs.questions.size(), 1);
+    QVERIFY(d.dialogs.questions.front().contains(QStringLiteral("B Len 14 is greater than A Len 6")));
+    QCOMPARE(test::fileText(QStringLiteral("morv100gSetup.dat")),
+             std::string("2\r\n100\r\n6\r\n14\r\n0\r\n0.5\r\n0.5\r\n2\r\n10\r\n"));
+    QCOMPARE(d.dialogs.warnings, QStringList());
   }
 
   // Recall A from B with nothing trained says so and changes no grid.

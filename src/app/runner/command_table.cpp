@@ -36,6 +36,7 @@ std::vector<RunnerCommand> buildTable() {
       {"delpair", "delpair K", deletePairLine},
       {"undo", "undo", undoPairs},
       {"redo", "redo", redoPairs},
+      {"setuplengths", "setuplengths", setupLengths},
       {"row", "row K", clickRow},
       {"stopafter", "stopafter N", stopAfter},
       {"curve", "curve", printCurve},

@@ -5,6 +5,9 @@
 #include "ui/files/text_lines.h"
 #include "ui/pairs/active_set.h"
 #include "ui/pairs/pattern_set_file.h"
+#include "ui/screen/command_boundary.h"
+#include "ui/setup/form.h"
+#include "ui/setup/lengths.h"
 
 namespace ham {
 namespace {
@@ -79,6 +82,17 @@ bool undoPairs(const ScriptLine& line, Runner& runner, std::string& problem) {
 bool redoPairs(const ScriptLine& line, Runner& runner, std::string& problem) {
   if (!takesNoWords(line, problem)) return false;
   runner.form.redoPairs();
+  return true;
+}
+
+bool setupLengths(const ScriptLine& line, Runner& runner, std::string& problem) {
+  if (!takesNoWords(line, problem)) return false;
+  const bool written = runCommand(runner.screen.screen(), [] {
+    if (const std::string failure = writeSetupLengths(activePatternSet(), kSetupFileName); !failure.empty()) {
+      throw CommandError(failure);
+    }
+  });
+  if (!written) runner.status.pairsFailed();
   return true;
 }
 

@@ -26,4 +26,10 @@ bool deletePairLine(const ScriptLine& line, Runner& runner, std::string& problem
 bool undoPairs(const ScriptLine& line, Runner& runner, std::string& problem);
 bool redoPairs(const ScriptLine& line, Runner& runner, std::string& problem);
 
+// "setuplengths": writes the active set's lengths as A Len and B Len into
+// the working folder's setup file (writeSetupLengths), as the desktop
+// program offers after New Set and Load Pairs. What keeps it from writing
+// gives the error report on stderr and marks the exit status (pairsFailed).
+bool setupLengths(const ScriptLine& line, Runner& runner, std::string& problem);
+
 }  // namespace ham

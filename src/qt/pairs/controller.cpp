@@ -16,6 +16,8 @@
 #include "ui/pairs/pattern_file_import.h"
 #include "ui/pairs/pattern_file_writer.h"
 #include "ui/pairs/pattern_set_file.h"
+#include "ui/setup/form.h"
+#include "ui/setup/lengths.h"
 
 namespace ham::qt {
 namespace {
@@ -67,6 +69,7 @@ void PairsController::addFileCommands(QMenu& menu) {
     connect(action, &QAction::triggered, this, command);
     menu.insertAction(before, action);
   };
+  add(tr("&New Set..."), QKeySequence::New, &PairsController::newSet);
   add(tr("&Save Pairs..."), QKeySequence::Save, &PairsController::savePairs);
   add(tr("&Load Pairs..."), QKeySequence::Open, &PairsController::loadPairs);
   menu.insertSeparator(before);
@@ -124,7 +127,33 @@ void PairsController::loadPairs() {
   const QString path = dialogs_.choosePath(PairsDialogs::Choice::LoadPairs);
   if (path.isEmpty()) return;
   ham::PatternSet set;
-  if (!warned(ham::readPatternSetFile(local(path), set))) install("Load Pairs", std::move(set));
+  if (warned(ham::readPatternSetFile(local(path), set))) return;
+  install("Load Pairs", std::move(set));
+  offerSetupLengths();
+}
+
+void PairsController::newSet() {
+  ham::PatternSet set;
+  if (!dialogs_.chooseNewSet(set.a, set.b)) return;
+  install("New Set", std::move(set));
+  offerSetupLengths();
+}
+
+void PairsController::offerSetupLengths() {
+  const ham::PatternSet set = ham::activePatternSet();
+  const std::string mismatch = ham::setupLengthMismatch(set, ham::kSetupFileName);
+  if (mismatch.empty()) return;
+  const std::string warning = ham::strideWarning(set.a.length, set.b.length);
+  const QString question = tr("%1 has A Len and B Len other than the set's.\nWrite A Len %2 and B Len %3 into it?%4")
+                               .arg(QLatin1String(ham::kSetupFileName))
+                               .arg(set.a.length)
+                               .arg(set.b.length)
+                               .arg(warning.empty() ? QString() : "\n\n" + fromLocal(warning));
+  if (!dialogs_.ask(question) || warned(ham::writeSetupLengths(set, ham::kSetupFileName))) return;
+  window_.statusBar()->showMessage(tr("Wrote A Len %1 and B Len %2 to %3")
+                                       .arg(set.a.length)
+                                       .arg(set.b.length)
+                                       .arg(QLatin1String(ham::kSetupFileName)));
 }
 
 void PairsController::importPatternFiles() {

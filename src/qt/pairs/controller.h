@@ -1,5 +1,6 @@
 // The pairs around the main form: the pair table docked beside it, the File
-// menu's Save Pairs, Load Pairs, Import and Export, and the autosave of the
+// menu's New Set, Save Pairs, Load Pairs, Import and Export, Edit > Undo and
+// Redo of every change to the pairs, and the autosave of the
 // active set after every change of the pairs, with the offer to restore it at
 // the next start.
 #pragma once
@@ -52,6 +53,11 @@ class PairsController final : public QObject, public ham::PatternTableListener {
 
  private:
   void addFileCommands(QMenu& menu);
+  void newSet();
+  // After New Set and Load Pairs: when the setup file's A Len or B Len is
+  // not the active set's, asks whether to write the set's lengths into it
+  // (writeSetupLengths; a problem is shown as a warning).
+  void offerSetupLengths();
   void savePairs();
   void loadPairs();
   void importPatternFiles();

@@ -9,6 +9,7 @@
 #include "fake_dialogs.h"
 
 #include "qt/desktop/assembly.h"
+#include "qt/training/panel.h"
 #include "qt_test_support.h"
 #include "ui/pairs/pattern_set.h"
 #include "ui/pairs/pattern_set_file.h"
@@ -200,7 +201,7 @@ class BitmapSetTest : public QObject {
   // of a B side longer than the A side.
   void newSetOffersItsLengthsToTheSetupFile() {
     QFile setup(QStringLiteral("morv100gSetup.dat"));
-    QVERIFY(setup.open(QIODevice::WriteOnly));
+    QVERIFY(setup.open(QIODevice::WriteOnly | QIODevice::Truncate));
     setup.write("2\r\n100\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n2\r\n10\r\n");
     setup.close();
     Desktop d(autosave_);
@@ -216,6 +217,31 @@ class BitmapSetTest : public QObject {
     QCOMPARE(test::fileText(QStringLiteral("morv100gSetup.dat")),
              std::string("2\r\n100\r\n6\r\n14\r\n0\r\n0.5\r\n0.5\r\n2\r\n10\r\n"));
     QCOMPARE(d.dialogs.warnings, QStringList());
+  }
+
+  // With the Pairs, Bitmap and Training panels shown the window can be made
+  // 1280 x 720, before and after a run of the letters set.
+  void theWholeWindowFitsALaptopScreen() {
+    QFile::remove(QStringLiteral("morv100gSetup.dat"));
+    QVERIFY(QFile::copy(QStringLiteral(HAM_SOURCE_DIR "/examples/letters/morv100gSetup.dat"),
+                        QStringLiteral("morv100gSetup.dat")));
+    PatternSet letters;
+    QCOMPARE(readPatternSetFile(HAM_SOURCE_DIR "/examples/letters/letters.pairs", letters), std::string());
+    Desktop d(autosave_);
+    d.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d.window()));
+    const QSize laptop(1280, 720);
+    d.window().resize(laptop);
+    QTest::qWait(20);
+    QVERIFY(d.window().width() <= laptop.width() && d.window().height() <= laptop.height());
+    d.window().form().model().installSet("Load Pairs", letters);
+    QTest::mouseClick(d.controls().button[6], Qt::LeftButton);  // Solve
+    QVERIFY(!d.window().form().lastCommandFailed());
+    QVERIFY(!d.window().findChild<TrainingPanel*>()->summary().text().isEmpty());
+    QTest::qWait(20);
+    d.window().resize(laptop);
+    QTest::qWait(20);
+    QVERIFY(d.window().width() <= laptop.width() && d.window().height() <= laptop.height());
   }
 
   // Recall A from B with nothing trained says so and changes no grid.

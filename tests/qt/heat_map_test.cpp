@@ -21,8 +21,7 @@ class HeatMapTest : public QObject {
 
   // The rectangle of cell (row, col) as drawn now.
   static QRectF cellRect(const HeatMap& map, int row, int col) {
-    const HeatMap::Frame f = map.frame();
-    return {f.cells.left() + col * f.cellSize, f.cells.top() + row * f.cellSize, f.cellSize, f.cellSize};
+    return map.frame().cell(row, col);
   }
 
  private slots:
@@ -55,7 +54,7 @@ class HeatMapTest : public QObject {
     QVERIFY(map.setMatrix(1, 2, {INT32_MIN, 1}));
     QCOMPARE(map.maxAbs(), 2147483648LL);
     QVERIFY(map.setMatrix(0, 0, {}));
-    QCOMPARE(map.frame().cellSize, 0.0);
+    QVERIFY(map.frame().cellSize.isEmpty());
   }
 
   // A index runs down and B index across: each cell shows its own value's

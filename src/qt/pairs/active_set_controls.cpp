@@ -24,7 +24,7 @@ void showActiveSetControls(const WindowControls& controls, bool bitmap) {
   for (int n = 1; n <= 16; ++n) setClassicControl(*controls.checkBox[n], !bitmap, boxes);
   const QString add = QObject::tr("A bitmap set is active: Add in the Bitmap panel adds its grids as a new pair");
   const QString update = QObject::tr("A bitmap set is active: Update in the Bitmap panel stores its grids over the current pair");
-  const QString predict = QObject::tr("A bitmap set is active: Predict B from A in the Bitmap panel recalls from the A grid");
+  const QString predict = QObject::tr("A bitmap set is active: Predict B in the Bitmap panel recalls from the A grid");
   setClassicControl(*controls.button[1], !bitmap, add);
   setClassicControl(*controls.button[3], !bitmap, update);
   setClassicControl(*controls.button[7], !bitmap, predict);

@@ -1,7 +1,7 @@
 #include "qt/pairs/bitmap_panel.h"
 
 #include <QHBoxLayout>
-#include <QVBoxLayout>
+#include <QMenu>
 
 #include "ui/analysis/recall.h"
 #include "ui/pairs/active_set.h"
@@ -19,8 +19,9 @@ ham::PatternElements inverted(const ham::PatternElements& pattern, std::int32_t 
   return flipped;
 }
 
-QPushButton* button(const QString& text, const QString& tip) {
-  auto* b = new QPushButton(text);
+QToolButton* button(const QString& text, const QString& tip) {
+  auto* b = new QToolButton;
+  b->setText(text);
   b->setToolTip(tip);
   return b;
 }
@@ -36,50 +37,58 @@ BitmapPanel::BitmapPanel(PairTableView& table, ham::TForm2& form, QWidget* paren
       addButton_(button(tr("Add"), tr("Add the two grids as a new pair after the last one"))),
       updateButton_(button(tr("Update"), tr("Store the two grids over the current pair"))),
       deleteButton_(button(tr("Delete"), tr("Delete the current pair; the pairs after it move up"))),
-      predictButton_(button(tr("Predict B from A"),
+      predictButton_(button(tr("Predict B"),
                             tr("Recall the B pattern for the A grid through the trained matrix, as Predict does"))),
-      recallButton_(button(tr("Recall A from B"),
+      recallButton_(button(tr("Recall A"),
                            tr("Recall the A pattern for the B grid through the trained matrix, read the other way"))) {
   auto* grids = new QHBoxLayout;
-  grids->addWidget(gridColumn(tr("A"), *aGrid_), 3);
-  grids->addWidget(gridColumn(tr("B"), *bGrid_), 2);
+  grids->addLayout(gridColumn(tr("A"), *aGrid_), 3);
+  grids->addLayout(gridColumn(tr("B"), *bGrid_), 2);
   auto* edits = new QHBoxLayout;
-  for (QPushButton* b : {addButton_, updateButton_, deleteButton_}) edits->addWidget(b);
+  for (QToolButton* b : {addButton_, updateButton_, deleteButton_}) edits->addWidget(b);
+  edits->addStretch();
   auto* recalls = new QHBoxLayout;
-  for (QPushButton* b : {predictButton_, recallButton_}) recalls->addWidget(b);
+  for (QToolButton* b : {predictButton_, recallButton_}) recalls->addWidget(b);
+  recalls->addWidget(gridMenuButton());
+  recalls->addStretch();
   auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(caption_);
   layout->addLayout(grids, 1);
   layout->addLayout(edits);
   layout->addLayout(recalls);
   caption_->setWordWrap(true);
+  caption_->setMinimumWidth(1);
   aGrid_->setToolTip(tr("The A pattern of the current pair: click a cell to flip it, drag to paint"));
-  bGrid_->setToolTip(tr("The B pattern of the current pair, or the one Predict B from A recalled"));
-  connect(addButton_, &QPushButton::clicked, this, [this] { addPair(); });
-  connect(updateButton_, &QPushButton::clicked, this, [this] { updatePair(); });
-  connect(deleteButton_, &QPushButton::clicked, this, [this] { deletePair(); });
-  connect(predictButton_, &QPushButton::clicked, this, [this] { predict(); });
-  connect(recallButton_, &QPushButton::clicked, this, [this] { recallA(); });
+  bGrid_->setToolTip(tr("The B pattern of the current pair, or the one Predict B recalled"));
+  connect(addButton_, &QToolButton::clicked, this, [this] { addPair(); });
+  connect(updateButton_, &QToolButton::clicked, this, [this] { updatePair(); });
+  connect(deleteButton_, &QToolButton::clicked, this, [this] { deletePair(); });
+  connect(predictButton_, &QToolButton::clicked, this, [this] { predict(); });
+  connect(recallButton_, &QToolButton::clicked, this, [this] { recallA(); });
   connect(&table.pairModel(), &QAbstractItemModel::modelReset, this, [this] { showCurrentPair(); });
   showCurrentPair();
 }
 
-QWidget* BitmapPanel::gridColumn(const QString& title, BitmapGrid& grid) {
-  auto* column = new QWidget;
-  auto* layout = new QVBoxLayout(column);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(new QLabel(title));
-  layout->addWidget(&grid, 1);
-  auto* buttons = new QHBoxLayout;
-  QPushButton* clear = button(tr("Clear"), tr("Clear every cell of the %1 grid").arg(title));
-  QPushButton* invert = button(tr("Invert"), tr("Flip every cell of the %1 grid").arg(title));
-  buttons->addWidget(clear);
-  buttons->addWidget(invert);
-  layout->addLayout(buttons);
-  connect(clear, &QPushButton::clicked, this, [&grid] { grid.setPattern(grid.shape(), {}); });
-  connect(invert, &QPushButton::clicked, this,
-          [&grid] { grid.setPattern(grid.shape(), inverted(grid.pattern(), grid.shape().length)); });
+QVBoxLayout* BitmapPanel::gridColumn(const QString& title, BitmapGrid& grid) {
+  auto* column = new QVBoxLayout;
+  column->addWidget(new QLabel(title));
+  column->addWidget(&grid, 1);
   return column;
+}
+
+QToolButton* BitmapPanel::gridMenuButton() {
+  QToolButton* grids = button(tr("Grids"), tr("Clear or invert the A or B grid"));
+  grids->setPopupMode(QToolButton::InstantPopup);
+  auto* menu = new QMenu(grids);
+  for (BitmapGrid* grid : {aGrid_, bGrid_}) {
+    const QString side = grid == aGrid_ ? tr("A") : tr("B");
+    menu->addAction(tr("Clear %1").arg(side), this, [grid] { grid->setPattern(grid->shape(), {}); });
+    menu->addAction(tr("Invert %1").arg(side), this,
+                    [grid] { grid->setPattern(grid->shape(), inverted(grid->pattern(), grid->shape().length)); });
+  }
+  grids->setMenu(menu);
+  return grids;
 }
 
 void BitmapPanel::showCurrentPair() {
@@ -104,8 +113,8 @@ void BitmapPanel::showCurrentPair() {
 void BitmapPanel::enableCommands() {
   const bool set = ham::bitmapSet.has_value();
   const bool current = set && ham::bitmapCurrentIndex >= 1;
-  for (QPushButton* b : {addButton_, predictButton_, recallButton_}) b->setEnabled(set);
-  for (QPushButton* b : {updateButton_, deleteButton_}) b->setEnabled(current);
+  for (QToolButton* b : {addButton_, predictButton_, recallButton_}) b->setEnabled(set);
+  for (QToolButton* b : {updateButton_, deleteButton_}) b->setEnabled(current);
 }
 
 void BitmapPanel::predict() {

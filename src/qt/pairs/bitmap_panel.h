@@ -1,13 +1,14 @@
 // The Bitmap panel, the editor of the active bitmap set: the A and B patterns
-// of its current pair as grids to paint, clear and invert; Add stores the
+// of its current pair as grids to paint, clear and invert (Grids); Add stores the
 // grids as a new pair, Update over the current pair, Delete removes the
 // current pair (each through the window model, so the pair table, the
-// autosave and undo follow at once). Predict B from A recalls from the A
-// grid into the B grid, Recall A from B from the B grid into the A grid.
+// autosave and undo follow at once). Predict B recalls from the A grid into
+// the B grid, Recall A from the B grid into the A grid.
 #pragma once
 
 #include <QLabel>
-#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "qt/pairs/bitmap_grid.h"
@@ -47,19 +48,21 @@ class BitmapPanel final : public QWidget {
   QLabel& caption() const { return *caption_; }
 
  private:
-  // A grid with its Clear and Invert buttons under it, captioned title.
-  QWidget* gridColumn(const QString& title, BitmapGrid& grid);
+  // A grid captioned title.
+  QVBoxLayout* gridColumn(const QString& title, BitmapGrid& grid);
+  // The Grids button: Clear and Invert of either grid.
+  QToolButton* gridMenuButton();
   void enableCommands();
 
   ham::TForm2& form_;
   QLabel* caption_;
   BitmapGrid* aGrid_;
   BitmapGrid* bGrid_;
-  QPushButton* addButton_;
-  QPushButton* updateButton_;
-  QPushButton* deleteButton_;
-  QPushButton* predictButton_;
-  QPushButton* recallButton_;
+  QToolButton* addButton_;
+  QToolButton* updateButton_;
+  QToolButton* deleteButton_;
+  QToolButton* predictButton_;
+  QToolButton* recallButton_;
 };
 
 // Docks a BitmapPanel over table and the window's form in window under

@@ -249,7 +249,9 @@ class BitmapSetTest : public QObject {
     Desktop d(autosave_);
     d.window().form().model().installSet("Load Pairs", fivePairs());
     d.panel().recallA();
-    QVERIFY(d.boxes.shown.find("nothing has been trained yet") != std::string::npos);
+    QCOMPARE(d.window().statusBar()->currentMessage(),
+             QStringLiteral("Recall A from B: nothing has been trained yet: Solve first"));
+    QCOMPARE(d.boxes.shown, std::string());
     d.expectCurrent(1);
   }
 };

@@ -8,7 +8,8 @@ namespace ham::qt {
 class AppWindow;
 
 // Fills the window's Analysis menu: Recall A from B (the B boxes recalled to
-// the A side through the trained matrix, shown in the A boxes; while a
+// the A side through the trained matrix, shown in the A boxes; with nothing
+// trained, the status line says so and nothing changes; while a
 // bitmap set is active, recallBitmap runs instead: the desktop program's
 // Bitmap panel recalls from its B grid), and Noise tolerance..., Capacity...
 // and Sweep..., each opening its analysis window.

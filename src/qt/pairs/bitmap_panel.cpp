@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 
+#include "ui/analysis/pairs.h"
 #include "ui/analysis/recall.h"
 #include "ui/pairs/active_set.h"
 #include "ui/screen/command_boundary.h"
@@ -128,6 +129,12 @@ void BitmapPanel::predict() {
 
 void BitmapPanel::recallA() {
   if (!ham::bitmapSet) return;
+  if (!ham::matrixTrained()) {
+    if (auto* app = dynamic_cast<AppWindow*>(window())) {
+      app->showStatus(tr("Recall A from B: %1").arg(QLatin1String(ham::kNothingTrained)));
+    }
+    return;
+  }
   ham::PatternElements recalled{};
   const bool done = ham::runCommand(form_.screen(), [&] {
     recalled = ham::recallAFromPattern(bGrid_->pattern(), bGrid_->shape().length);

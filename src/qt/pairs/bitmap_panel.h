@@ -33,8 +33,9 @@ class BitmapPanel final : public QWidget {
   void predict();
 
   // Recalls the A pattern for the B grid through the trained matrix (with
-  // the option it was trained with) and shows it in the A grid; an error
-  // report (nothing trained, say) changes no grid.
+  // the option it was trained with) and shows it in the A grid. With nothing
+  // trained the window's status line says so; that and an error report
+  // change no grid.
   void recallA();
 
   // The grids as a pair: added after the last pair, or stored over the

@@ -34,7 +34,7 @@ PairList analysisPairs(const PatternSet& set, std::int32_t aLen, std::int32_t bL
 }
 
 void requireTrainedMatrix() {
-  if (engine.aLen == 0) throw CommandError("nothing has been trained yet: Solve first");
+  if (!matrixTrained()) throw CommandError(kNothingTrained);
 }
 
 PairList trainedPairs() {

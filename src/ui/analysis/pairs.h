@@ -20,7 +20,13 @@ namespace ham {
 // side's (the files hold at most 16 values a line).
 PairList analysisPairs(const PatternSet& set, std::int32_t aLen, std::int32_t bLen);
 
-// Raises CommandError when no run has set the lengths of the matrix (A Len 0).
+// What the analyses of the trained matrix say before any run.
+inline constexpr const char* kNothingTrained = "nothing has been trained yet: Solve first";
+
+// True once a run has set the lengths of the matrix (A Len not 0).
+inline bool matrixTrained() { return engine.aLen != 0; }
+
+// Raises CommandError with kNothingTrained unless matrixTrained().
 void requireTrainedMatrix();
 
 // The active set's pairs as the trained matrix's lengths read them

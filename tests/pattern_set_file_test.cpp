@@ -116,6 +116,33 @@ TEST(PatternSetText, AtMost256Pairs) {
   EXPECT_EQ(parsePatternSet(text + "0 1\n", "in.pairs", set), "in.pairs:259: more than 256 pairs");
 }
 
+// The sides of "newset" and New Set: a length or a grid, or why not.
+TEST(PatternSetText, SideWordsAreALengthOrAGrid) {
+  struct Case {
+    const char* word;
+    PatternShape shape;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"35", {35, {}}, ""},
+      {"5x7", {35, {5, 7}}, ""},
+      {"1x1", {1, {1, 1}}, ""},
+      {"128", {128, {}}, ""},
+      {"0", {}, "the A length 0 is outside 1..128"},
+      {"129", {}, "the A length 129 is outside 1..128"},
+      {"9x15", {}, "the A grid 9x15 holds 135 elements, more than 128"},
+      {"0x5", {}, "the A side \"0x5\" is not WIDTHxHEIGHT"},
+      {"5y7", {}, "the A side \"5y7\" is not a length or WIDTHxHEIGHT"},
+      {"-3", {}, "the A side \"-3\" is not a length or WIDTHxHEIGHT"},
+  };
+  for (const Case& c : cases) {
+    PatternShape side{77, {}};
+    EXPECT_EQ(parseSideWord('A', c.word, side), c.problem) << c.word;
+    const PatternShape unchanged{77, {}};
+    EXPECT_EQ(side, *c.problem == '\0' ? c.shape : unchanged) << c.word;
+  }
+}
+
 TEST(PatternSetFile, WritesAtomicallyAndReadsBack) {
   ScratchDir scratch;
   writeFile("set.pairs", "old contents");

@@ -33,7 +33,7 @@ TEST_F(PatternSetTest, TheClassicTableIsTheActiveSetUntilABitmapSetIsInstalled) 
   installPatternSet(screen, letterSample());
   EXPECT_EQ(activePatternSet(), letterSample());
   EXPECT_EQ(classicSet(patternTable), table);
-  EXPECT_EQ(edit1.text_, "    2");
+  EXPECT_EQ(edit1.text_, "    1");  // Current Idx shows the active set's current pair
   EXPECT_EQ(boxText(), "0100000010000000");
 }
 

@@ -9,6 +9,7 @@
 
 #include "fake_dialogs.h"
 #include "test_support.h"
+#include "ui/pairs/pairs_history.h"
 #include "ui/pairs/pattern_table.h"
 #include "ui/window/model.h"
 
@@ -72,7 +73,7 @@ class WindowTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    resetPatternTable();
+    resetPairs();
     for (int n = 1; n <= 16; ++n) screen.checkBox[n] = &boxes[n];
     screen.edit1 = &edit1;
     screen.edit2 = &edit2;
@@ -87,7 +88,7 @@ class WindowTest : public EngineTest {
     form->FormCreate();
   }
   void TearDown() override {
-    resetPatternTable();
+    resetPairs();
     EngineTest::TearDown();
   }
 

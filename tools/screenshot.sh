@@ -2,7 +2,8 @@
 # Takes docs/screenshot.png (the main window after a short session),
 # docs/noise.png (that session's noise tolerance window),
 # docs/training-run.png (three seconds into a long run), docs/letters.png
-# (the letters set trained, with the Bitmap panel), docs/guide.png (the User
+# (the letters set trained, a pair edited in the Bitmap panel),
+# docs/laptop.png (the same at 1280 x 720), docs/guide.png (the User
 # Guide) and docs/tooltip.png (the tool tip of Solve), under a virtual X
 # server. Installs missing Debian packages first.
 set -euo pipefail
@@ -37,3 +38,6 @@ cp examples/letters/* "$work/"
 letters="$PWD/docs/letters.png"
 (cd "$work" && xvfb-run -a -s "-screen 0 1600x900x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$letters" letters.pairs)
 echo "wrote $letters"
+laptop="$PWD/docs/laptop.png"
+(cd "$work" && xvfb-run -a -s "-screen 0 1600x900x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$laptop" letters.pairs 1280x720)
+echo "wrote $laptop"

@@ -21,8 +21,7 @@ class HeatMapTest : public QObject {
 
   // The rectangle of cell (row, col) as drawn now.
   static QRectF cellRect(const HeatMap& map, int row, int col) {
-    const HeatMap::Frame f = map.frame();
-    return {f.cells.left() + col * f.cellSize, f.cells.top() + row * f.cellSize, f.cellSize, f.cellSize};
+    return map.frame().cell(row, col);
   }
 
  private slots:
@@ -55,7 +54,36 @@ class HeatMapTest : public QObject {
     QVERIFY(map.setMatrix(1, 2, {INT32_MIN, 1}));
     QCOMPARE(map.maxAbs(), 2147483648LL);
     QVERIFY(map.setMatrix(0, 0, {}));
-    QCOMPARE(map.frame().cellSize, 0.0);
+    QVERIFY(map.frame().cellSize.isEmpty());
+  }
+
+  // At the Training panel's narrowest, both index titles stand whole inside
+  // the map for any lengths from 1 x 1 to 128 x 21; a square matrix keeps
+  // square cells, any other fills the room with rectangular ones.
+  void indexTitlesStayWhole_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::newRow("1 x 1") << 1 << 1;
+    QTest::newRow("35 x 5") << 35 << 5;
+    QTest::newRow("9 x 9") << 9 << 9;
+    QTest::newRow("1 x 21") << 1 << 21;
+    QTest::newRow("128 x 21") << 128 << 21;
+    QTest::newRow("128 x 1") << 128 << 1;
+  }
+  void indexTitlesStayWhole() {
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    HeatMap map;
+    map.resize(200, 200);
+    QVERIFY(map.setMatrix(rows, cols, std::vector<int32_t>(static_cast<std::size_t>(rows) * cols, 7)));
+    const HeatMap::Frame f = map.frame();
+    const QFontMetrics metrics = map.fontMetrics();
+    const double bTitle = metrics.horizontalAdvance(QStringLiteral("B index"));
+    QVERIFY(f.cells.center().x() - bTitle / 2 >= 0 && f.cells.center().x() + bTitle / 2 <= map.width());
+    const double aTitle = metrics.horizontalAdvance(QStringLiteral("A index"));
+    QVERIFY(f.cells.top() + std::max(f.cells.height(), aTitle) <= map.height());
+    QVERIFY(f.cells.left() - metrics.horizontalAdvance(QString::number(rows)) - metrics.height() > 0);
+    if (rows == cols) QCOMPARE(f.cellSize.width(), f.cellSize.height());
   }
 
   // A index runs down and B index across: each cell shows its own value's

@@ -46,6 +46,7 @@ class ScriptedPairsDialogs : public PairsDialogs {
     return answer;
   }
   void warn(const QString& text) override { warnings << text; }
+  bool chooseNewSet(PatternShape&, PatternShape&) override { return false; }
 
   std::deque<QString> paths;
   std::vector<Choice> choices;

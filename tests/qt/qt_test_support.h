@@ -21,6 +21,7 @@
 #include "engine/state/engine_record.h"
 #include "output/log_channel.h"
 #include "output/stop.h"
+#include "ui/pairs/pairs_history.h"
 #include "ui/pairs/pattern_set.h"
 #include "ui/pairs/pattern_table.h"
 #include "ui/screen/controls.h"
@@ -74,8 +75,7 @@ class TestWorkingFolder {
   // The engine, the pattern tables and the pending log line as at start.
   static void resetState() {
     ham::resetEngineState();
-    ham::resetPatternTable();
-    ham::bitmapSet.reset();
+    ham::resetPairs();
     ham::clearPendingLine();
   }
 

@@ -71,6 +71,19 @@ class SetupDialogTest : public QObject {
     QCOMPARE(fileText(setup_), std::string("2\r\n100\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n"));
   }
 
+  // A B Len above A Len is warned of in one sentence while it is typed.
+  void aBLenAboveALenIsWarnedOf() {
+    SetupDialog dialog(setup_.toStdString());
+    QCOMPARE(dialog.strideWarning(), QString());
+    dialog.edit(2).setText(QStringLiteral("6"));
+    dialog.edit(3).setText(QStringLiteral("14"));
+    QCOMPARE(dialog.strideWarning(),
+             QStringLiteral("B Len 14 is greater than A Len 6: the matrix is addressed with A Len as its row stride, "
+                            "so cells of different rows overlap and such a set cannot all be learnt."));
+    dialog.edit(3).setText(QStringLiteral("6"));
+    QCOMPARE(dialog.strideWarning(), QString());
+  }
+
   // Edit > Setup... opens the dialog on the working folder's file.
   void theEditMenuOpensIt() {
     const QString previous = QDir::currentPath();

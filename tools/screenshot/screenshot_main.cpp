@@ -5,10 +5,11 @@
 // - with "long-run": the window three seconds into a run of fourteen pairs
 //   that never converges, charts and heat map live, then stopped.
 // - with a pattern-set file: that set loaded and trained, row 18 shown in the
-//   Bitmap panel, two of its A pixels flipped and its B predicted;
+//   Bitmap panel, two of its A pixels flipped and its B predicted, the
+//   window 1180 x 760 or the size given after the file (1280x720);
 // - with "guide": the User Guide window of the Help menu;
 // - with "tooltip": the window with the tool tip of Solve showing.
-// Usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs | guide | tooltip], run in a folder
+// Usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs [WxH] | guide | tooltip], run in a folder
 // holding the setup file, normally under Xvfb through tools/screenshot.sh.
 #include <QApplication>
 #include <QMenu>
@@ -85,7 +86,7 @@ int lettersShot(ham::qt::AppWindow& window, ham::qt::PairTableView& table, ham::
     std::fprintf(stderr, "%s\n", problem.c_str());
     return 1;
   }
-  ham::installPatternSet(window.form().model().screen(), set);
+  window.form().model().installSet("Load Pairs", set);
   window.form().controls().button[6]->click();  // Solve
   table.selectRow(17);
   ham::PatternElements a = bitmaps.aGrid().pattern();
@@ -130,8 +131,9 @@ int toolTipShot(ham::qt::AppWindow& window, const char* output) {
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const bool longRunScene = argc == 3 && std::string(argv[2]) == "long-run";
-  if (argc != 2 && argc != 3) {
-    std::fputs("usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs | guide | tooltip]\n", stderr);
+  const bool setScene = argc >= 3 && std::string(argv[2]).ends_with(".pairs");
+  if (argc != 2 && argc != 3 && !(setScene && argc == 4)) {
+    std::fputs("usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs [WxH] | guide | tooltip]\n", stderr);
     return 2;
   }
   const std::unique_ptr<ham::ProcessList> processes = ham::makeSystemProcessList();
@@ -143,8 +145,11 @@ int main(int argc, char** argv) {
     window.resize(1400, 700);
     return longRun(window, argv[1]);
   }
-  if (argc == 3 && std::string(argv[2]).ends_with(".pairs")) {
-    window.resize(1180, 760);
+  if (setScene) {
+    int width = 1180;
+    int height = 760;
+    if (argc == 4 && std::sscanf(argv[3], "%dx%d", &width, &height) != 2) return 2;
+    window.resize(width, height);
     return lettersShot(window, desktop.pairs->table(), *desktop.bitmaps, argv[2], argv[1]);
   }
   if (argc == 3 && std::string(argv[2]) == "guide") return guideShot(window, argv[1]);

@@ -54,6 +54,7 @@ void settleOptionAndUnity() {
     resultsLine("ERROR-INVALID Option Selected Assuming Option 1");
   }
   resultsLine(engine.transferOption == 2 ? " Transfer Function 2 Selected" : " Transfer Function 1 Selected");
+  engine.trainedOption = engine.transferOption;
   if (!unityAccepted(engine.unity)) {
     engine.unity = kDefaultUnity;
     resultsLine("ERROR-INVALID Unity Value Assuming Unity=10");

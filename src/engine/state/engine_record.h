@@ -59,6 +59,9 @@ struct EngineValues {
   bool allCorrect = false;
   std::int32_t prevBec = 0;
   std::int32_t transferOption = 0;
+  // The option the last training run read from its setup file: Predict sets
+  // transferOption to 1, and the analyses recall with this one instead.
+  std::int32_t trainedOption = 0;
   std::int32_t unity = 0;
   double berSum = 0.0;
   double beta = 0.0;

@@ -1,10 +1,14 @@
 #include "qt/analysis/menu.h"
 
+#include <utility>
+
 #include "qt/analysis/capacity_dialog.h"
 #include "qt/analysis/noise_dialog.h"
 #include "qt/analysis/sweep_dialog.h"
 #include "qt/window/top_level.h"
+#include "ui/analysis/pairs.h"
 #include "ui/analysis/recall.h"
+#include "ui/pairs/pattern_set.h"
 #include "ui/screen/command_boundary.h"
 
 namespace ham::qt {
@@ -19,9 +23,13 @@ void openAnalysis(AppWindow& window) {
 
 }  // namespace
 
-void installAnalysisMenu(AppWindow& window) {
+void installAnalysisMenu(AppWindow& window, std::function<void()> recallBitmap) {
   QMenu* menu = window.analysisMenu();
-  menu->addAction(QObject::tr("Recall A from &B"), &window, [&window] {
+  menu->addAction(QObject::tr("Recall A from &B"), &window, [&window, recallBitmap = std::move(recallBitmap)] {
+    if (ham::bitmapSet) return recallBitmap();
+    if (!ham::matrixTrained()) {
+      return window.showStatus(QObject::tr("Recall A from B: %1").arg(QLatin1String(ham::kNothingTrained)));
+    }
     const ham::Screen& screen = window.form().screen();
     ham::runCommand(screen, [&screen] { ham::recallAFromB(screen); });
   });

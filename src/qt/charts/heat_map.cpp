@@ -18,6 +18,7 @@ const QColor kZero(255, 255, 255);
 
 constexpr int kBarGap = 14;
 constexpr int kBarWidth = 14;
+constexpr double kCellAspect = 4;
 
 // The smallest of 1, 2, 5, 10, 20, 50, ... steps whose labels, `extent`
 // pixels each, fit between cells `cellSize` pixels apart.
@@ -82,11 +83,16 @@ HeatMap::Frame HeatMap::frame() const {
   const double bottom = kChartPad;
   Frame f;
   if (rows_ == 0 || cols_ == 0) return f;
-  const double room = std::min((width() - left - right) / cols_, (height() - top - bottom) / rows_);
-  f.cellSize = std::max(1.0, std::floor(room));
-  const double blockWidth = left + cols_ * f.cellSize + right;
+  const double across = std::max(1.0, std::floor((width() - left - right) / cols_));
+  const double down = std::max(1.0, std::floor((height() - top - bottom) / rows_));
+  // A square matrix gets square cells; any other fills the room with cells
+  // at most kCellAspect times as long one way as the other.
+  const double side = std::min(across, down);
+  f.cellSize = rows_ == cols_ ? QSizeF(side, side)
+                              : QSizeF(std::min(across, kCellAspect * down), std::min(down, kCellAspect * across));
+  const double blockWidth = left + cols_ * f.cellSize.width() + right;
   const double shift = std::max(0.0, std::floor((width() - blockWidth) / 2));
-  f.cells = QRectF(shift + left, top, cols_ * f.cellSize, rows_ * f.cellSize);
+  f.cells = QRectF(shift + left, top, cols_ * f.cellSize.width(), rows_ * f.cellSize.height());
   const double barHeight = std::max(f.cells.height(), std::min(height() - top - bottom, 4.0 * line));
   f.colourBar = QRectF(f.cells.right() + kBarGap, top, kBarWidth, barHeight);
   return f;
@@ -94,9 +100,9 @@ HeatMap::Frame HeatMap::frame() const {
 
 std::optional<HeatMap::Cell> HeatMap::cellAt(QPoint pos) const {
   const Frame f = frame();
-  if (f.cellSize <= 0 || !f.cells.contains(pos)) return std::nullopt;
-  const int row = static_cast<int>((pos.y() - f.cells.top()) / f.cellSize);
-  const int col = static_cast<int>((pos.x() - f.cells.left()) / f.cellSize);
+  if (f.cellSize.isEmpty() || !f.cells.contains(pos)) return std::nullopt;
+  const int row = static_cast<int>((pos.y() - f.cells.top()) / f.cellSize.height());
+  const int col = static_cast<int>((pos.x() - f.cells.left()) / f.cellSize.width());
   return Cell{std::min(row, rows_ - 1), std::min(col, cols_ - 1)};
 }
 
@@ -114,7 +120,7 @@ void HeatMap::paintEvent(QPaintEvent*) {
   painter.setFont(font());
 
   const Frame f = frame();
-  if (f.cellSize <= 0) {
+  if (f.cellSize.isEmpty()) {
     painter.setPen(withAlpha(ink, 120));
     painter.drawText(rect(), Qt::AlignCenter, tr("No matrix yet"));
     return;
@@ -125,11 +131,11 @@ void HeatMap::paintEvent(QPaintEvent*) {
   const double scale = static_cast<double>(maxAbs_);
   int widestValue = 0;
   for (int32_t v : values_) widestValue = std::max(widestValue, metrics.horizontalAdvance(QString::number(v)));
-  const bool writeValues = f.cellSize >= widestValue + 6 && f.cellSize >= metrics.height() + 2;
+  const bool writeValues = f.cellSize.width() >= widestValue + 6 && f.cellSize.height() >= metrics.height() + 2;
   for (int r = 0; r < rows_; ++r) {
     for (int c = 0; c < cols_; ++c) {
       const int32_t v = values_[static_cast<std::size_t>(r) * cols_ + c];
-      const QRectF cell(f.cells.left() + c * f.cellSize, f.cells.top() + r * f.cellSize, f.cellSize, f.cellSize);
+      const QRectF cell = f.cell(r, c);
       painter.fillRect(cell, heatColour(v, scale));
       if (!writeValues) continue;
       painter.setPen(std::abs(v) > 0.6 * scale ? QColor(Qt::white) : QColor(Qt::black));
@@ -143,8 +149,7 @@ void HeatMap::paintEvent(QPaintEvent*) {
 
   const std::optional<Cell> hovered = pointer() ? cellAt(*pointer()) : std::nullopt;
   if (!hovered) return;
-  const QRectF cell(f.cells.left() + hovered->col * f.cellSize, f.cells.top() + hovered->row * f.cellSize,
-                    f.cellSize, f.cellSize);
+  const QRectF cell = f.cell(hovered->row, hovered->col);
   painter.setPen(QPen(ink, 2));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(cell);
@@ -158,20 +163,25 @@ void HeatMap::paintEvent(QPaintEvent*) {
 void HeatMap::drawIndexLabels(QPainter& painter, const Frame& f) const {
   const QFontMetrics metrics = fontMetrics();
   const int line = metrics.height();
+  const double cellWidth = f.cellSize.width();
+  const double cellHeight = f.cellSize.height();
   painter.setPen(palette().text().color());
-  const int colStep = labelStep(f.cellSize, metrics.horizontalAdvance(QString::number(cols_)) + 4);
+  const int colStep = labelStep(cellWidth, metrics.horizontalAdvance(QString::number(cols_)) + 4);
   for (int c = colStep == 1 ? 1 : colStep; c <= cols_; c += colStep)
-    painter.drawText(QRectF(f.cells.left() + (c - 1) * f.cellSize, f.cells.top() - 3 - line, f.cellSize, line),
+    painter.drawText(QRectF(f.cells.left() + (c - 1) * cellWidth, f.cells.top() - 3 - line, cellWidth, line),
                      Qt::AlignHCenter | Qt::AlignBottom | Qt::TextDontClip, QString::number(c));
-  const int rowStep = labelStep(f.cellSize, line);
+  const int rowStep = labelStep(cellHeight, line);
   const double labelRight = f.cells.left() - 4;
   for (int r = rowStep == 1 ? 1 : rowStep; r <= rows_; r += rowStep)
-    painter.drawText(QRectF(labelRight - 100, f.cells.top() + (r - 1) * f.cellSize, 100, f.cellSize),
+    painter.drawText(QRectF(labelRight - 100, f.cells.top() + (r - 1) * cellHeight, 100, cellHeight),
                      Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, QString::number(r));
-  painter.drawText(QRectF(f.cells.left(), f.cells.top() - 5 - 2 * line, f.cells.width(), line), Qt::AlignCenter,
-                   tr("B index"));
+  // The titles stay whole over cells narrower or shorter than they are.
+  painter.drawText(QRectF(f.cells.left(), f.cells.top() - 5 - 2 * line, f.cells.width(), line),
+                   Qt::AlignCenter | Qt::TextDontClip, tr("B index"));
+  const QString aTitle = tr("A index");
   const double titleLeft = labelRight - metrics.horizontalAdvance(QString::number(rows_)) - 4 - line;
-  drawVerticalText(painter, QRectF(titleLeft, f.cells.top(), line, f.cells.height()), tr("A index"));
+  const double titleLength = std::max(f.cells.height(), metrics.horizontalAdvance(aTitle) + 4.0);
+  drawVerticalText(painter, QRectF(titleLeft, f.cells.top(), line, titleLength), aTitle);
 }
 
 void HeatMap::drawColourBar(QPainter& painter, const Frame& f) const {

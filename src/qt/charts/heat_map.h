@@ -51,8 +51,13 @@ class HeatMap : public ChartWidget {
   // Where the cells and the colour bar are drawn at the widget's size.
   struct Frame {
     QRectF cells;
-    double cellSize = 0;
+    QSizeF cellSize;  // empty without a matrix
     QRectF colourBar;
+    // The cell (row, col, counted from 0) in widget coordinates.
+    QRectF cell(int row, int col) const {
+      return {cells.left() + col * cellSize.width(), cells.top() + row * cellSize.height(), cellSize.width(),
+              cellSize.height()};
+    }
   };
   Frame frame() const;
 

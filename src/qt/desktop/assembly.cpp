@@ -17,7 +17,8 @@ DesktopWindow assembleDesktopWindow(ham::ProcessList& processes, const QString& 
   desktop.pairs = new PairsController(window, autosavePath, pairsDialogs);
   desktop.bitmaps = &addBitmapPanel(window, desktop.pairs->table());
   addSetupCommand(window);
-  installAnalysisMenu(window);
+  BitmapPanel* bitmaps = desktop.bitmaps;
+  installAnalysisMenu(window, [bitmaps] { bitmaps->recallA(); });
   installHelpMenu(window);
   return desktop;
 }

@@ -13,12 +13,14 @@ constexpr int kPreferredCell = 18;
 int gridColumns(const ham::PatternShape& shape) { return ham::hasGrid(shape) ? shape.grid.width : shape.length; }
 int gridRows(const ham::PatternShape& shape) { return ham::hasGrid(shape) ? shape.grid.height : 1; }
 
-// Draws the cells of pattern, cell pixels square, from the top left of painter.
-void drawCells(QPainter& painter, const ham::PatternShape& shape, const ham::PatternElements& pattern, int cell,
+// Draws the cells of pattern, cell pixels each, from the top left of painter;
+// lines draws each cell's edge in gray.
+void drawCells(QPainter& painter, const ham::PatternShape& shape, const ham::PatternElements& pattern, QSize cell,
                bool lines) {
   const int columns = gridColumns(shape);
   for (int element = 1; element <= shape.length; ++element) {
-    const QRect box(((element - 1) % columns) * cell, ((element - 1) / columns) * cell, cell, cell);
+    const QRect box(((element - 1) % columns) * cell.width(), ((element - 1) / columns) * cell.height(), cell.width(),
+                    cell.height());
     painter.fillRect(box, pattern[static_cast<std::size_t>(element)] != 0 ? Qt::black : Qt::white);
     if (lines) {
       painter.setPen(Qt::gray);
@@ -58,7 +60,7 @@ QSize BitmapGrid::sizeHint() const { return {columns() * kPreferredCell, rows() 
 
 void BitmapGrid::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  drawCells(painter, shape_, pattern_, cellSize(), true);
+  drawCells(painter, shape_, pattern_, QSize(cellSize(), cellSize()), true);
 }
 
 void BitmapGrid::mousePressEvent(QMouseEvent* event) {
@@ -80,10 +82,25 @@ void BitmapGrid::paintAt(QPoint pos) {
   emit edited();
 }
 
-QPixmap patternThumbnail(const ham::PatternShape& shape, const ham::PatternElements& pattern, int cellPixels) {
-  QPixmap pixmap(gridColumns(shape) * cellPixels, gridRows(shape) * cellPixels);
+QPixmap patternThumbnail(const ham::PatternShape& shape, const ham::PatternElements& pattern) {
+  // Square cells of 2 to 8 pixels that keep a thumbnail within about
+  // kThumbnailWidth x kThumbnailHeight; a pattern of one row keeps cells at
+  // least kThumbnailHeight high, edged, so that it reads as cells, not a line.
+  constexpr int kThumbnailWidth = 120;
+  constexpr int kThumbnailHeight = 21;
+  const int columns = std::max(gridColumns(shape), 1);
+  const int rows = std::max(gridRows(shape), 1);
+  const int side = std::clamp(std::min(kThumbnailWidth / columns, kThumbnailHeight / rows), 2, 8);
+  const bool oneRow = rows == 1;
+  const QSize cell(side, oneRow ? std::max(side, kThumbnailHeight / 2) : side);
+  QPixmap pixmap(columns * cell.width(), rows * cell.height());
+  pixmap.fill(Qt::white);
   QPainter painter(&pixmap);
-  drawCells(painter, shape, pattern, cellPixels, false);
+  drawCells(painter, shape, pattern, cell, oneRow && side >= 4);
+  if (oneRow) {
+    painter.setPen(Qt::gray);
+    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+  }
   return pixmap;
 }
 

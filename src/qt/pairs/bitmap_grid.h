@@ -46,8 +46,9 @@ class BitmapGrid final : public QWidget {
   std::int32_t brush_ = 1;  // the value a drag paints
 };
 
-// The pattern drawn as a small image of its grid: cellPixels square pixels a
-// cell, black for 1, white for 0, for the pair table's thumbnails.
-QPixmap patternThumbnail(const ham::PatternShape& shape, const ham::PatternElements& pattern, int cellPixels);
+// The pattern drawn as a small image of its grid for the pair table's
+// thumbnails: black for 1, white for 0, square cells of 2 to 8 pixels sized
+// to the grid (a pattern of one row gets taller, edged cells).
+QPixmap patternThumbnail(const ham::PatternShape& shape, const ham::PatternElements& pattern);
 
 }  // namespace ham::qt

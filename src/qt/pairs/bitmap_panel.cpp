@@ -1,9 +1,33 @@
 #include "qt/pairs/bitmap_panel.h"
 
 #include <QHBoxLayout>
-#include <QVBoxLayout>
+#include <QMenu>
+
+#include "ui/analysis/pairs.h"
+#include "ui/analysis/recall.h"
+#include "ui/pairs/active_set.h"
+#include "ui/screen/command_boundary.h"
 
 namespace ham::qt {
+namespace {
+
+// Elements 1..length of pattern flipped (Invert).
+ham::PatternElements inverted(const ham::PatternElements& pattern, std::int32_t length) {
+  ham::PatternElements flipped{};
+  for (std::int32_t i = 1; i <= length; ++i) {
+    flipped[static_cast<std::size_t>(i)] = pattern[static_cast<std::size_t>(i)] != 0 ? 0 : 1;
+  }
+  return flipped;
+}
+
+QToolButton* button(const QString& text, const QString& tip) {
+  auto* b = new QToolButton;
+  b->setText(text);
+  b->setToolTip(tip);
+  return b;
+}
+
+}  // namespace
 
 BitmapPanel::BitmapPanel(PairTableView& table, ham::TForm2& form, QWidget* parent)
     : QWidget(parent),
@@ -11,48 +35,87 @@ BitmapPanel::BitmapPanel(PairTableView& table, ham::TForm2& form, QWidget* paren
       caption_(new QLabel),
       aGrid_(new BitmapGrid),
       bGrid_(new BitmapGrid),
-      predictButton_(new QPushButton(tr("Predict B from A"))) {
+      addButton_(button(tr("Add"), tr("Add the two grids as a new pair after the last one"))),
+      updateButton_(button(tr("Update"), tr("Store the two grids over the current pair"))),
+      deleteButton_(button(tr("Delete"), tr("Delete the current pair; the pairs after it move up"))),
+      predictButton_(button(tr("Predict B"),
+                            tr("Recall the B pattern for the A grid through the trained matrix, as Predict does"))),
+      recallButton_(button(tr("Recall A"),
+                           tr("Recall the A pattern for the B grid through the trained matrix, read the other way"))) {
   auto* grids = new QHBoxLayout;
-  auto* aColumn = new QVBoxLayout;
-  aColumn->addWidget(new QLabel(tr("A")));
-  aColumn->addWidget(aGrid_, 1);
-  auto* bColumn = new QVBoxLayout;
-  bColumn->addWidget(new QLabel(tr("B")));
-  bColumn->addWidget(bGrid_, 1);
-  grids->addLayout(aColumn, 3);
-  grids->addLayout(bColumn, 2);
+  grids->addLayout(gridColumn(tr("A"), *aGrid_), 3);
+  grids->addLayout(gridColumn(tr("B"), *bGrid_), 2);
+  auto* edits = new QHBoxLayout;
+  for (QToolButton* b : {addButton_, updateButton_, deleteButton_}) edits->addWidget(b);
+  edits->addStretch();
+  auto* recalls = new QHBoxLayout;
+  for (QToolButton* b : {predictButton_, recallButton_}) recalls->addWidget(b);
+  recalls->addWidget(gridMenuButton());
+  recalls->addStretch();
   auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(caption_);
   layout->addLayout(grids, 1);
-  layout->addWidget(predictButton_);
-  aGrid_->setToolTip(tr("The A pattern of the chosen pair: click a cell to flip it, drag to paint"));
-  bGrid_->setToolTip(tr("The B pattern of the chosen pair, or the one Predict B from A recalled"));
-  predictButton_->setToolTip(tr("Recall the B pattern for the A grid through the trained matrix, as Predict does"));
-  connect(predictButton_, &QPushButton::clicked, this, [this] { predict(); });
-  connect(table.selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& current) {
-            if (current.isValid()) showRow(current.row() + 1);
-          });
-  connect(&table.pairModel(), &QAbstractItemModel::modelReset, this, [this] { showRow(row_ > 0 ? row_ : 1); });
-  showRow(1);
+  layout->addLayout(edits);
+  layout->addLayout(recalls);
+  caption_->setWordWrap(true);
+  caption_->setMinimumWidth(1);
+  aGrid_->setToolTip(tr("The A pattern of the current pair: click a cell to flip it, drag to paint"));
+  bGrid_->setToolTip(tr("The B pattern of the current pair, or the one Predict B recalled"));
+  connect(addButton_, &QToolButton::clicked, this, [this] { addPair(); });
+  connect(updateButton_, &QToolButton::clicked, this, [this] { updatePair(); });
+  connect(deleteButton_, &QToolButton::clicked, this, [this] { deletePair(); });
+  connect(predictButton_, &QToolButton::clicked, this, [this] { predict(); });
+  connect(recallButton_, &QToolButton::clicked, this, [this] { recallA(); });
+  connect(&table.pairModel(), &QAbstractItemModel::modelReset, this, [this] { showCurrentPair(); });
+  showCurrentPair();
 }
 
-void BitmapPanel::showRow(int k) {
-  const bool shown = ham::bitmapSet && k >= 1 && k <= static_cast<int>(ham::bitmapSet->pairs.size());
-  row_ = shown ? k : 0;
-  predictButton_->setEnabled(ham::bitmapSet.has_value());
+QVBoxLayout* BitmapPanel::gridColumn(const QString& title, BitmapGrid& grid) {
+  auto* column = new QVBoxLayout;
+  column->addWidget(new QLabel(title));
+  column->addWidget(&grid, 1);
+  return column;
+}
+
+QToolButton* BitmapPanel::gridMenuButton() {
+  QToolButton* grids = button(tr("Grids"), tr("Clear or invert the A or B grid"));
+  grids->setPopupMode(QToolButton::InstantPopup);
+  auto* menu = new QMenu(grids);
+  for (BitmapGrid* grid : {aGrid_, bGrid_}) {
+    const QString side = grid == aGrid_ ? tr("A") : tr("B");
+    menu->addAction(tr("Clear %1").arg(side), this, [grid] { grid->setPattern(grid->shape(), {}); });
+    menu->addAction(tr("Invert %1").arg(side), this,
+                    [grid] { grid->setPattern(grid->shape(), inverted(grid->pattern(), grid->shape().length)); });
+  }
+  grids->setMenu(menu);
+  return grids;
+}
+
+void BitmapPanel::showCurrentPair() {
+  const int count = ham::bitmapSet ? static_cast<int>(ham::bitmapSet->pairs.size()) : 0;
+  const int k = ham::bitmapCurrentIndex;
+  const bool shown = ham::bitmapSet && k >= 1 && k <= count;
+  enableCommands();
   if (!shown) {
-    caption_->setText(ham::bitmapSet ? tr("The bitmap set has no pairs") : tr("No bitmap set loaded"));
+    caption_->setText(ham::bitmapSet ? tr("The bitmap set has no pairs: draw one and Add it")
+                                     : tr("No bitmap set: File > New Set... or Load Pairs..."));
     const ham::PatternShape none{0, {}};
     aGrid_->setPattern(ham::bitmapSet ? ham::bitmapSet->a : none, {});
     bGrid_->setPattern(ham::bitmapSet ? ham::bitmapSet->b : none, {});
     return;
   }
-  const ham::PatternSet& set = *ham::bitmapSet;
-  const ham::PatternPair& pair = set.pairs[static_cast<std::size_t>(k - 1)];
-  caption_->setText(tr("Row %1 of %2").arg(k).arg(set.pairs.size()));
-  aGrid_->setPattern(set.a, pair.a);
-  bGrid_->setPattern(set.b, pair.b);
+  const ham::PatternPair& pair = ham::bitmapSet->pairs[static_cast<std::size_t>(k - 1)];
+  caption_->setText(tr("Pair %1 of %2").arg(k).arg(count));
+  aGrid_->setPattern(ham::bitmapSet->a, pair.a);
+  bGrid_->setPattern(ham::bitmapSet->b, pair.b);
+}
+
+void BitmapPanel::enableCommands() {
+  const bool set = ham::bitmapSet.has_value();
+  const bool current = set && ham::bitmapCurrentIndex >= 1;
+  for (QToolButton* b : {addButton_, predictButton_, recallButton_}) b->setEnabled(set);
+  for (QToolButton* b : {updateButton_, deleteButton_}) b->setEnabled(current);
 }
 
 void BitmapPanel::predict() {
@@ -62,6 +125,37 @@ void BitmapPanel::predict() {
   for (auto& element : recalled) element = element > 0 ? 1 : 0;
   bGrid_->setPattern(ham::bitmapSet->b, recalled);
   caption_->setText(tr("Predicted B for the A grid"));
+}
+
+void BitmapPanel::recallA() {
+  if (!ham::bitmapSet) return;
+  if (!ham::matrixTrained()) {
+    if (auto* app = dynamic_cast<AppWindow*>(window())) {
+      app->showStatus(tr("Recall A from B: %1").arg(QLatin1String(ham::kNothingTrained)));
+    }
+    return;
+  }
+  ham::PatternElements recalled{};
+  const bool done = ham::runCommand(form_.screen(), [&] {
+    recalled = ham::recallAFromPattern(bGrid_->pattern(), bGrid_->shape().length);
+  });
+  if (!done) return;
+  aGrid_->setPattern(ham::bitmapSet->a, recalled);
+  caption_->setText(tr("Recalled A for the B grid"));
+}
+
+void BitmapPanel::addPair() {
+  const ham::PatternPair pair{aGrid_->pattern(), bGrid_->pattern()};
+  form_.editPairs("Add", [&] { ham::addPair(form_.screen(), pair); });
+}
+
+void BitmapPanel::updatePair() {
+  const ham::PatternPair pair{aGrid_->pattern(), bGrid_->pattern()};
+  form_.editPairs("Update", [&] { ham::setPair(form_.screen(), ham::bitmapCurrentIndex, pair); });
+}
+
+void BitmapPanel::deletePair() {
+  form_.editPairs("Delete", [this] { ham::deletePair(form_.screen(), ham::bitmapCurrentIndex); });
 }
 
 BitmapPanel& addBitmapPanel(AppWindow& window, PairTableView& table) {

@@ -1,10 +1,14 @@
-// The Bitmap panel: the A and B patterns of the chosen row of a bitmap set
-// as grids to look at and paint, and Predict for the A grid, whose recalled
-// pattern it shows in the B grid.
+// The Bitmap panel, the editor of the active bitmap set: the A and B patterns
+// of its current pair as grids to paint, clear and invert (Grids); Add stores the
+// grids as a new pair, Update over the current pair, Delete removes the
+// current pair (each through the window model, so the pair table, the
+// autosave and undo follow at once). Predict B recalls from the A grid into
+// the B grid, Recall A from the B grid into the A grid.
 #pragma once
 
 #include <QLabel>
-#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "qt/pairs/bitmap_grid.h"
@@ -16,28 +20,50 @@ namespace ham::qt {
 
 class BitmapPanel final : public QWidget {
  public:
-  // Follows the row chosen in table and every refresh of it; Predict runs
-  // through form. Both must outlive the panel.
+  // Follows the active set's current pair on every refresh of table; the
+  // commands run through form. Both must outlive the panel.
   BitmapPanel(PairTableView& table, ham::TForm2& form, QWidget* parent = nullptr);
 
-  // Shows row k (from 1) of the active bitmap set in the grids; without a
-  // bitmap set or such a row, empty grids and a line that says why.
-  void showRow(int k);
+  // Shows the current pair of the active bitmap set in the grids; without a
+  // bitmap set or a current pair, empty grids and a line that says why.
+  void showCurrentPair();
 
   // Recalls the B pattern for the A grid as Predict does (its log, its error
   // report) and shows it in the B grid.
   void predict();
 
+  // Recalls the A pattern for the B grid through the trained matrix (with
+  // the option it was trained with) and shows it in the A grid. With nothing
+  // trained the window's status line says so; that and an error report
+  // change no grid.
+  void recallA();
+
+  // The grids as a pair: added after the last pair, or stored over the
+  // current one; and the current pair deleted.
+  void addPair();
+  void updatePair();
+  void deletePair();
+
   BitmapGrid& aGrid() const { return *aGrid_; }
+  BitmapGrid& bGrid() const { return *bGrid_; }
   QLabel& caption() const { return *caption_; }
 
  private:
+  // A grid captioned title.
+  QVBoxLayout* gridColumn(const QString& title, BitmapGrid& grid);
+  // The Grids button: Clear and Invert of either grid.
+  QToolButton* gridMenuButton();
+  void enableCommands();
+
   ham::TForm2& form_;
-  int row_ = 0;
   QLabel* caption_;
   BitmapGrid* aGrid_;
   BitmapGrid* bGrid_;
-  QPushButton* predictButton_;
+  QToolButton* addButton_;
+  QToolButton* updateButton_;
+  QToolButton* deleteButton_;
+  QToolButton* predictButton_;
+  QToolButton* recallButton_;
 };
 
 // Docks a BitmapPanel over table and the window's form in window under

@@ -8,11 +8,16 @@
 #include <exception>
 #include <utility>
 
+#include "qt/pairs/active_set_controls.h"
+#include "qt/pairs/undo_command.h"
 #include "ui/files/text_lines.h"
 #include "ui/pairs/autosave.h"
+#include "ui/pairs/pairs_history.h"
 #include "ui/pairs/pattern_file_import.h"
 #include "ui/pairs/pattern_file_writer.h"
 #include "ui/pairs/pattern_set_file.h"
+#include "ui/setup/form.h"
+#include "ui/setup/lengths.h"
 
 namespace ham::qt {
 namespace {
@@ -49,10 +54,13 @@ PairsController::PairsController(AppWindow& window, QString autosavePath, PairsD
       autosavePath_(std::move(autosavePath)),
       ownDialogs_(dialogs != nullptr ? nullptr : std::make_unique<QtPairsDialogs>(&window)),
       dialogs_(dialogs != nullptr ? *dialogs : *ownDialogs_),
-      table_(new PairTableView) {
+      table_(new PairTableView),
+      undoStack_(new QUndoStack(this)) {
+  undoStack_->setUndoLimit(static_cast<int>(ham::kPairsUndoLimit));
   window.addPanel(table_, tr("Pairs"), Qt::LeftDockWidgetArea);
   table_->onRowChosen([this](int k) { window_.form().model().rowClick(k); });
   addFileCommands(*window.fileMenu());
+  addUndoCommands(*window.editMenu());
   window.form().model().setTableListener(this);
   table_->refresh();
 }
@@ -65,11 +73,25 @@ void PairsController::addFileCommands(QMenu& menu) {
     connect(action, &QAction::triggered, this, command);
     menu.insertAction(before, action);
   };
+  add(tr("&New Set..."), QKeySequence::New, &PairsController::newSet);
   add(tr("&Save Pairs..."), QKeySequence::Save, &PairsController::savePairs);
   add(tr("&Load Pairs..."), QKeySequence::Open, &PairsController::loadPairs);
   menu.insertSeparator(before);
   add(tr("&Import pattern files..."), {}, &PairsController::importPatternFiles);
   add(tr("&Export pattern files..."), {}, &PairsController::exportPatternFiles);
+}
+
+void PairsController::addUndoCommands(QMenu& menu) {
+  QAction* before = menu.actions().isEmpty() ? nullptr : menu.actions().first();
+  QAction* undo = undoStack_->createUndoAction(&menu, tr("&Undo"));
+  undo->setShortcut(QKeySequence::Undo);
+  undo->setToolTip(tr("Take back the last change to the pairs"));
+  QAction* redo = undoStack_->createRedoAction(&menu, tr("&Redo"));
+  redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  redo->setToolTip(tr("Make the change to the pairs that Undo took back again"));
+  menu.insertAction(before, undo);
+  menu.insertAction(before, redo);
+  if (before != nullptr) menu.insertSeparator(before);
 }
 
 void PairsController::offerRestore() {
@@ -78,17 +100,25 @@ void PairsController::offerRestore() {
   if (set.pairs.empty()) return;
   const QString question = tr("The pairs of the last session were kept: %1.\nRestore them?")
                                .arg(fromLocal(ham::counted(set.pairs.size(), "pair")));
-  if (dialogs_.ask(question)) install(std::move(set));
+  if (dialogs_.ask(question)) install("Restore", std::move(set));
 }
 
 void PairsController::tableChanged(ham::TableChange change) {
   table_->refresh();
+  showActiveSetControls(window_.form().controls(), ham::bitmapSet.has_value());
   if (change != ham::TableChange::Pairs) return;
   const std::string failure = ham::autosavePatterns(local(autosavePath_));
   if (!failure.empty() && !autosaveFailing_) {
     dialogs_.warn(tr("The pairs cannot be kept in the autosave:\n%1").arg(fromLocal(failure)));
   }
   autosaveFailing_ = !failure.empty();
+}
+
+void PairsController::pairsEditRecorded(const std::string& label) {
+  undoStack_->push(new PairsEditCommand(window_.form().model(), fromLocal(label)));
+  if (label == "Reset") {
+    window_.statusBar()->showMessage(tr("The pairs were reset: Edit > Undo (Ctrl+Z) brings them back"));
+  }
 }
 
 void PairsController::savePairs() {
@@ -104,7 +134,33 @@ void PairsController::loadPairs() {
 
 void PairsController::loadPairsFile(const QString& path) {
   ham::PatternSet set;
-  if (!warned(ham::readPatternSetFile(local(path), set))) install(std::move(set));
+  if (warned(ham::readPatternSetFile(local(path), set))) return;
+  install("Load Pairs", std::move(set));
+  offerSetupLengths();
+}
+
+void PairsController::newSet() {
+  ham::PatternSet set;
+  if (!dialogs_.chooseNewSet(set.a, set.b)) return;
+  install("New Set", std::move(set));
+  offerSetupLengths();
+}
+
+void PairsController::offerSetupLengths() {
+  const ham::PatternSet set = ham::activePatternSet();
+  const std::string mismatch = ham::setupLengthMismatch(set, ham::kSetupFileName);
+  if (mismatch.empty()) return;
+  const std::string warning = ham::strideWarning(set.a.length, set.b.length);
+  const QString question = tr("%1 has A Len and B Len other than the set's.\nWrite A Len %2 and B Len %3 into it?%4")
+                               .arg(QLatin1String(ham::kSetupFileName))
+                               .arg(set.a.length)
+                               .arg(set.b.length)
+                               .arg(warning.empty() ? QString() : "\n\n" + fromLocal(warning));
+  if (!dialogs_.ask(question) || warned(ham::writeSetupLengths(set, ham::kSetupFileName))) return;
+  window_.statusBar()->showMessage(tr("Wrote A Len %1 and B Len %2 to %3")
+                                       .arg(set.a.length)
+                                       .arg(set.b.length)
+                                       .arg(QLatin1String(ham::kSetupFileName)));
 }
 
 void PairsController::importPatternFiles() {
@@ -114,7 +170,7 @@ void PairsController::importPatternFiles() {
   ham::PatternSet set;
   if (!warned(ham::importPatternFiles(inFolder(folder, ham::kAPatternFileName),
                                       inFolder(folder, ham::kBPatternFileName), active.a, active.b, set))) {
-    install(std::move(set));
+    install("Import", std::move(set));
   }
 }
 
@@ -134,8 +190,8 @@ void PairsController::exportPatternFiles() {
                                             QDir::toNativeSeparators(folder)));
 }
 
-void PairsController::install(ham::PatternSet set) {
-  ham::installPatternSet(window_.form().model().screen(), std::move(set));
+void PairsController::install(const std::string& label, ham::PatternSet set) {
+  window_.form().model().installSet(label, std::move(set));
 }
 
 bool PairsController::warned(const std::string& problem) {

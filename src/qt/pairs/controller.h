@@ -1,11 +1,13 @@
 // The pairs around the main form: the pair table docked beside it, the File
-// menu's Save Pairs, Load Pairs, Import and Export, and the autosave of the
+// menu's New Set, Save Pairs, Load Pairs, Import and Export, Edit > Undo and
+// Redo of every change to the pairs, and the autosave of the
 // active set after every change of the pairs, with the offer to restore it at
 // the next start.
 #pragma once
 
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 #include <memory>
 
 #include "qt/pairs/file_dialogs.h"
@@ -39,20 +41,35 @@ class PairsController final : public QObject, public ham::PatternTableListener {
   // a file that cannot be read is shown in a warning and changes nothing.
   void loadPairsFile(const QString& path);
 
-  // Brings the table up to date; after changed pairs, writes the autosave
-  // (a failure is reported once, until a write succeeds again).
+  // Brings the table and the main form's controls up to date (while a
+  // bitmap set is active, the check boxes and the buttons that read them are
+  // disabled); after changed pairs, writes the autosave (a failure is
+  // reported once, until a write succeeds again).
   void tableChanged(ham::TableChange change) override;
 
+  // Puts the change on the undo stack; after Reset the status line says how
+  // to bring the pairs back.
+  void pairsEditRecorded(const std::string& label) override;
+
+  // Makes set the active set as the edit label, undoable (the listener then
+  // hears of it).
+  void install(const std::string& label, ham::PatternSet set);
+
   PairTableView& table() const { return *table_; }
+  QUndoStack& undoStack() const { return *undoStack_; }
 
  private:
   void addFileCommands(QMenu& menu);
+  void newSet();
+  // After New Set and Load Pairs: when the setup file's A Len or B Len is
+  // not the active set's, asks whether to write the set's lengths into it
+  // (writeSetupLengths; a problem is shown as a warning).
+  void offerSetupLengths();
   void savePairs();
   void loadPairs();
   void importPatternFiles();
   void exportPatternFiles();
-  // Makes set the active set (the listener then hears of it).
-  void install(ham::PatternSet set);
+  void addUndoCommands(QMenu& menu);
   // Shows a non-empty problem of a command as a warning; true when there was one.
   bool warned(const std::string& problem);
 
@@ -61,6 +78,7 @@ class PairsController final : public QObject, public ham::PatternTableListener {
   std::unique_ptr<PairsDialogs> ownDialogs_;
   PairsDialogs& dialogs_;
   PairTableView* table_;
+  QUndoStack* undoStack_;
   bool autosaveFailing_ = false;
 };
 

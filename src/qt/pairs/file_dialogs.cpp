@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "qt/files/path_dialog.h"
+#include "qt/pairs/new_set_dialog.h"
 #include "qt/window/dialogs.h"
 #include "qt/window/layout.h"
 #include "ui/pairs/pattern_file_writer.h"
@@ -41,5 +42,13 @@ bool QtPairsDialogs::ask(const QString& question) {
 }
 
 void QtPairsDialogs::warn(const QString& text) { QMessageBox::warning(parent_, title(), text); }
+
+bool QtPairsDialogs::chooseNewSet(ham::PatternShape& a, ham::PatternShape& b) {
+  NewSetDialog dialog(parent_);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  a = dialog.aShape();
+  b = dialog.bShape();
+  return true;
+}
 
 }  // namespace ham::qt

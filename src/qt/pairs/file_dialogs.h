@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "ui/pairs/pattern_set.h"
+
 class QWidget;
 
 namespace ham::qt {
@@ -24,6 +26,8 @@ class PairsDialogs {
   virtual bool ask(const QString& question) = 0;
   // A warning with one OK button.
   virtual void warn(const QString& text) = 0;
+  // The sides of a new set (File > New Set...); false when the user cancels.
+  virtual bool chooseNewSet(ham::PatternShape& a, ham::PatternShape& b) = 0;
 };
 
 // The same through QFileDialog and QMessageBox over parent, titled after the
@@ -35,6 +39,7 @@ class QtPairsDialogs final : public PairsDialogs {
   QString choosePath(Choice choice) override;
   bool ask(const QString& question) override;
   void warn(const QString& text) override;
+  bool chooseNewSet(ham::PatternShape& a, ham::PatternShape& b) override;
 
  private:
   QWidget* parent_;

@@ -11,7 +11,6 @@ namespace ham::qt {
 namespace {
 
 constexpr int kColumns = 2;  // A, B
-constexpr int kThumbnailCell = 3;  // pixels a cell of a bitmap thumbnail
 
 QString utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -25,7 +24,10 @@ void PairTableModel::refresh() {
     const ham::PatternSet& set = *ham::bitmapSet;
     for (const ham::PatternPair& pair : set.pairs) {
       rows_.push_back({utf8(ham::patternWord(set.a, pair.a)), utf8(ham::patternWord(set.b, pair.b)),
-                       patternThumbnail(set.a, pair.a, kThumbnailCell), patternThumbnail(set.b, pair.b, kThumbnailCell)});
+                       patternThumbnail(set.a, pair.a), patternThumbnail(set.b, pair.b)});
+    }
+    if (ham::bitmapCurrentIndex >= 1 && ham::bitmapCurrentIndex <= std::ssize(set.pairs)) {
+      current_ = ham::bitmapCurrentIndex - 1;
     }
   } else {
     const ham::PatternTable& table = ham::patternTable;

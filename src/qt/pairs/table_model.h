@@ -20,8 +20,8 @@ class PairTableModel final : public QAbstractTableModel {
   // Takes the active set and the current row afresh.
   void refresh();
 
-  // The row (from 0) of the current pair; -1 when the current index is no
-  // row in use or a bitmap set is active.
+  // The row (from 0) of the active set's current pair; -1 when its current
+  // index is no row in use.
   int currentRow() const { return current_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;

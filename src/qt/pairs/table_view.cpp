@@ -17,7 +17,8 @@ PairTableView::PairTableView(QWidget* parent) : QTableView(parent), model_(new P
   horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  setMinimumWidth(sizeHint().width());
+  // Narrower than it likes on a small screen, but never too narrow for the glyphs.
+  setMinimumWidth(widthFor(1));
   setToolTip(tr("The pairs in use, A and B as the boxes stand; click a row or use the arrow keys to show it"));
   connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
     if (!syncing_ && current.isValid() && rowChosen_) rowChosen_(current.row() + 1);
@@ -38,13 +39,15 @@ void PairTableView::refresh() {
   syncing_ = false;
 }
 
-QSize PairTableView::sizeHint() const {
-  // Room for the row numbers up to 256 and two patterns of eight glyphs.
+int PairTableView::widthFor(int columnPadding) const {
+  // The row numbers up to 256 and two patterns of eight glyphs, each column
+  // padded by columnPadding average characters.
   const QFontMetrics glyphs(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  const int column = glyphs.horizontalAdvance(QString(8, QChar(0x25A0))) + 4 * glyphs.averageCharWidth();
+  const int column = glyphs.horizontalAdvance(QString(8, QChar(0x25A0))) + columnPadding * glyphs.averageCharWidth();
   const int numbers = fontMetrics().horizontalAdvance(QStringLiteral("2560"));
-  return {numbers + 2 * column + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(),
-          QTableView::sizeHint().height()};
+  return numbers + 2 * column + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
 }
+
+QSize PairTableView::sizeHint() const { return {widthFor(4), QTableView::sizeHint().height()}; }
 
 }  // namespace ham::qt

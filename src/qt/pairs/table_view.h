@@ -26,6 +26,9 @@ class PairTableView final : public QTableView {
   QSize sizeHint() const override;
 
  private:
+  // The width for the numbers and two glyph columns, each column padded by
+  // columnPadding average characters.
+  int widthFor(int columnPadding) const;
   PairTableModel* model_;
   std::function<void(int)> rowChosen_;
   bool syncing_ = false;

@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/files/number_reader.h"
 #include "output/text_file.h"
+#include "ui/setup/lengths.h"
 
 namespace ham::qt {
 namespace {
@@ -70,10 +72,25 @@ SetupDialog::SetupDialog(const std::string& path, QWidget* parent)
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+  strideNote_ = problemLabel();
+  for (int field : {kALenField, kBLenField}) {
+    connect(edits_[field], &QLineEdit::textChanged, this, [this] { showStrideWarning(); });
+  }
+  showStrideWarning();
+
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(fileNote_);
   layout->addLayout(grid);
+  layout->addWidget(strideNote_);
   layout->addWidget(buttons);
+}
+
+void SetupDialog::showStrideWarning() {
+  std::int32_t aLen = 0;
+  std::int32_t bLen = 0;
+  const bool numbers = ham::parseInteger(edit(kALenField).text().trimmed().toStdString(), aLen) &&
+                       ham::parseInteger(edit(kBLenField).text().trimmed().toStdString(), bLen);
+  showProblem(*strideNote_, numbers ? latin1(ham::strideWarning(aLen, bLen)) : QString());
 }
 
 void SetupDialog::accept() {

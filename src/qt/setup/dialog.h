@@ -31,12 +31,21 @@ class SetupDialog final : public QDialog {
   // not write it.
   void accept() override;
 
+  // The warning under the fields while B Len is greater than A Len; empty
+  // otherwise.
+  QString strideWarning() const { return strideNote_->text(); }
+
  private:
+  static constexpr int kALenField = 2;
+  static constexpr int kBLenField = 3;
+  void showStrideWarning();
+
   std::string path_;
   ham::SetupForm form_;
   QLabel* fileNote_;
   std::array<QLineEdit*, ham::kSetupValueCount> edits_{};
   std::array<QLabel*, ham::kSetupValueCount> problems_{};
+  QLabel* strideNote_ = nullptr;
 };
 
 // The first problem of the setup file at path as the setup form reads it

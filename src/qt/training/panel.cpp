@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -13,6 +14,24 @@
 #include "qt/files/path_dialog.h"
 
 namespace ham::qt {
+namespace {
+
+// A one-line label that elides its text at its width instead of asking the
+// window for room, so that a long summary never widens the window.
+class ElidedLabel final : public QLabel {
+ public:
+  QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+  QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QRect box = contentsRect();
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, box.width()));
+  }
+};
+
+}  // namespace
 
 TrainingPanel::TrainingPanel(QWidget* parent)
     : QWidget(parent),
@@ -21,7 +40,7 @@ TrainingPanel::TrainingPanel(QWidget* parent)
       heatMap_(new HeatMap),
       logScale_(new QCheckBox(tr("Log scale"))),
       exportButton_(new QToolButton),
-      summary_(new QLabel),
+      summary_(new ElidedLabel),
       splitter_(new QSplitter(Qt::Vertical)) {
   bitErrors_->setTitle(tr("Bit errors per presentation"));
   bitErrors_->setAxisTitles(tr("Presentation"), tr("Bit errors"));

@@ -112,6 +112,8 @@ void AppWindow::reportMatrixFile(const QString& sentence) {
   statusBar()->showMessage(sentence.arg(QDir::toNativeSeparators(QFile::decodeName(path.c_str()))));
 }
 
+void AppWindow::showStatus(const QString& text) { statusBar()->showMessage(text); }
+
 QDockWidget* AppWindow::addPanel(QWidget* panel, const QString& title, Qt::DockWidgetArea area) {
   auto* dock = new QDockWidget(title, this);
   dock->setObjectName(title);

@@ -42,6 +42,9 @@ class AppWindow : public QMainWindow {
   // bar and Stop. The window owns it.
   void addStatusControl(QWidget* control);
 
+  // Shows text in the status line until the next message.
+  void showStatus(const QString& text);
+
   // Docks panel in area under title; the View menu gets an action that shows
   // and hides it. The window owns the panel.
   QDockWidget* addPanel(QWidget* panel, const QString& title, Qt::DockWidgetArea area);

@@ -24,6 +24,7 @@ CsvTable noiseCsv(const std::vector<NoiseRow>& rows) {
 AnalysisOutcome runNoise(const NoiseRequest& request, AnalysisProgress* progress) {
   if (const std::string problem = noiseRequestProblem(request); !problem.empty()) throw CommandError(problem);
   const PairList pairs = trainedPairs();
+  const TrainedOptionScope option;
   const std::vector<NoiseRow> rows = noiseTable(pairs, request, progress);
   const std::string direction = request.direction == RecallDirection::AToB ? "A to B" : "B to A";
   AnalysisOutcome outcome;

@@ -34,7 +34,7 @@ PairList analysisPairs(const PatternSet& set, std::int32_t aLen, std::int32_t bL
 }
 
 void requireTrainedMatrix() {
-  if (engine.aLen == 0) throw CommandError("nothing has been trained yet: Solve first");
+  if (!matrixTrained()) throw CommandError(kNothingTrained);
 }
 
 PairList trainedPairs() {
@@ -42,9 +42,9 @@ PairList trainedPairs() {
   return analysisPairs(activePatternSet(), engine.aLen, engine.bLen);
 }
 
-Vector scaledBoxRow(const PatternRow& row) {
+Vector scaledPattern(std::span<const std::int32_t> pattern) {
   Vector v{};
-  for (std::size_t i = 1; i < row.size(); ++i) v[i] = scaledPatternValue(row[i]);
+  for (std::size_t i = 1; i < pattern.size(); ++i) v[i] = scaledPatternValue(pattern[i]);
   return v;
 }
 

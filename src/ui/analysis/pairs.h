@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "engine/analysis/quiet_run.h"
 #include "ui/pairs/pattern_set.h"
@@ -19,7 +20,13 @@ namespace ham {
 // side's (the files hold at most 16 values a line).
 PairList analysisPairs(const PatternSet& set, std::int32_t aLen, std::int32_t bLen);
 
-// Raises CommandError when no run has set the lengths of the matrix (A Len 0).
+// What the analyses of the trained matrix say before any run.
+inline constexpr const char* kNothingTrained = "nothing has been trained yet: Solve first";
+
+// True once a run has set the lengths of the matrix (A Len not 0).
+inline bool matrixTrained() { return engine.aLen != 0; }
+
+// Raises CommandError with kNothingTrained unless matrixTrained().
 void requireTrainedMatrix();
 
 // The active set's pairs as the trained matrix's lengths read them
@@ -27,8 +34,24 @@ void requireTrainedMatrix();
 // nothing has been trained or as analysisPairs does.
 PairList trainedPairs();
 
-// A row of the boxes (eight elements and the parity) as the engine reads a
-// pattern of the window's files: each value scaled by unity.
-Vector scaledBoxRow(const PatternRow& row);
+// For its lifetime, the engine recalls with the transfer option of the run
+// that trained the matrix (engine.trainedOption), since a Predict since then
+// has set option 1; the option found is put back at the end. The analyses of
+// the trained matrix (noise, Recall A from B, settling) run inside one.
+class TrainedOptionScope {
+ public:
+  TrainedOptionScope() : found_(engine.transferOption) { engine.transferOption = engine.trainedOption; }
+  ~TrainedOptionScope() { engine.transferOption = found_; }
+  TrainedOptionScope(const TrainedOptionScope&) = delete;
+  TrainedOptionScope& operator=(const TrainedOptionScope&) = delete;
+
+ private:
+  std::int32_t found_;
+};
+
+// Elements 1.. of a pattern (a row of the boxes: eight elements and the
+// parity; or a bitmap pattern) as the engine reads a pattern of the window's
+// files: each value scaled by unity. Element 0 of pattern is not read.
+Vector scaledPattern(std::span<const std::int32_t> pattern);
 
 }  // namespace ham

@@ -1,7 +1,12 @@
-// Recall A from B: the window's B boxes recalled through the trained matrix
-// to the A side, as the Analysis menu and the runner's "recallb" ask for it.
+// Recall A from B: a B pattern recalled through the trained matrix to the A
+// side, as the Analysis menu and the runner's "recallb" ask for it; from the
+// window's B boxes for the classic table, from a bitmap set's B pattern
+// otherwise.
 #pragma once
 
+#include <cstdint>
+
+#include "ui/pairs/pattern_set.h"
 #include "ui/pairs/pattern_table.h"
 #include "ui/screen/controls.h"
 
@@ -9,9 +14,16 @@ namespace ham {
 
 // The B boxes' pattern (eight elements and its parity, scaled by unity as the
 // pattern files are) recalled through the trained matrix to the A side
-// (recallThresholded, BToA) and shown in the A boxes as Predict shows B.
-// Returns the A pattern recalled. Changes nothing in `engine`; raises
-// FloatError as the kernels do.
+// (recallThresholded, BToA, with the option the matrix was trained with) and
+// shown in the A boxes as Predict shows B. Returns the A pattern recalled.
+// Changes nothing in `engine`. Raises CommandError when nothing has been
+// trained (the boxes then stay as they are), FloatError as the kernels do.
 PatternRow recallAFromB(const Screen& screen);
+
+// The same for elements 1..length of b (0 or 1, as a bitmap set holds
+// them): returns the A pattern recalled, elements 1..A Len as 0 or 1. Raises
+// CommandError when nothing has been trained or length is not the matrix's
+// B Len.
+PatternElements recallAFromPattern(const PatternElements& b, std::int32_t length);
 
 }  // namespace ham

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "ui/analysis/pairs.h"
+#include "output/errors.h"
+#include "ui/pairs/active_set.h"
 #include "ui/pairs/pattern_table.h"
 
 namespace ham {
@@ -15,6 +17,24 @@ std::string patternDigits(const Vector& v, std::int32_t n) {
   return digits;
 }
 
+// The pattern settling starts from: the A boxes, or the current pair's A
+// pattern of a bitmap set.
+Vector settleStart(const Screen& screen) {
+  if (!bitmapSet) {
+    PatternRow a{};
+    PatternRow b{};
+    readBoxes(screen, a, b);
+    return scaledPattern(a);
+  }
+  const PatternPair pair = activePair(bitmapCurrentIndex);
+  if (bitmapSet->a.length != engine.aLen) {
+    throw CommandError("The A pattern has " + std::to_string(bitmapSet->a.length) +
+                       " elements, but the matrix is for A Len " + std::to_string(engine.aLen) +
+                       ". Solve with this set first");
+  }
+  return scaledPattern(std::span(pair.a).first(static_cast<std::size_t>(engine.aLen) + 1));
+}
+
 }  // namespace
 
 CsvTable settleCsv(const SettleOutcome& outcome) {
@@ -25,11 +45,10 @@ CsvTable settleCsv(const SettleOutcome& outcome) {
 
 AnalysisOutcome runSettle(const Screen& screen) {
   requireTrainedMatrix();
-  PatternRow a{};
-  PatternRow b{};
-  readBoxes(screen, a, b);
+  const Vector start = settleStart(screen);
+  const TrainedOptionScope option;
   AnalysisOutcome outcome;
-  outcome.table = settleCsv(settle(scaledBoxRow(a)));
+  outcome.table = settleCsv(settle(start));
   return outcome;
 }
 

@@ -12,10 +12,12 @@ namespace ham {
 // 1..aLen and 1..bLen.
 CsvTable settleCsv(const SettleOutcome& outcome);
 
-// The A boxes' pattern (eight elements and its parity, scaled by unity)
-// settled between the two sides (settle), as a one-row table (settleCsv) and
-// no chart. Raises CommandError when nothing has been trained, FloatError as
-// the kernels do.
+// The A boxes' pattern (eight elements and its parity, scaled by unity), or
+// on a bitmap set its current pair's A pattern, settled between the two
+// sides (settle, with the option the matrix was trained with), as a one-row
+// table (settleCsv) and no chart. Raises CommandError when nothing has been
+// trained, when a bitmap set has no current pair or its A length is not the
+// matrix's, FloatError as the kernels do.
 AnalysisOutcome runSettle(const Screen& screen);
 
 }  // namespace ham

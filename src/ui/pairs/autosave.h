@@ -6,9 +6,9 @@
 //
 // autosavePatterns belongs after every command that changes a pair or the
 // set: Add, Update, Delete and Reset (Button1Click, Button3Click,
-// Button2Click, Button9Click), a set loaded or imported (installPatternSet),
-// and every edit of a bitmap set. Next, Previous, Solve, Predict and the
-// matrix commands change no pair.
+// Button2Click, Button9Click), a set loaded, imported or made new
+// (installPatternSet), every edit of a bitmap set, and Undo and Redo. Next,
+// Previous, Solve, Predict and the matrix commands change no pair.
 #pragma once
 
 #include <string>

@@ -8,6 +8,7 @@
 namespace ham {
 
 std::optional<PatternSet> bitmapSet;
+std::int32_t bitmapCurrentIndex = 0;
 
 bool hasGrid(const PatternShape& side) { return side.grid != GridShape{}; }
 
@@ -29,14 +30,16 @@ std::string sideProblem(char name, const PatternShape& side) {
   return "";
 }
 
+PatternPair classicPair(const PatternTable& table, std::int32_t k) {
+  PatternPair pair;
+  std::copy(table.aRows[k].begin(), table.aRows[k].end(), pair.a.begin());
+  std::copy(table.bRows[k].begin(), table.bRows[k].end(), pair.b.begin());
+  return pair;
+}
+
 PatternSet classicSet(const PatternTable& table) {
   PatternSet set;
-  for (std::int32_t k = 1; k <= table.rowCount; ++k) {
-    PatternPair pair;
-    std::copy(table.aRows[k].begin(), table.aRows[k].end(), pair.a.begin());
-    std::copy(table.bRows[k].begin(), table.bRows[k].end(), pair.b.begin());
-    set.pairs.push_back(pair);
-  }
+  for (std::int32_t k = 1; k <= table.rowCount; ++k) set.pairs.push_back(classicPair(table, k));
   return set;
 }
 
@@ -44,11 +47,14 @@ PatternSet activePatternSet() { return bitmapSet ? *bitmapSet : classicSet(patte
 
 void installPatternSet(const Screen& screen, PatternSet set) {
   if (!isClassic(set.a, set.b)) {
+    bitmapCurrentIndex = set.pairs.empty() ? 0 : 1;
     bitmapSet = std::move(set);
+    screen.edit1->setText(fmtInt5(bitmapCurrentIndex));
     tableChanged(screen, TableChange::Pairs);
     return;
   }
   bitmapSet.reset();
+  bitmapCurrentIndex = 0;
   resetPatternTable();
   const auto count = static_cast<std::int32_t>(set.pairs.size());
   for (std::int32_t k = 1; k <= count; ++k) {
@@ -62,5 +68,7 @@ void installPatternSet(const Screen& screen, PatternSet set) {
   if (count > 0) showRow(screen, 1);
   tableChanged(screen, TableChange::Pairs);
 }
+
+std::int32_t activeCurrentIndex() { return bitmapSet ? bitmapCurrentIndex : patternTable.currentIndex; }
 
 }  // namespace ham

@@ -57,6 +57,10 @@ struct PatternSet {
 // The active bitmap set; empty while the classic table is the active set.
 extern std::optional<PatternSet> bitmapSet;
 
+// The current pair of the active bitmap set (1..its pairs), 0 for none; the
+// classic table keeps its own (PatternTable::currentIndex).
+extern std::int32_t bitmapCurrentIndex;
+
 // True when the side has a grid (width and height not 0).
 bool hasGrid(const PatternShape& side);
 
@@ -68,6 +72,9 @@ bool isClassic(const PatternShape& a, const PatternShape& b);
 // not 35".
 std::string sideProblem(char name, const PatternShape& side);
 
+// Row k (0..256) of the table as a pair of nine elements.
+PatternPair classicPair(const PatternTable& table, std::int32_t k);
+
 // The rows 1..rowCount of the table as a classic set.
 PatternSet classicSet(const PatternTable& table);
 
@@ -78,9 +85,14 @@ PatternSet activePatternSet();
 // its pairs cleared, rowCount its pair count, currentIndex 1, or 0 without
 // pairs), empties bitmapSet and shows the current index in Edit1 and row 1 in
 // the boxes (the boxes stay as they are without pairs). Any other set goes
-// to bitmapSet and leaves the table and the screen alone. Either way the
+// to bitmapSet with pair 1 current (0 without pairs), shown in Edit1; the
+// table and the boxes stay as they are. Either way the
 // screen's table listener then hears of changed pairs. set must be valid
 // (sides, 0/1 elements, at most kTableRows pairs, parity of a classic set).
 void installPatternSet(const Screen& screen, PatternSet set);
+
+// The current index of the active set: bitmapCurrentIndex while a bitmap set
+// is active, else the table's currentIndex.
+std::int32_t activeCurrentIndex();
 
 }  // namespace ham

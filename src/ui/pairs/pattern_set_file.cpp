@@ -85,15 +85,40 @@ std::string parsePairLine(const std::vector<std::string_view>& words, PatternSet
   if (words.size() != 2) {
     return "expected an A pattern and a B pattern, found " + counted(words.size(), "word");
   }
-  const bool classic = isClassic(set.a, set.b);
   PatternPair pair;
-  std::string problem = parsePattern('A', set.a, classic, words[0], pair.a);
-  if (problem.empty()) problem = parsePattern('B', set.b, classic, words[1], pair.b);
+  std::string problem = parsePairWords(set, words[0], words[1], pair);
   if (problem.empty()) set.pairs.push_back(pair);
   return problem;
 }
 
 }  // namespace
+
+std::string parseSideWord(char name, std::string_view word, PatternShape& side) {
+  PatternShape parsed;
+  if (word.find('x') != std::string_view::npos) {
+    if (!parseGrid(word, parsed.grid)) return "the " + std::string(1, name) + " side " + quoted(word) + " is not WIDTHxHEIGHT";
+    const std::int64_t cells = std::int64_t{parsed.grid.width} * parsed.grid.height;
+    if (cells > kMaxPatternLength) {
+      return "the " + std::string(1, name) + " grid " + std::string(word) + " holds " + std::to_string(cells) +
+             " elements, more than " + std::to_string(kMaxPatternLength);
+    }
+    parsed.length = static_cast<std::int32_t>(cells);
+  } else if (!parseDigits(word, parsed.length)) {
+    return "the " + std::string(1, name) + " side " + quoted(word) + " is not a length or WIDTHxHEIGHT";
+  }
+  std::string problem = sideProblem(name, parsed);
+  if (problem.empty()) side = parsed;
+  return problem;
+}
+
+std::string parsePairWords(const PatternSet& set, std::string_view aWord, std::string_view bWord, PatternPair& pair) {
+  const bool classic = isClassic(set.a, set.b);
+  PatternPair parsed;
+  std::string problem = parsePattern('A', set.a, classic, aWord, parsed.a);
+  if (problem.empty()) problem = parsePattern('B', set.b, classic, bWord, parsed.b);
+  if (problem.empty()) pair = parsed;
+  return problem;
+}
 
 std::string sideHeader(char name, const PatternShape& side) {
   std::string header = std::string(1, name) + " " + std::to_string(side.length);

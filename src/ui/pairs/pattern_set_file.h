@@ -41,6 +41,17 @@ std::string writePatternSetFile(const std::string& path, const PatternSet& set);
 // file that ends before its headers), with set unchanged.
 std::string parsePatternSet(std::string_view text, const std::string& fileName, PatternSet& set);
 
+// Reads one side of a new set as the runner's "newset" and File > New Set
+// give it: a length ("35") or a grid ("5x7", its length the product) into
+// side. Returns "" or what is wrong ("the A side \"5y7\" is not a length or
+// WIDTHxHEIGHT", or sideProblem's text), with side unchanged.
+std::string parseSideWord(char name, std::string_view word, PatternShape& side);
+
+// Reads a pair for set's shapes from its two pattern words as the file writes
+// them (parity checked in the classic set) into pair. Returns "" or the
+// problem ("the A pattern has 8 elements, not 9"), with pair unchanged.
+std::string parsePairWords(const PatternSet& set, std::string_view aWord, std::string_view bWord, PatternPair& pair);
+
 // Reads the file at path into set as parsePatternSet; a file that cannot be
 // read gives "PATH: cannot read (REASON)".
 std::string readPatternSetFile(const std::string& path, PatternSet& set);

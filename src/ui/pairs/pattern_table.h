@@ -22,6 +22,7 @@ struct PatternTable {
   std::array<PatternRow, kTableRows + 1> bRows{};
   std::int32_t rowCount = 0;      // rows 1..rowCount are in use
   std::int32_t currentIndex = 0;  // the row last shown or stored; 0 for none
+  bool operator==(const PatternTable&) const = default;
 };
 
 // The process-wide pattern table; all zero at program start.

@@ -71,6 +71,9 @@ class PatternTableListener {
  public:
   virtual ~PatternTableListener() = default;
   virtual void tableChanged(TableChange change) = 0;
+  // A change to the pairs named label ("Add") was kept for undo; it is told
+  // before the command's tableChanged. Undo and redo themselves are not told.
+  virtual void pairsEditRecorded(const std::string& /*label*/) {}
 };
 
 // Everything the main window shows or asks, numbered as on the window:

@@ -10,6 +10,8 @@
 #include "ui/analysis/settle.h"
 #include "ui/analysis/sweep.h"
 #include "ui/files/whole_file.h"
+#include "ui/pairs/active_set.h"
+#include "ui/pairs/pattern_set_file.h"
 #include "ui/processes/workers.h"
 #include "ui/screen/command_boundary.h"
 
@@ -96,6 +98,12 @@ std::optional<SweepRequest> sweepRequest(const std::vector<std::string_view>& wo
 bool recallAFromBoxes(const ScriptLine& line, Runner& runner, std::string& problem) {
   if (line.words.size() != 1) return misfit(line, problem);
   runAnalysis(runner, [&] {
+    if (bitmapSet) {
+      const PatternPair pair = activePair(bitmapCurrentIndex);
+      const PatternElements a = recallAFromPattern(pair.b, bitmapSet->b.length);
+      runner.window.out().appendLine("recallb A=" + patternWord(bitmapSet->a, a));
+      return;
+    }
     const PatternRow a = recallAFromB(runner.window.screen());
     std::string digits;
     for (std::size_t i = 1; i <= 8; ++i) digits += a[i] > 0 ? '1' : '0';

@@ -17,7 +17,9 @@
 namespace ham {
 
 // "recallb": Recall A from B, then "recallb A=xxxxxxxx", the A boxes it
-// leaves (the digits of elements 1..8, the order of the A boxes).
+// leaves (the digits of elements 1..8, the order of the A boxes). On a
+// bitmap set it recalls from the current pair's B pattern and prints the A
+// pattern recalled as the pattern-set file writes it ("recallb A=01110/...").
 bool recallAFromBoxes(const ScriptLine& line, Runner& runner, std::string& problem);
 
 bool settleBoxes(const ScriptLine& line, Runner& runner, std::string& problem);

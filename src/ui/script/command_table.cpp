@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/script/analysis_handlers.h"
+#include "ui/script/pair_edit_handlers.h"
 #include "ui/script/pairs_handlers.h"
 #include "ui/script/window_handlers.h"
 #include "ui/window/commands.h"
@@ -30,6 +31,13 @@ std::vector<RunnerCommand> buildTable() {
       {"savepairs", "savepairs PATH", savePairs},
       {"loadpairs", "loadpairs PATH", loadPairs},
       {"pairs", "pairs", printPairs},
+      {"newset", "newset A B", newSet},
+      {"addpair", "addpair A-BITS B-BITS", addPairLine},
+      {"setpair", "setpair K A-BITS B-BITS", setPairLine},
+      {"delpair", "delpair K", deletePairLine},
+      {"undo", "undo", undoPairs},
+      {"redo", "redo", redoPairs},
+      {"setuplengths", "setuplengths", setupLengths},
       {"row", "row K", clickRow},
       {"stopafter", "stopafter N", stopAfter},
       {"curve", "curve", printCurve},

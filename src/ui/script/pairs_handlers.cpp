@@ -22,7 +22,7 @@ bool pathOf(const ScriptLine& line, std::string& path, std::string& problem) {
 void reportFailure(Runner& runner, const std::string& failure) {
   if (failure.empty()) return;
   writeStderrLine(runner.window.out(), failure);
-  runner.status.pairsFileFailed();
+  runner.status.pairsFailed();
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ bool loadPairs(const ScriptLine& line, Runner& runner, std::string& problem) {
   if (!pathOf(line, path, problem)) return false;
   PatternSet set;
   const std::string failure = readPatternSetFile(path, set);
-  if (failure.empty()) installPatternSet(runner.window.screen(), std::move(set));
+  if (failure.empty()) runner.window.form().installSet("Load Pairs", std::move(set));
   reportFailure(runner, failure);
   return true;
 }

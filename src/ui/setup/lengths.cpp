@@ -1,5 +1,8 @@
 #include "ui/setup/lengths.h"
 
+#include <filesystem>
+#include <vector>
+
 #include "engine/files/number_reader.h"
 #include "output/errors.h"
 #include "ui/setup/form.h"
@@ -27,6 +30,31 @@ std::string setupLengthMismatch(const PatternSet& set, const std::string& path) 
 
 void requireSetupLengths(const PatternSet& set, const std::string& path) {
   if (std::string message = setupLengthMismatch(set, path); !message.empty()) throw CommandError(message);
+}
+
+std::string writeSetupLengths(const PatternSet& set, const std::string& path) {
+  SetupForm form = defaultSetupForm();
+  std::vector<std::string> problems = readSetupForm(path, form);
+  if (problems.empty()) {
+    form.values[kALenField] = std::to_string(set.a.length);
+    form.values[kBLenField] = std::to_string(set.b.length);
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    for (const SetupProblem& problem : checkSetupForm(form, folder)) {
+      problems.push_back(path + ": " + std::string(setupFields()[static_cast<std::size_t>(problem.field)].name) + ": " +
+                         problem.text);
+    }
+  }
+  if (problems.empty()) return writeSetupForm(path, form);
+  std::string text;
+  for (const std::string& problem : problems) text += (text.empty() ? "" : "\n") + problem;
+  return text;
+}
+
+std::string strideWarning(std::int32_t aLen, std::int32_t bLen) {
+  if (bLen <= aLen) return "";
+  return "B Len " + std::to_string(bLen) + " is greater than A Len " + std::to_string(aLen) +
+         ": the matrix is addressed with A Len as its row stride, so cells of different rows overlap and "
+         "such a set cannot all be learnt.";
 }
 
 }  // namespace ham

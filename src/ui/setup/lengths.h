@@ -1,7 +1,9 @@
-// The check Solve makes before it trains on a bitmap set: the setup file's
-// A Len and B Len must be the set's lengths.
+// The setup file's A Len and B Len against a set's lengths: the check Solve
+// makes before it trains on a bitmap set, the offer to write the set's
+// lengths into the file, and the warning for a B Len above A Len.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "ui/pairs/pattern_set.h"
@@ -17,5 +19,17 @@ std::string setupLengthMismatch(const PatternSet& set, const std::string& path);
 
 // Raises CommandError with setupLengthMismatch's message when it is not "".
 void requireSetupLengths(const PatternSet& set, const std::string& path);
+
+// Writes the set's lengths as A Len and B Len into the setup file at path
+// through the setup form: the file read (readSetupForm), the two values set,
+// the whole form checked (checkSetupForm) and written (writeSetupForm), the
+// other values and the W section kept. Returns "" or why nothing was written:
+// the file's or the form's problems, one a line, or the write's failure.
+std::string writeSetupLengths(const PatternSet& set, const std::string& path);
+
+// The one-sentence warning for lengths whose B Len is greater than their A
+// Len, "" otherwise: the matrix is addressed with A Len as its row stride, so
+// cells of different rows overlap and such a set cannot all be learnt.
+std::string strideWarning(std::int32_t aLen, std::int32_t bLen);
 
 }  // namespace ham

@@ -17,7 +17,7 @@ constexpr std::array<WindowCommand, 11> kCommands = {{
     {7, "Predict", &TForm2::Button7Click, "predict",
      "Recall the B pattern for the ticked A boxes (F6) and show it in the B boxes; writes the log only"},
     {8, "Exit", &TForm2::Button8Click, "exit", "End the program; the pairs stay in the autosave"},
-    {9, "Reset", &TForm2::Button9Click, "reset", "Forget the pairs in use; the autosave then holds none, so Save Pairs first to keep them"},
+    {9, "Reset", &TForm2::Button9Click, "reset", "Forget the pairs in use; Edit > Undo (Ctrl+Z) brings them back"},
     {10, "Save Matrix", &TForm2::Button10Click, "save",
      "Write the weight matrix to a .wmat1 file you choose: nine lines of eight values"},
     {11, "Load Matrix", &TForm2::Button11Click, "load",

@@ -1,6 +1,7 @@
 #include "ui/window/model.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/files/setup.h"
 #include "engine/recall/prediction.h"
@@ -8,7 +9,9 @@
 #include "output/formats.h"
 #include "output/log_channel.h"
 #include "output/stop.h"
+#include "ui/pairs/active_set.h"
 #include "ui/pairs/bitmap_predict.h"
+#include "ui/pairs/pairs_history.h"
 #include "ui/pairs/pattern_file_writer.h"
 #include "ui/pairs/pattern_table.h"
 #include "ui/processes/instance_guard.h"
@@ -47,24 +50,30 @@ void TForm2::FormCreate() {
   engine.matrixLoaded = false;
 }
 
+// Add and Update read the check boxes, which never reach a bitmap set: there
+// they do nothing (the desktop program disables them).
 void TForm2::Button1Click() {
-  runCommand(screen_, [this] { addRow(screen_); }, TableChange::Pairs);
+  editPairs("Add", [this] {
+    if (!bitmapSet) addRow(screen_);
+  });
 }
 
 void TForm2::Button2Click() {
-  runCommand(screen_, [this] { deleteRow(screen_); }, TableChange::Pairs);
+  editPairs("Delete", [this] { deleteActiveRow(screen_); });
 }
 
 void TForm2::Button3Click() {
-  runCommand(screen_, [this] { updateRow(screen_); }, TableChange::Pairs);
+  editPairs("Update", [this] {
+    if (!bitmapSet) updateRow(screen_);
+  });
 }
 
 void TForm2::Button4Click() {
-  runCommand(screen_, [this] { nextRow(screen_); }, TableChange::CurrentRow);
+  runCommand(screen_, [this] { nextActiveRow(screen_); }, TableChange::CurrentRow);
 }
 
 void TForm2::Button5Click() {
-  runCommand(screen_, [this] { previousRow(screen_); }, TableChange::CurrentRow);
+  runCommand(screen_, [this] { previousActiveRow(screen_); }, TableChange::CurrentRow);
 }
 
 void TForm2::Button6Click() {
@@ -77,7 +86,10 @@ void TForm2::Button6Click() {
   });
 }
 
+// Predict reads the A boxes; on a bitmap set it does nothing (the desktop
+// program disables it and predicts from the Bitmap panel's A grid).
 void TForm2::Button7Click() {
+  if (bitmapSet) return;
   runCommand(screen_, [this] {
     checkInstanceValid(screen_);
     PatternRow a{};
@@ -93,11 +105,31 @@ void TForm2::Button8Click() {
 }
 
 void TForm2::Button9Click() {
-  runCommand(screen_, [this] { resetTable(screen_); }, TableChange::Pairs);
+  editPairs("Reset", [this] { resetActiveSet(screen_); });
 }
 
 void TForm2::rowClick(std::int32_t k) {
-  runCommand(screen_, [this, k] { goToRow(screen_, k); }, TableChange::CurrentRow);
+  runCommand(screen_, [this, k] { goToActiveRow(screen_, k); }, TableChange::CurrentRow);
+}
+
+bool TForm2::editPairs(const std::string& label, const std::function<void()>& edit) {
+  return runCommand(screen_, [&] { recordPairsEdit(screen_, label, edit); }, TableChange::Pairs);
+}
+
+bool TForm2::installSet(const std::string& label, PatternSet set) {
+  return editPairs(label, [&] { installPatternSet(screen_, std::move(set)); });
+}
+
+std::optional<std::string> TForm2::undoPairs() {
+  std::optional<std::string> label;
+  runCommand(screen_, [&] { label = undoPairsEdit(screen_); }, TableChange::Pairs);
+  return label;
+}
+
+std::optional<std::string> TForm2::redoPairs() {
+  std::optional<std::string> label;
+  runCommand(screen_, [&] { label = redoPairsEdit(screen_); }, TableChange::Pairs);
+  return label;
 }
 
 bool TForm2::predictPattern(const PatternElements& a, std::int32_t length, PatternElements& b) {

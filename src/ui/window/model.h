@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "ui/pairs/pattern_set.h"
@@ -47,9 +49,26 @@ class TForm2 {
   // false after an error report, b then unchanged or partly written.
   bool predictPattern(const PatternElements& a, std::int32_t length, PatternElements& b);
 
+  // Runs edit, a change to the pairs, as a command (runCommand) recorded for
+  // undo under label (recordPairsEdit); the table listener then hears of
+  // changed pairs. Returns false after an error report (a change the edit
+  // made before its error stays, recorded).
+  bool editPairs(const std::string& label, const std::function<void()>& edit);
+
+  // Makes set the active set (installPatternSet) as the edit label ("Load
+  // Pairs", "Import", "New Set").
+  bool installSet(const std::string& label, PatternSet set);
+
+  // Undo and Redo of the pairs (undoPairsEdit, redoPairsEdit) as commands;
+  // the table listener hears of changed pairs. The label of the change undone
+  // or redone, nothing when there was none.
+  std::optional<std::string> undoPairs();
+  std::optional<std::string> redoPairs();
+
   // Makes listener (may be null) hear of every command that changes the pairs
   // or the current row: Add, Delete, Update, Reset, Next, Previous, Predict,
-  // a row click, and a set installed over this window's screen.
+  // a row click, every edit, undo and redo, and a set installed over this
+  // window's screen.
   void setTableListener(PatternTableListener* listener) { screen_.tableListener = listener; }
 
   const Screen& screen() const { return screen_; }

@@ -1,0 +1,33 @@
+#include "qt/pairs/active_set_controls.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace ham::qt {
+namespace {
+
+constexpr const char* kDesignedToolTip = "hamDesignedToolTip";
+
+// Enables or disables widget; disabled, its tool tip is why, and the designed
+// one comes back when it is enabled again.
+void setClassicControl(QWidget& widget, bool enabled, const QString& why) {
+  if (!widget.property(kDesignedToolTip).isValid()) widget.setProperty(kDesignedToolTip, widget.toolTip());
+  widget.setEnabled(enabled);
+  widget.setToolTip(enabled ? widget.property(kDesignedToolTip).toString() : why);
+}
+
+}  // namespace
+
+void showActiveSetControls(const WindowControls& controls, bool bitmap) {
+  const QString boxes = QObject::tr("A bitmap set is active: its pairs are edited in the Bitmap panel, "
+                                    "and the boxes keep the classic table's pattern");
+  for (int n = 1; n <= 16; ++n) setClassicControl(*controls.checkBox[n], !bitmap, boxes);
+  const QString add = QObject::tr("A bitmap set is active: Add in the Bitmap panel adds its grids as a new pair");
+  const QString update = QObject::tr("A bitmap set is active: Update in the Bitmap panel stores its grids over the current pair");
+  const QString predict = QObject::tr("A bitmap set is active: Predict B in the Bitmap panel recalls from the A grid");
+  setClassicControl(*controls.button[1], !bitmap, add);
+  setClassicControl(*controls.button[3], !bitmap, update);
+  setClassicControl(*controls.button[7], !bitmap, predict);
+}
+
+}  // namespace ham::qt

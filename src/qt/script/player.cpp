@@ -1,6 +1,5 @@
 #include "qt/script/player.h"
 
-#include <QStatusBar>
 #include <QTimer>
 #include <fstream>
 
@@ -33,7 +32,7 @@ void ScriptPlayer::playNext() {
   if (!ran) {
     const std::string message = ham::scriptLineProblem("morv100gDemo", static_cast<int>(index) + 1, problem);
     ham::writeStderrLine(target_.out(), message);
-    window_.statusBar()->showMessage(QString::fromStdString(message));
+    window_.showStatus(QString::fromStdString(message));
     next_ = lines_.size();
   }
   if (finished()) {

@@ -1,6 +1,5 @@
 #include "ui/window/run_curve.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -25,6 +24,39 @@ std::string decimals(double value, int places) {
 constexpr std::size_t kRowBlockBytes = 64 << 10;
 constexpr std::size_t kRowWindowBytes = 256 << 10;
 
+// A presentation's summary as its fields' bytes one after the other, so that
+// no padding byte of the struct reaches the file.
+constexpr std::size_t kRecordBytes = 3 * sizeof(std::int32_t) + sizeof(std::int64_t) + sizeof(double);
+
+// Calls copy with the address and size of each field of p in record order.
+template <typename Summary, typename Copy>
+void eachField(Summary& p, Copy copy) {
+  copy(&p.presentation, sizeof p.presentation);
+  copy(&p.correct, sizeof p.correct);
+  copy(&p.pairs, sizeof p.pairs);
+  copy(&p.bitErrors, sizeof p.bitErrors);
+  copy(&p.r2, sizeof p.r2);
+}
+
+std::string_view encode(const PresentationSummary& p, char (&record)[kRecordBytes]) {
+  char* at = record;
+  eachField(p, [&at](const void* field, std::size_t bytes) {
+    std::memcpy(at, field, bytes);
+    at += bytes;
+  });
+  return {record, kRecordBytes};
+}
+
+PresentationSummary decode(std::string_view record) {
+  PresentationSummary p;
+  const char* at = record.data();
+  eachField(p, [&at](void* field, std::size_t bytes) {
+    std::memcpy(field, at, bytes);
+    at += bytes;
+  });
+  return p;
+}
+
 }  // namespace
 
 RunCurve::RunCurve() : rows_(std::make_unique<LogLineStore>(kRowBlockBytes, kRowWindowBytes)) {}
@@ -36,14 +68,14 @@ void RunCurve::runStarted(std::int32_t maxPresentations, std::int32_t pairs) {
 }
 
 void RunCurve::presentationDone(const PresentationSummary& summary) {
-  rows_->appendLine(std::string_view(reinterpret_cast<const char*>(&summary), sizeof summary));
+  char record[kRecordBytes];
+  rows_->appendLine(encode(summary, record));
   last_ = summary;
 }
 
 void RunCurve::forEachRow(const std::function<void(const std::string&)>& visit) const {
   rows_->forEachLine(0, rows_->size(), [&visit](std::string_view record) {
-    PresentationSummary p;
-    std::memcpy(&p, record.data(), std::min(record.size(), sizeof p));
+    const PresentationSummary p = decode(record);
     visit(std::to_string(p.presentation) + ',' + std::to_string(p.correct) + ',' + std::to_string(p.bitErrors) +
           ',' + decimals(p.r2, 3));
   });

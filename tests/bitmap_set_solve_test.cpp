@@ -18,7 +18,14 @@ using test::bits;
 using test::crlf;
 using test::writeFile;
 
-class BitmapSetSolve : public test::EngineTest {};
+// The tests make their set the active one, as the window would.
+class BitmapSetSolve : public test::EngineTest {
+ protected:
+  void TearDown() override {
+    bitmapSet.reset();
+    test::EngineTest::TearDown();
+  }
+};
 
 // Only A Len and B Len count; a file the engine would reject for another
 // reason, or whose lengths do not convert, is left to the engine's own read.
@@ -57,6 +64,7 @@ TEST_F(BitmapSetSolve, SetupLengthsMustBeTheSetsLengths) {
 TEST_F(BitmapSetSolve, TrainsOnTheSetsFilesAndRecallsLongPatterns) {
   const PatternSet letters = test::letterSample();
   writeFile("morv100gSetup.dat", crlf("2\n100\n35\n5\n0\n0.5\n0.5\n1\n10\n"));
+  bitmapSet = letters;
   writePatternFiles(letters, "a.dat", "b.dat");
   startTraining("a.dat", "b.dat", "morv100gSetup.dat");
   trainingLoop();
@@ -79,7 +87,9 @@ TEST_F(BitmapSetSolve, TrainsOnTheSetsFilesAndRecallsLongPatterns) {
 }
 
 TEST_F(BitmapSetSolve, RecallOfAnotherLengthThanTheMatrixIsAnError) {
+  bitmapSet = test::letterSample();
   engine.aLen = 35;
+  engine.bLen = 5;
   PatternElements b{};
   try {
     recallPattern(bits("0101"), 4, b);

@@ -6,11 +6,13 @@
 // run to run (times), which must be written but are not compared. A case
 // whose stdout.txt or stderr.txt is absent does not compare that stream. A
 // file the case leaves in its working folder that is neither an input nor
-// named in expected/ fails the case.
+// named in expected/ fails the case. Memory files record the time
+// SOURCE_DATE_EPOCH gives as saved.
 #ifdef HAM_RUNNER_PATH
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -38,7 +40,18 @@ std::vector<std::string> caseNames() {
   return names;
 }
 
-class EndToEnd : public ::testing::TestWithParam<std::string> {};
+// The time a memory file records as saved is fixed, so that the files the
+// cases save compare byte for byte.
+class EndToEnd : public ::testing::TestWithParam<std::string> {
+ protected:
+  static void SetUpTestSuite() {
+#ifdef _WIN32
+    _putenv_s("SOURCE_DATE_EPOCH", "1765843200");
+#else
+    setenv("SOURCE_DATE_EPOCH", "1765843200", 1);
+#endif
+  }
+};
 
 TEST_P(EndToEnd, MatchesItsExpectedOutputs) {
   const fs::path caseDir = kCasesDir / GetParam();

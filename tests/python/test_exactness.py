@@ -47,8 +47,12 @@ def final_matrix(results_text, a_len):
     return np.array([[int(v) for v in row.split()] for row in rows], dtype=np.int64)
 
 
-def saved_matrix(text):
-    return np.array([[int(v) for v in line.split()] for line in text.split("\r\n") if line.strip()])
+def saved_weights(text):
+    """The weight lines of a memory file, one row an A index."""
+    lines = text.split("\r\n")
+    start = next(n for n, line in enumerate(lines) if line.startswith("Weights: "))
+    a_len = int(lines[start].split()[1])
+    return np.array([[int(v) for v in line.split()] for line in lines[start + 1:start + 1 + a_len]])
 
 
 @pytest.mark.parametrize("case", CASES, ids=[f"{c[0]}x{c[1]}-P{c[2]}-option{c[6]}" for c in CASES])
@@ -61,7 +65,7 @@ def test_train_and_recall_give_the_runners_solve_and_predict(runner, tmp_path, c
     (tmp_path / "morv100gSetup.dat").write_text(
         setup_text(a_len, b_len, max_presentations=max_p, beta=beta, limit=limit, option=option, unity=unity),
         newline="")
-    stdout = run_script(runner, tmp_path, ["loadpairs set.pairs", "solve", "curve", "save m.wmat1"]
+    stdout = run_script(runner, tmp_path, ["loadpairs set.pairs", "solve", "curve", "save m.hamm"]
                         + [f"predictbits {bits_word(p)}" for p in probes])
 
     m = hampa.Memory(a_len, b_len, beta=beta, limit=limit, option=option, unity=unity, max_presentations=max_p)
@@ -81,12 +85,7 @@ def test_train_and_recall_give_the_runners_solve_and_predict(runner, tmp_path, c
     assert f"Number of Presenatations: {result.presentations}\r\n" in results_text
     weights = m.weights
     assert np.array_equal(weights, final_matrix(results_text, a_len))
-    saved = saved_matrix((tmp_path / "m.wmat1").read_bytes().decode("ascii"))
-    flat = np.zeros(9 * 8 + 1 + 128 * 128, dtype=np.int64)  # cells as the program addresses them
-    for r in range(a_len):
-        for c in range(b_len):
-            flat[r * a_len + c + 1] = weights[r, c]
-    assert np.array_equal(saved, [[flat[(i - 1) * a_len + j] for j in range(1, 9)] for i in range(1, 10)])
+    assert np.array_equal(saved_weights((tmp_path / "m.hamm").read_bytes().decode("ascii")), weights)
 
     recalled = [line.split()[1] for line in stdout.splitlines() if line.startswith("recalled ")]
     # Each recall leaves the transfer option at 1, as each Predict does.

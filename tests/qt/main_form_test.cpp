@@ -131,7 +131,7 @@ class MainFormTest : public QObject {
 
     saveDialog.answer = "trained.wmat1";
     QTest::mouseClick(c.button[10], Qt::LeftButton);
-    QCOMPARE(saveDialog.filters, std::vector<std::string>{"Matrix(*.wmat1)|*.wmat1"});
+    QCOMPARE(saveDialog.filters, std::vector<std::string>{"Matrix(*.wmat1)|*.wmat1|Memory(*.hamm)|*.hamm"});
     const std::string saved = fileText(QStringLiteral("trained.wmat1"));
     QCOMPARE(saved.size(), std::size_t{9 * 66});
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/files/number_reader.h"
 #include "engine/files/patterns.h"
 #include "output/errors.h"
+#include "ui/pairs/matrix_fit.h"
 
 namespace ham {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 // Raises CommandError unless a run of length runLength reads a side of
 // sideLength from its file pattern by pattern.
 void checkReadable(char name, std::int32_t sideLength, std::int32_t runLength) {
-  if (runLength >= 1 && runLength <= sideLength && linesForValues(runLength) == linesForValues(sideLength)) return;
+  if (runLengthFitsSide(runLength, sideLength)) return;
   throw CommandError(std::string("the ") + name + " patterns have " + std::to_string(sideLength) +
                      " elements, which a run with " + name + " Len " + std::to_string(runLength) +
                      " does not read pattern by pattern");
@@ -35,6 +35,7 @@ PairList analysisPairs(const PatternSet& set, std::int32_t aLen, std::int32_t bL
 
 void requireTrainedMatrix() {
   if (!matrixTrained()) throw CommandError(kNothingTrained);
+  requireMatrixFitsActiveSet();
 }
 
 PairList trainedPairs() {

@@ -26,7 +26,8 @@ inline constexpr const char* kNothingTrained = "nothing has been trained yet: So
 // True once a run has set the lengths of the matrix (A Len not 0).
 inline bool matrixTrained() { return engine.aLen != 0; }
 
-// Raises CommandError with kNothingTrained unless matrixTrained().
+// Raises CommandError with kNothingTrained unless matrixTrained(), and as
+// requireMatrixFitsActiveSet for a matrix of other lengths than the pairs'.
 void requireTrainedMatrix();
 
 // The active set's pairs as the trained matrix's lengths read them

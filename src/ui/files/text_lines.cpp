@@ -42,6 +42,21 @@ bool parseDigits(std::string_view word, std::int32_t& value) {
   return true;
 }
 
+bool parseWholeNumber(std::string_view word, std::int32_t& value) {
+  const bool negative = word.starts_with('-');
+  if (negative) word.remove_prefix(1);
+  if (word.empty() || word.size() > 10) return false;
+  std::int64_t result = 0;
+  for (const char ch : word) {
+    if (ch < '0' || ch > '9') return false;
+    result = result * 10 + (ch - '0');
+  }
+  if (negative) result = -result;
+  if (result < std::numeric_limits<std::int32_t>::min() || result > std::numeric_limits<std::int32_t>::max()) return false;
+  value = static_cast<std::int32_t>(result);
+  return true;
+}
+
 std::string counted(std::size_t count, const std::string& noun) {
   return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }

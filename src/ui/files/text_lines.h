@@ -20,6 +20,11 @@ std::vector<std::string_view> lineWords(std::string_view line);
 // 2^31 - 1. Returns false, leaving value unchanged, for anything else.
 bool parseDigits(std::string_view word, std::int32_t& value);
 
+// Converts a plain decimal whole number: an optional "-", then digits, of a
+// value in the 32-bit range. Returns false, leaving value unchanged, for
+// anything else.
+bool parseWholeNumber(std::string_view word, std::int32_t& value);
+
 // The count with its noun, in the plural unless it is 1: "1 word", "3 words".
 std::string counted(std::size_t count, const std::string& noun);
 

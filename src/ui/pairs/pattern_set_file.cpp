@@ -149,7 +149,8 @@ std::string writePatternSetFile(const std::string& path, const PatternSet& set) 
   return writeFileAtomically(path, patternSetText(set));
 }
 
-std::string parsePatternSet(std::string_view text, const std::string& fileName, PatternSet& set) {
+std::string parsePatternSet(std::string_view text, const std::string& fileName, PatternSet& set,
+                            std::size_t firstLine) {
   const std::vector<std::string_view> lines = textLines(text);
   PatternSet parsed;
   int headersRead = 0;
@@ -159,7 +160,7 @@ std::string parsePatternSet(std::string_view text, const std::string& fileName, 
     const std::string problem = headersRead == 0   ? parseHeader('A', words, parsed.a)
                                 : headersRead == 1 ? parseHeader('B', words, parsed.b)
                                                    : parsePairLine(words, parsed);
-    if (!problem.empty()) return fileName + ":" + std::to_string(n + 1) + ": " + problem;
+    if (!problem.empty()) return fileName + ":" + std::to_string(n + firstLine) + ": " + problem;
     if (headersRead < 2) ++headersRead;
   }
   if (headersRead < 2) return fileName + ": the file ends before the " + (headersRead == 0 ? "A" : "B") + " header";

@@ -38,8 +38,10 @@ std::string writePatternSetFile(const std::string& path, const PatternSet& set);
 
 // Reads text, the contents of the file fileName, into set. Returns "" on
 // success; else the first problem, "FILE:LINE: WHAT" (or "FILE: WHAT" for a
-// file that ends before its headers), with set unchanged.
-std::string parsePatternSet(std::string_view text, const std::string& fileName, PatternSet& set);
+// file that ends before its headers), with set unchanged. The lines are
+// numbered from firstLine (text may be the end of a larger file).
+std::string parsePatternSet(std::string_view text, const std::string& fileName, PatternSet& set,
+                            std::size_t firstLine = 1);
 
 // Reads one side of a new set as the runner's "newset" and File > New Set
 // give it: a length ("35") or a grid ("5x7", its length the product) into

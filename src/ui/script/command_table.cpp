@@ -28,6 +28,7 @@ std::vector<RunnerCommand> buildTable() {
     table.push_back({button.scriptWord, buttonUsage(button), clickButton});
   const RunnerCommand rest[] = {
       {"show", "show", showWindow},
+      {"memory", "memory", printMemory},
       {"savepairs", "savepairs PATH", savePairs},
       {"loadpairs", "loadpairs PATH", loadPairs},
       {"pairs", "pairs", printPairs},

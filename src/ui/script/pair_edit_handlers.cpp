@@ -33,7 +33,7 @@ bool pairOf(std::string_view aWord, std::string_view bWord, PatternPair& pair, s
 
 // Runs edit as the window's edit label; a failed one marks the exit status.
 void runEdit(Runner& runner, const std::string& label, const std::function<void()>& edit) {
-  if (!runner.window.form().editPairs(label, edit)) runner.status.pairsFailed();
+  if (!runner.window.form().editPairs(label, edit)) runner.status.fileFailed();
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ bool setupLengths(const ScriptLine& line, Runner& runner, std::string& problem) 
       throw CommandError(failure);
     }
   });
-  if (!written) runner.status.pairsFailed();
+  if (!written) runner.status.fileFailed();
   return true;
 }
 

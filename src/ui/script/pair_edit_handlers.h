@@ -16,7 +16,7 @@ bool newSet(const ScriptLine& line, Runner& runner, std::string& problem);
 // "delpair K": pair K deleted as Delete deletes the current one. Words that
 // do not fit the command or the active set's shapes stop the script; a K
 // that is no pair in use, or a full set, gives the error report on stderr,
-// changes nothing and marks the exit status (pairsFailed).
+// changes nothing and marks the exit status (fileFailed).
 bool addPairLine(const ScriptLine& line, Runner& runner, std::string& problem);
 bool setPairLine(const ScriptLine& line, Runner& runner, std::string& problem);
 bool deletePairLine(const ScriptLine& line, Runner& runner, std::string& problem);
@@ -29,7 +29,7 @@ bool redoPairs(const ScriptLine& line, Runner& runner, std::string& problem);
 // "setuplengths": writes the active set's lengths as A Len and B Len into
 // the working folder's setup file (writeSetupLengths), as the desktop
 // program offers after New Set and Load Pairs. What keeps it from writing
-// gives the error report on stderr and marks the exit status (pairsFailed).
+// gives the error report on stderr and marks the exit status (fileFailed).
 bool setupLengths(const ScriptLine& line, Runner& runner, std::string& problem);
 
 }  // namespace ham

@@ -22,7 +22,7 @@ bool pathOf(const ScriptLine& line, std::string& path, std::string& problem) {
 void reportFailure(Runner& runner, const std::string& failure) {
   if (failure.empty()) return;
   writeStderrLine(runner.window.out(), failure);
-  runner.status.pairsFailed();
+  runner.status.fileFailed();
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace ham {
 // "savepairs PATH" writes the active set to the file; "loadpairs PATH" makes
 // the file's set the active one (installPatternSet). A file that cannot be
 // written or read gives its message on stderr, leaves the pairs as they were
-// and marks the exit status (pairsFailed); the script goes on. PATH must
+// and marks the exit status (fileFailed); the script goes on. PATH must
 // be given.
 bool savePairs(const ScriptLine& line, Runner& runner, std::string& problem);
 bool loadPairs(const ScriptLine& line, Runner& runner, std::string& problem);

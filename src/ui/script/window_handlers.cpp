@@ -7,6 +7,7 @@
 #include "engine/state/engine_record.h"
 #include "output/formats.h"
 #include "ui/files/text_lines.h"
+#include "ui/memory/current_memory.h"
 #include "ui/screen/check_boxes.h"
 #include "ui/pairs/pattern_set.h"
 #include "ui/setup/form.h"
@@ -57,6 +58,25 @@ bool clickButton(const ScriptLine& line, Runner& runner, std::string& problem) {
     return false;
   }
   runner.window.click(*button, dialogAnswer);
+  // A matrix file named but not saved or loaded fails the script's status.
+  if (dialogAnswer && (button->button == 10 || button->button == 11) && runner.window.form().matrixReport().empty()) {
+    runner.status.fileFailed();
+  }
+  return true;
+}
+
+bool printMemory(const ScriptLine& line, Runner& runner, std::string& problem) {
+  if (!takesNoWords(line, problem)) return false;
+  StdoutLog& out = runner.window.out();
+  if (engine.aLen == 0) {
+    out.appendLine("memory none");
+    return true;
+  }
+  const MemoryRecord record = currentMemory();
+  const std::string fields = memoryFieldsText(record);
+  for (const std::string_view field : textLines(fields)) out.appendLine("memory " + std::string(field));
+  if (record.pairs) out.appendLine("memory Pairs: " + std::to_string(record.pairs->pairs.size()));
+  if (!record.saved.empty()) out.appendLine("memory Saved: " + record.saved + " by " + record.program);
   return true;
 }
 

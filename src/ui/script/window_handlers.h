@@ -14,8 +14,15 @@ bool untickBoxes(const ScriptLine& line, Runner& runner, std::string& problem);
 
 // A button of the window's command table, by its script word. Save Matrix
 // and Load Matrix take the rest of the line as the path that answers their
-// dialog (none: cancelled); the other buttons take no words.
+// dialog (none: cancelled), and a path they could not save to or load from
+// marks the exit status (fileFailed); the other buttons take no words.
 bool clickButton(const ScriptLine& line, Runner& runner, std::string& problem);
+
+// "memory": the held matrix's named fields as the memory file writes them,
+// one line each after the word "memory" ("memory A Len: 35"), then its pairs'
+// count when they are known and when and by what it was saved when it came
+// from a memory file; "memory none" before any run or load.
+bool printMemory(const ScriptLine& line, Runner& runner, std::string& problem);
 
 // "show": the line "boxes A=xxxxxxxx B=xxxxxxxx index=[EDIT1] r2=[EDIT2]
 // progress=N", the boxes of each side in the order they stand.

@@ -9,8 +9,10 @@
 #include "output/formats.h"
 #include "output/log_channel.h"
 #include "output/stop.h"
+#include "ui/memory/current_memory.h"
 #include "ui/pairs/active_set.h"
 #include "ui/pairs/bitmap_predict.h"
+#include "ui/pairs/matrix_fit.h"
 #include "ui/pairs/pairs_history.h"
 #include "ui/pairs/pattern_file_writer.h"
 #include "ui/pairs/pattern_table.h"
@@ -80,9 +82,12 @@ void TForm2::Button6Click() {
   runCommand(screen_, [this] {
     checkInstanceValid(screen_);
     if (bitmapSet) requireSetupLengths(*bitmapSet, kSetupFileName);
-    writePatternFiles(activePatternSet(), kAPatternFileName, kBPatternFileName);
+    const PatternSet set = activePatternSet();
+    writePatternFiles(set, kAPatternFileName, kBPatternFileName);
+    noteTrainingStarted(set);
     startTraining(kAPatternFileName, kBPatternFileName, kSetupFileName);
     trainingLoop();
+    noteTrainingEnded();
   });
 }
 
@@ -95,6 +100,7 @@ void TForm2::Button7Click() {
     PatternRow a{};
     PatternRow b{};
     readBoxes(screen_, a, b);
+    requireMatrixFitsActiveSet();
     predict(a, b);
     UpdateB(screen_, b);
   }, TableChange::CurrentRow);
@@ -143,18 +149,20 @@ bool TForm2::predictPattern(const PatternElements& a, std::int32_t length, Patte
 }
 
 void TForm2::Button10Click() {
+  matrixReport_.clear();
   runCommand(screen_, [this] {
     checkInstanceValid(screen_);
     std::string path;
-    if (!showFileDialog(*screen_.saveDialog1, kMatrixFileFilter, path)) {
+    if (!showFileDialog(*screen_.saveDialog1, saveMatrixFilter(), path)) {
       showInputBox(screen_, kNoFileTitle, "For Save Matrix", "");
       return;
     }
-    saveMatrixFile(path);
+    matrixReport_ = saveMatrix(path);
   });
 }
 
 void TForm2::Button11Click() {
+  matrixReport_.clear();
   runCommand(screen_, [this] {
     checkInstanceValid(screen_);
     std::string path;
@@ -163,7 +171,7 @@ void TForm2::Button11Click() {
       engine.matrixLoaded = false;
       return;
     }
-    loadMatrixFile(path);
+    matrixReport_ = loadMatrix(path);
   });
 }
 

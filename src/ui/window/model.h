@@ -73,8 +73,13 @@ class TForm2 {
 
   const Screen& screen() const { return screen_; }
 
+  // The sentence of the last Save Matrix or Load Matrix that wrote or read a
+  // file: what was saved or loaded; "" after a cancelled or failed one.
+  const std::string& matrixReport() const { return matrixReport_; }
+
  private:
   Screen screen_;
+  std::string matrixReport_;
 };
 
 }  // namespace ham

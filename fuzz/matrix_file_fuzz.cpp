@@ -1,6 +1,9 @@
-// Fuzzes the matrix file. The input's first byte gives A Len (modulo 129),
-// the stride of the cells; the rest is the file Load Matrix reads. A matrix
-// that loads is saved and loaded again, and must come back unchanged.
+// Fuzzes Load Matrix. The input's first byte gives A Len (modulo 129), the
+// stride of the cells (0: no run yet, so the load reads the setup file,
+// which the fuzzing folder does not hold); the rest is the file Load Matrix
+// reads, a classic matrix file or a memory file by its content. A load that
+// fails must change nothing; a matrix that loads is saved and loaded again,
+// and must come back unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,11 +20,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   runOnFreshEngine([&] {
     const std::string savedPath = freshPath("saved.wmat1");
     engine.aLen = data[0] % 129;
-    loadMatrixFile(path);
+    const EngineValues before = engine;
+    try {
+      loadMatrix(path);
+    } catch (const CommandError&) {
+      require(engine.matW == before.matW && engine.aLen == before.aLen && engine.bLen == before.bLen &&
+                  engine.matrixLoaded == before.matrixLoaded,
+              "a failed load changed the matrix");
+      throw;
+    }
     const Matrix loaded = engine.matW;
-    saveMatrixFile(savedPath);
+    saveMatrix(savedPath);
     engine.matW = Matrix{};
-    loadMatrixFile(savedPath);
+    loadMatrix(savedPath);
     require(engine.matW == loaded, "a saved matrix loads back with other values");
   });
   return 0;

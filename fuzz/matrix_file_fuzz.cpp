@@ -2,14 +2,15 @@
 // stride of the cells (0: no run yet, so the load reads the setup file,
 // which the fuzzing folder does not hold); the rest is the file Load Matrix
 // reads, a classic matrix file or a memory file by its content. A load that
-// fails must change nothing; a matrix that loads is saved and loaded again,
-// and must come back unchanged.
+// fails must change nothing; a matrix that loads is saved in the same kind of
+// file and loaded again, and must come back unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "engine/state/engine_record.h"
 #include "fuzz_frame.h"
+#include "ui/memory/memory_file.h"
 #include "ui/window/matrix_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -18,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const std::string path = writeInput("in.wmat1", inputBytes(data, size).substr(1));
   runOnFreshEngine([&] {
-    const std::string savedPath = freshPath("saved.wmat1");
+    const bool memoryFile = isMemoryFileText(inputBytes(data, size).substr(1));
+    const std::string savedPath = freshPath(memoryFile ? "saved.hamm" : "saved.wmat1");
     engine.aLen = data[0] % 129;
     const EngineValues before = engine;
     try {

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/analysis/flip_positions.h"
 #include "engine/analysis/seeded_random.h"
 
 namespace ham {
@@ -59,20 +60,7 @@ class FlipRecaller {
 // Every combination of k of the positions 1..n, for every pair.
 void recallEveryCombination(FlipRecaller& recaller, std::int32_t n, std::int32_t k) {
   for (const PairValues& pair : recaller.pairs()) {
-    std::vector<std::int32_t> positions(static_cast<std::size_t>(k));
-    std::iota(positions.begin(), positions.end(), 1);
-    while (true) {
-      recaller.recallFlipped(pair, positions);
-      // The next combination in lexicographic order: raise the last position
-      // that can still rise and put the ones after it right behind it.
-      std::int32_t i = k - 1;
-      while (i >= 0 && positions[static_cast<std::size_t>(i)] == n - k + 1 + i) --i;
-      if (i < 0) break;
-      ++positions[static_cast<std::size_t>(i)];
-      for (std::int32_t j = i + 1; j < k; ++j) {
-        positions[static_cast<std::size_t>(j)] = positions[static_cast<std::size_t>(j - 1)] + 1;
-      }
-    }
+    forEachCombination(n, k, [&](const std::vector<std::int32_t>& positions) { recaller.recallFlipped(pair, positions); });
   }
 }
 
@@ -80,15 +68,10 @@ void recallEveryCombination(FlipRecaller& recaller, std::int32_t n, std::int32_t
 void recallSample(FlipRecaller& recaller, std::int32_t n, std::int32_t k, std::int64_t samples,
                   std::uint64_t seed) {
   SeededRandom random({seed, static_cast<std::uint64_t>(k)});
-  std::vector<std::int32_t> order(static_cast<std::size_t>(n));
+  std::vector<std::int32_t> order;
   for (std::int64_t s = 0; s < samples; ++s) {
     const PairValues& pair = recaller.pairs()[random.below(recaller.pairs().size())];
-    // The first k places of a partial shuffle are k distinct positions.
-    std::iota(order.begin(), order.end(), 1);
-    for (std::int32_t i = 0; i < k; ++i) {
-      const auto j = static_cast<std::size_t>(i) + random.below(static_cast<std::uint64_t>(n - i));
-      std::swap(order[static_cast<std::size_t>(i)], order[j]);
-    }
+    drawPositions(random, n, k, order);
     recaller.recallFlipped(pair, std::vector<std::int32_t>(order.begin(), order.begin() + k));
   }
 }

@@ -16,7 +16,7 @@ std::string capacityRequestProblem(const CapacityRequest& request) {
 }
 
 CsvTable capacityCsv(const std::vector<CapacityRow>& rows) {
-  CsvTable table{{"pairs", "converged", "presentations", "exact_share"}, {}};
+  CsvTable table{{"pairs", "converged", "presentations", "exact_share"}, {}, {}};
   for (const CapacityRow& row : rows) {
     table.rows.push_back({std::to_string(row.pairs), csvFlag(row.training.converged),
                           std::to_string(row.training.presentations), csvReal(row.exactShare)});

@@ -26,6 +26,7 @@ std::string csvLine(const std::vector<std::string>& fields) {
 std::string csvText(const CsvTable& table) {
   std::string text = csvLine(table.header) + "\n";
   for (const std::vector<std::string>& row : table.rows) text += csvLine(row) + "\n";
+  for (const std::vector<std::string>& line : table.trailer) text += csvLine(line) + "\n";
   return text;
 }
 

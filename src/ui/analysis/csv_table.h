@@ -12,13 +12,16 @@ namespace ham {
 struct CsvTable {
   std::vector<std::string> header;
   std::vector<std::vector<std::string>> rows;
+  // Lines of their own after the rows, each led by its kind ("verdict",
+  // "radius"), for what sums the table up.
+  std::vector<std::vector<std::string>> trailer;
 };
 
 // One line of fields, without its line end. A field holding a comma, a
 // quote or a line end is quoted, its quotes doubled.
 std::string csvLine(const std::vector<std::string>& fields);
 
-// The header line and every row, each ended by LF.
+// The header line, every row and every trailer line, each ended by LF.
 std::string csvText(const CsvTable& table);
 
 // A share or mean in fixed notation with 6 decimals ("0.333333").

@@ -13,7 +13,7 @@ std::string noiseRequestProblem(const NoiseRequest& request) {
 }
 
 CsvTable noiseCsv(const std::vector<NoiseRow>& rows) {
-  CsvTable table{{"k", "recalls", "exact", "exact_share", "mean_bit_errors"}, {}};
+  CsvTable table{{"k", "recalls", "exact", "exact_share", "mean_bit_errors"}, {}, {}};
   for (const NoiseRow& row : rows) {
     table.rows.push_back({std::to_string(row.flips), std::to_string(row.recalls), std::to_string(row.exact),
                           csvReal(row.exactShare()), csvReal(row.meanBitErrors)});

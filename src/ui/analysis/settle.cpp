@@ -40,7 +40,8 @@ Vector settleStart(const Screen& screen) {
 CsvTable settleCsv(const SettleOutcome& outcome) {
   return {{"rounds", "settled", "a", "b"},
           {{std::to_string(outcome.rounds), csvFlag(outcome.settled), patternDigits(outcome.a, engine.aLen),
-            patternDigits(outcome.b, engine.bLen)}}};
+            patternDigits(outcome.b, engine.bLen)}},
+          {}};
 }
 
 AnalysisOutcome runSettle(const Screen& screen) {

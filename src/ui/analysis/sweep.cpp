@@ -81,7 +81,7 @@ std::vector<SweepResult> runSweep(const RunSetup& base, const SweepGrid& grid, c
 }
 
 CsvTable sweepCsv(const SweepGrid& grid, const std::vector<SweepResult>& results) {
-  CsvTable table{grid.header, {}};
+  CsvTable table{grid.header, {}, {}};
   for (const char* column : {"converged", "presentations", "r2", "bit_errors", "seconds"}) table.header.push_back(column);
   for (std::size_t i = 0; i < results.size(); ++i) {
     const SweepResult& result = results[i];

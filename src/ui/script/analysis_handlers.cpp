@@ -6,9 +6,11 @@
 
 #include "ui/analysis/capacity.h"
 #include "ui/analysis/noise.h"
+#include "ui/analysis/pairs.h"
 #include "ui/analysis/recall.h"
 #include "ui/analysis/settle.h"
 #include "ui/analysis/sweep.h"
+#include "ui/analysis/trace.h"
 #include "ui/files/whole_file.h"
 #include "ui/pairs/active_set.h"
 #include "ui/pairs/pattern_set_file.h"
@@ -35,6 +37,7 @@ bool misfit(const ScriptLine& line, std::string& problem) {
 void printTable(StdoutLog& out, const CsvTable& table) {
   out.appendLine(csvLine(table.header));
   for (const std::vector<std::string>& row : table.rows) out.appendLine(csvLine(row));
+  for (const std::vector<std::string>& line : table.trailer) out.appendLine(csvLine(line));
 }
 
 // Runs the analysis inside the window's error boundary.
@@ -93,7 +96,81 @@ std::optional<SweepRequest> sweepRequest(const std::vector<std::string_view>& wo
   return request;
 }
 
+// BITS as the digits 0 and 1 of elements 1.., "/" allowed between grid
+// rows; false when the word is not such a pattern.
+bool patternBits(std::string_view word, PatternElements& a, std::int32_t& length) {
+  length = 0;
+  for (const char ch : word) {
+    if (ch == '/') continue;
+    if ((ch != '0' && ch != '1') || length == kMaxPatternLength) return false;
+    a[static_cast<std::size_t>(++length)] = ch - '0';
+  }
+  return length > 0;
+}
+
 }  // namespace
+
+bool recallTrace(const ScriptLine& line, Runner& runner, std::string& problem) {
+  if (line.words.size() > 3) return misfit(line, problem);
+  std::vector<std::string_view> rest(line.words.begin() + 1, line.words.end());
+  PatternElements given{};
+  std::int32_t givenLength = 0;
+  // A first word of A Len digits 0 and 1 (or with "/") is the pattern; any
+  // other first word, and the second, is ROUNDS.
+  if (!rest.empty()) {
+    PatternElements bits{};
+    std::int32_t length = 0;
+    const bool isPattern = patternBits(rest.front(), bits, length) &&
+                           (rest.size() == 2 || length == engine.aLen || rest.front().find('/') != std::string_view::npos);
+    if (isPattern) {
+      given = bits;
+      givenLength = length;
+      rest.erase(rest.begin());
+    }
+  }
+  std::int32_t rounds = kDefaultTraceRounds;
+  if (rest.size() > 1) return misfit(line, problem);
+  if (rest.size() == 1) {
+    const auto parsed = number<std::int32_t>(rest.front());
+    if (!parsed) return misfit(line, problem);
+    rounds = *parsed;
+  }
+  runAnalysis(runner, [&] {
+    PatternElements a = given;
+    std::int32_t length = givenLength;
+    if (length == 0) {
+      requireTrainedMatrix();
+      a = traceStartPattern(runner.window.screen());
+      length = bitmapSet ? bitmapSet->a.length : engine.aLen;
+    }
+    printTable(runner.window.out(), runTrace(a, length, rounds).outcome.table);
+  });
+  return true;
+}
+
+bool basins(const ScriptLine& line, Runner& runner, std::string& problem) {
+  if (line.words.size() != 2 && line.words.size() != 4) return misfit(line, problem);
+  BasinRequest request;
+  const auto maxFlips = number<std::int32_t>(line.words[1]);
+  if (!maxFlips) return misfit(line, problem);
+  request.maxFlips = *maxFlips;
+  if (line.words.size() == 4) {
+    const auto samples = number<std::int64_t>(line.words[2]);
+    const auto seed = number<std::uint64_t>(line.words[3]);
+    if (!samples || !seed) return misfit(line, problem);
+    request.samples = *samples;
+    request.seed = *seed;
+  }
+  if (!basinRequestProblem(request).empty()) return misfit(line, problem);
+  runAnalysis(runner, [&] { printTable(runner.window.out(), runBasins(request, nullptr, nullptr).table); });
+  return true;
+}
+
+bool pairEnergies(const ScriptLine& line, Runner& runner, std::string& problem) {
+  if (line.words.size() != 1) return misfit(line, problem);
+  runAnalysis(runner, [&] { printTable(runner.window.out(), runPairEnergies().table); });
+  return true;
+}
 
 bool recallAFromBoxes(const ScriptLine& line, Runner& runner, std::string& problem) {
   if (line.words.size() != 1) return misfit(line, problem);

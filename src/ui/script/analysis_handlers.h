@@ -28,4 +28,16 @@ bool noiseTolerance(const ScriptLine& line, Runner& runner, std::string& problem
 bool capacity(const ScriptLine& line, Runner& runner, std::string& problem);
 bool sweep(const ScriptLine& line, Runner& runner, std::string& problem);
 
+// "trace [BITS] [ROUNDS]": the recall trace from BITS (a first word of A Len
+// digits 0 and 1, or with "/" between grid rows; with two words the first is
+// always BITS), else from the A boxes or a bitmap set's current pair's A
+// pattern; ROUNDS 50 by default. Prints round,a,b,energy,a_flips,b_flips and
+// the line verdict,KIND,K,DISTANCE,END,CYCLE.
+bool recallTrace(const ScriptLine& line, Runner& runner, std::string& problem);
+// "basins R [SAMPLES SEED]" (1000 and 1 by default): pair,r,probes,stored,share
+// and a line radius,K,RADIUS a pair.
+bool basins(const ScriptLine& line, Runner& runner, std::string& problem);
+// "energy": pair,energy for each stored pair.
+bool pairEnergies(const ScriptLine& line, Runner& runner, std::string& problem);
+
 }  // namespace ham

@@ -49,6 +49,9 @@ std::vector<RunnerCommand> buildTable() {
       {"noiseb", "noiseb K [SAMPLES SEED]", noiseTolerance},
       {"capacity", "capacity MAXP STEP DENSITY SEED", capacity},
       {"sweep", "sweep GRID.csv OUT.csv [-j N]", sweep},
+      {"trace", "trace [BITS] [ROUNDS]", recallTrace},
+      {"basins", "basins R [SAMPLES SEED]", basins},
+      {"energy", "energy", pairEnergies},
       {"predictbits", "predictbits BITS", predictBits},
   };
   table.insert(table.end(), std::begin(rest), std::end(rest));

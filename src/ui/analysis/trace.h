@@ -1,0 +1,60 @@
+// Why a recall succeeds or fails, as the window and the runner ask for it:
+// the trace of one recall with its energies and verdict ("trace"), the
+// basins of attraction of the stored pairs ("basins") and the energy of each
+// stored pair ("energy"), all on the trained matrix and the active set's
+// pairs, with the option the matrix was trained with.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/analysis/recall_trace.h"
+#include "ui/analysis/outcome.h"
+#include "ui/pairs/pattern_set.h"
+#include "ui/screen/controls.h"
+
+namespace ham {
+
+// A trace with what the window shows of it besides its table.
+struct TraceOutcome {
+  AnalysisOutcome outcome;  // round,a,b,energy,a_flips,b_flips; the verdict line; the energy chart
+  RecallTrace trace;
+  TraceVerdict verdict;
+  std::string sentence;  // "Settled after 3 rounds on stored pair 7"
+};
+
+// The A pattern a trace starts from when no pattern is given: the A boxes
+// (eight elements and the parity) or, on a bitmap set, its current pair's A
+// pattern; elements 1..A Len as 0 and 1. Raises CommandError when a bitmap
+// set has no current pair.
+PatternElements traceStartPattern(const Screen& screen);
+
+// Traces a recall from elements 1..length of a (0 and 1) through the trained
+// matrix (traceRecall, at most rounds rounds) and judges its last state
+// among the active set's pairs (traceVerdict). The table: one row a round,
+// round 0 first, a and b as digits, the pair's energy, and the elements that
+// changed against the round before (0 in round 0); then the trailer line
+// verdict,KIND,K,DISTANCE,END,CYCLE. The chart: the energy over the rounds.
+// Raises CommandError when nothing has been trained, the matrix does not fit
+// the pairs, there are no pairs, length is not A Len or rounds lies outside
+// 1..1000; FloatError as the kernels do.
+TraceOutcome runTrace(const PatternElements& a, std::int32_t length, std::int32_t rounds);
+
+// What is wrong with request, "" when it can run: R 0 or more, SAMPLES 1 or
+// more, ROUNDS 1..1000.
+std::string basinRequestProblem(const BasinRequest& request);
+
+// The basins of the active set's pairs (basinsOfAttraction): the table
+// pair,r,probes,stored,share, then one trailer line radius,K,RADIUS a pair;
+// the chart of the share over r, one line a pair, or for more than 12 pairs
+// the mean with the least and the most share. Raises CommandError as runTrace
+// does and with basinRequestProblem's text; AnalysisStopped on a stop.
+AnalysisOutcome runBasins(const BasinRequest& request, AnalysisProgress* progress, std::vector<std::int32_t>* radius);
+
+// pair,energy: each stored pair's energy E(A_K, B_K). Raises CommandError as
+// runTrace does.
+AnalysisOutcome runPairEnergies();
+
+}  // namespace ham

@@ -1,7 +1,8 @@
 // The analyses' figures: a quiet training run against Solve's run of the
 // same pairs, the noise table K = 3 on 256 pairs 9 x 9 (every combination),
-// and a sweep of 64 settings on one worker and on two. Usage:
-// analysis_bench WORK_FOLDER (Solve's run writes its files there).
+// a sweep of 64 settings on one worker and on two, and the basins of the 26
+// letters (R = 6, SAMPLES 1000) with the longest wait a Stop could see.
+// Usage: analysis_bench WORK_FOLDER (Solve's run writes its files there).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -10,12 +11,15 @@
 
 #include "engine/analysis/capacity.h"
 #include "engine/analysis/noise_tolerance.h"
+#include "engine/analysis/recall_trace.h"
 #include "engine/state/saved_engine.h"
 #include "engine/training/run.h"
 #include "output/log_channel.h"
 #include "output/text_file.h"
 #include "ui/analysis/sweep.h"
+#include "ui/analysis/pairs.h"
 #include "ui/pairs/pattern_file_writer.h"
+#include "ui/pairs/pattern_set_file.h"
 
 namespace fs = std::filesystem;
 using namespace ham;
@@ -70,6 +74,57 @@ void writeSetup(const RunSetup& setup) {
     file.writeLine();
   }
   file.close();
+}
+
+// Notes the longest time between two questions of an analysis: how long a
+// Stop pressed at the worst moment waits.
+class GapWatch : public AnalysisProgress {
+ public:
+  bool proceed(std::int64_t, std::int64_t) override {
+    const auto now = std::chrono::steady_clock::now();
+    longest = std::max(longest, std::chrono::duration<double>(now - last_).count());
+    last_ = now;
+    return true;
+  }
+  void start() { last_ = std::chrono::steady_clock::now(); }
+  double longest = 0.0;
+
+ private:
+  std::chrono::steady_clock::time_point last_;
+};
+
+// The basins of the 26 letters of examples/letters, trained as that folder's
+// setup trains them.
+void basinsOfTheLetters() {
+  PatternSet letters;
+  if (const std::string problem = readPatternSetFile(HAM_SOURCE_DIR "/examples/letters/letters.pairs", letters);
+      !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return;
+  }
+  RunSetup setup;
+  setup.runMode = 2;
+  setup.maxPresentations = 1000;
+  setup.aLen = 35;
+  setup.bLen = 5;
+  setup.beta = 0.5;
+  setup.limit = 0.5;
+  const SavedEngine saved;
+  quietTraining(setup, analysisPairs(letters, 35, 5), nullptr);
+  const PairList pairs = scaledPairs(analysisPairs(letters, 35, 5));
+  BasinRequest request;
+  request.maxFlips = 6;
+  request.samples = 1000;
+  std::int64_t probes = 0;
+  GapWatch watch;
+  const double seconds = bestOf(3, [&] {
+    watch.start();
+    probes = 0;
+    for (const BasinRow& row : basinsOfAttraction(pairs, request, &watch).rows) probes += row.probes;
+  });
+  std::printf("## Basins of the 26 letters, R = 6, SAMPLES 1000\n\n");
+  std::printf("%lld traced probes in %.3f s (target under 2 s); a Stop waits at most %.4f s (target 0.2 s)\n",
+              static_cast<long long>(probes), seconds, watch.longest);
 }
 
 }  // namespace
@@ -145,6 +200,8 @@ int main(int argc, char** argv) {
     if (workers == 1) one = s;
     std::printf("| %d | %.3f | %.2f |\n", workers, s, one / s);
   }
+  std::printf("\n");
+  basinsOfTheLetters();
   bindLogPane(nullptr);
   return 0;
 }

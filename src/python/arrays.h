@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "python/memory.h"
+#include "python/pattern_rows.h"
 
 namespace hampa {
 

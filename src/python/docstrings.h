@@ -44,7 +44,13 @@ NumPy turns into one) of 0 and 1: bools, integers, or reals 0.0 and 1.0.
 
 Like the program, a recall (Predict) leaves the transfer option at 1: after
 training with option 2 the first recall uses option 2 and later recalls and
-analyses use option 1, until the next train.)";
+analyses use option 1, until the next train.
+
+A Memory keeps: save writes it as the program's memory file (.hamm), which
+Memory.load (or the program's Load Matrix) reads back; Memory.from_weights
+makes one of a weight matrix. pickle, copy.copy and copy.deepcopy copy all it
+holds (weights, parameters, the next recall's option, the last training's
+outcome and pairs); copies are independent.)";
 
 inline constexpr const char* kTrain = R"(Trains the pairs (A: P x a_len, B: P x b_len, 1 <= P <= 256) as the program's
 Solve does with this memory's setup (run mode 2): the outer-product learning
@@ -70,13 +76,14 @@ matrix, B from A then A from B, until a round changes nothing or 50 rounds
 are made. Returns a dict: a and b (the pair after the last round), rounds,
 settled (arrays for a batch).)";
 
-inline constexpr const char* kNoise = R"(The noise table of the pairs last trained: for each number of flipped
+inline constexpr const char* kNoise = R"(The noise table of the pairs the memory holds (see pairs): for each number of flipped
 elements 0..k, every pair's source pattern (A for "a_to_b", B for "b_to_a")
 with that many elements flipped is recalled and compared with the pair's
 other pattern. Every combination while there are at most 1,000,000, else a
 random sample of `samples` recalls from a stream seeded with seed. Returns a
 dict of arrays: k, recalls, exact, exact_share, mean_bit_errors, sampled.
-The same rows as the program's noise table.)";
+The same rows as the program's noise table. A memory without pairs raises
+RuntimeError.)";
 
 inline constexpr const char* kCapacity = R"(How many random pairs this setup learns: for P = step, 2*step, ... up to
 max_pairs (at most 256) the first P random pairs of a stream seeded with seed
@@ -90,6 +97,45 @@ is the program's cell (r - 1) * a_len + c, so with b_len above a_len some
 cells share storage, as in the program. Setting it loads a matrix, as Load
 Matrix does.)";
 
+inline constexpr const char* kPairs = R"(The pairs the memory holds, (A, B) as uint8 arrays P x a_len and
+P x b_len, or None: those of the last train, of the memory file it was
+loaded from, or given to from_weights. noise works on them.)";
+
+inline constexpr const char* kLastTraining = R"(The outcome of the training that made the weights, as a dict:
+converged, presentations, r2 (of the last train, or as the memory file it
+was loaded from says; False, 0 and 0.0 when none is known).)";
+
+inline constexpr const char* kSave = R"(Writes the memory to path (str or os.PathLike) as the program's memory
+file (.hamm), replacing the file as a whole: lengths, parameters, the option
+of the next recall and the trained option, the last training's outcome, the
+weights and the pairs, if the memory holds any. A memory never trained is
+saved with its weights as they are. Memory.load, the program's Load Matrix
+and the runner's load read it. A file that cannot be written raises OSError.)";
+
+inline constexpr const char* kLoad = R"(The memory in the file at path (str or os.PathLike), told by its contents:
+
+- a memory file (.hamm, as save and the program write it) gives everything it
+  holds: lengths, parameters, weights, the option of the next recall, the
+  trained option (which the memory then trains with), the last training's
+  outcome and the pairs (so noise works on them). Give none of a_len ...
+  unity with it.
+- a classic matrix file (.wmat1: nine lines of eight weights) holds no
+  lengths: give a_len and b_len, and the parameters (as Memory's defaults
+  when left out). Its cells go to a cleared matrix as the program's Load
+  Matrix puts them after a run: line i, value j to the program's cell
+  (i - 1) * a_len + j.
+
+max_presentations is the memory's for later training (no file holds it).
+A file that cannot be read raises OSError (FileNotFoundError, ...); one that
+does not read as either file raises ValueError naming the file and the line.)";
+
+inline constexpr const char* kFromWeights = R"(A memory of the weight matrix W (a_len x b_len whole numbers, its shape
+giving the lengths), loaded as the weights setter loads it, with Memory's
+parameters; option is the option of the next recall and of training. A and
+B, the pairs the weights were trained on (P x a_len and P x b_len, given
+together), are kept for noise; recall, recall_b, settle and capacity need
+none.)";
+
 inline constexpr const char* kTrainResult = R"(What train gives: converged, presentations, r2, bit_errors (of the
 last presentation) and curve, a dict of arrays presentation, correct,
 bit_errors and r2 with one entry a presentation.)";
@@ -98,8 +144,9 @@ inline constexpr const char* kSolveResult = R"(What solve gives: as TrainResult,
 the end of the run) and weights (the trained a_len x b_len matrix).)";
 
 inline constexpr const char* kLoadPairs = R"(Reads a pattern-set file (*.pairs) as two uint8 arrays, P x A length and
-P x B length. A file that cannot be read raises OSError; one that does not
-read as a set raises ValueError naming the file and the line.)";
+P x B length. A file that cannot be read raises OSError (FileNotFoundError,
+...); one that does not read as a set raises ValueError naming the file and
+the line.)";
 
 inline constexpr const char* kSavePairs = R"(Writes the pairs as a pattern-set file that the program (Load Pairs, the
 runner's loadpairs) reads. a_grid and b_grid, (width, height), draw a side as

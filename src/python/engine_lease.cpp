@@ -12,10 +12,22 @@ EngineSlot* resident = nullptr;
 
 ham::EngineValues& engineValues() { return ham::engine; }
 
+// Takes the process's engine and origin into values.
+void keep(SlotValues& values) {
+  values.engine = engineValues();
+  values.origin = ham::matrixOrigin;
+}
+
+// Makes values the process's engine and origin.
+void restore(const SlotValues& values) {
+  engineValues() = values.engine;
+  ham::matrixOrigin = values.origin;
+}
+
 }  // namespace
 
 EngineSlot::EngineSlot(const ham::EngineValues& values)
-    : values_(std::make_unique<ham::EngineValues>(values)) {}
+    : values_(std::make_unique<SlotValues>(SlotValues{values, {}})) {}
 
 EngineSlot::~EngineSlot() {
   const std::lock_guard<std::mutex> lock(engineLock);
@@ -24,8 +36,8 @@ EngineSlot::~EngineSlot() {
 
 EngineLease::EngineLease(EngineSlot* slot) : lock_(engineLock) {
   if (resident == slot) return;
-  if (resident != nullptr) *resident->values_ = engineValues();
-  if (slot != nullptr) engineValues() = *slot->values_;
+  if (resident != nullptr) keep(*resident->values_);
+  if (slot != nullptr) restore(*slot->values_);
   resident = slot;
 }
 

@@ -1,11 +1,13 @@
 """The HAM Pattern Associator's memory from Python (type hints)."""
 
+import os
 from typing import Optional, Tuple, TypedDict, Union, overload
 
 import numpy as np
 import numpy.typing as npt
 
 ArrayLike = npt.ArrayLike
+Path = Union[str, bytes, os.PathLike[str], os.PathLike[bytes]]
 
 class Curve(TypedDict):
     presentation: npt.NDArray[np.int32]
@@ -34,6 +36,11 @@ class Settled(TypedDict):
     b: npt.NDArray[np.uint8]
     rounds: Union[int, npt.NDArray[np.int32]]
     settled: Union[bool, npt.NDArray[np.bool_]]
+
+class LastTraining(TypedDict):
+    converged: bool
+    presentations: int
+    r2: float
 
 class TrainResult:
     """What train gives: the end of the run and its curve."""
@@ -92,14 +99,45 @@ class Memory:
     def settle(self, A: ArrayLike) -> Settled: ...
     def noise(self, k: int, samples: int = 10000, seed: int = 1, direction: str = "a_to_b") -> NoiseTable: ...
     def capacity(self, max_pairs: int, step: int = 1, density: float = 0.5, seed: int = 1) -> CapacityTable: ...
+    @property
+    def pairs(self) -> Optional[Tuple[npt.NDArray[np.uint8], npt.NDArray[np.uint8]]]: ...
+    @property
+    def last_training(self) -> LastTraining: ...
+    def save(self, path: Path) -> None: ...
+    @staticmethod
+    def load(
+        path: Path,
+        a_len: Optional[int] = None,
+        b_len: Optional[int] = None,
+        *,
+        beta: Optional[float] = None,
+        limit: Optional[float] = None,
+        option: Optional[int] = None,
+        unity: Optional[int] = None,
+        max_presentations: int = 100,
+    ) -> Memory: ...
+    @staticmethod
+    def from_weights(
+        W: ArrayLike,
+        *,
+        beta: float = 0.5,
+        limit: float = 0.5,
+        option: int = 1,
+        unity: int = 10,
+        max_presentations: int = 100,
+        A: Optional[ArrayLike] = None,
+        B: Optional[ArrayLike] = None,
+    ) -> Memory: ...
+    def __getstate__(self) -> Tuple[bytes, int]: ...
+    def __setstate__(self, state: Tuple[bytes, int]) -> None: ...
 
-def load_pairs(path: str) -> Tuple[npt.NDArray[np.uint8], npt.NDArray[np.uint8]]: ...
+def load_pairs(path: Path) -> Tuple[npt.NDArray[np.uint8], npt.NDArray[np.uint8]]: ...
 def save_pairs(
-    path: str,
+    path: Path,
     A: ArrayLike,
     B: ArrayLike,
     *,
     a_grid: Optional[Tuple[int, int]] = None,
     b_grid: Optional[Tuple[int, int]] = None,
 ) -> None: ...
-def solve(folder: str, A: Optional[ArrayLike] = None, B: Optional[ArrayLike] = None) -> SolveResult: ...
+def solve(folder: Path, A: Optional[ArrayLike] = None, B: Optional[ArrayLike] = None) -> SolveResult: ...

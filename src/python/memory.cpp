@@ -7,6 +7,8 @@
 #include "engine/recall/prediction.h"
 #include "output/discard.h"
 #include "output/errors.h"
+#include "ui/analysis/pairs.h"
+#include "ui/files/whole_file.h"
 
 namespace hampa {
 namespace {
@@ -22,6 +24,29 @@ ham::Vector rowVector(const PatternRows& rows, std::size_t k, Scale scale) {
 }
 
 std::int32_t asIs(std::int32_t value) { return value; }
+
+// The setup a memory of record trains with.
+ham::RunSetup recordSetup(const ham::MemoryRecord& record, std::int32_t maxPresentations) {
+  ham::RunSetup setup;
+  setup.maxPresentations = maxPresentations;
+  setup.aLen = record.aLen;
+  setup.bLen = record.bLen;
+  setup.beta = record.beta;
+  setup.limit = record.limit;
+  setup.transferOption = record.trainedOption;
+  setup.unity = record.unity;
+  return setup;
+}
+
+// The pairs the origin holds, as the engine's lengths read them.
+ham::PairList originPairs() {
+  if (!ham::matrixOrigin.pairs) {
+    throw ham::CommandError(
+        "noise needs the pairs the memory was trained on, and it holds none: train it, or give them as A and B to "
+        "Memory.from_weights");
+  }
+  return ham::analysisPairs(*ham::matrixOrigin.pairs, ham::engine.aLen, ham::engine.bLen);
+}
 
 // Elements 1..length of v as 0 and 1 (ticked above 0, as the boxes show them)
 // at the end of out.
@@ -47,27 +72,32 @@ class CurveRecorder : public ham::AnalysisProgress {
 
 }  // namespace
 
-ham::PairList pairsOf(const PatternRows& a, const PatternRows& b) {
-  ham::PairList pairs(a.rows());
-  for (std::size_t k = 0; k < pairs.size(); ++k) {
-    pairs[k].a = rowVector(a, k, asIs);
-    pairs[k].b = rowVector(b, k, asIs);
-  }
-  return pairs;
-}
-
 Memory::Memory(ham::RunSetup setup) : setup_(std::move(setup)), slot_(ham::EngineValues{}) {
   setup_.runMode = 2;
   const EngineLease lease(&slot_);
   ham::storeRunSetup(setup_);
+  ham::engine.trainedOption = setup_.transferOption;
 }
 
-Training Memory::train(const PatternRows& a, const PatternRows& b, ham::AnalysisProgress* progress) {
+Memory::Memory(const ham::MemoryRecord& record, std::int32_t maxPresentations)
+    : Memory(recordSetup(record, maxPresentations)) {
   const EngineLease lease(&slot_);
-  trained_ = pairsOf(a, b);
-  CurveRecorder recorder(static_cast<std::int32_t>(trained_.size()), progress);
+  ham::installMemory(record);
+}
+
+Training Memory::train(const ham::PatternSet& set, ham::AnalysisProgress* progress) {
+  const EngineLease lease(&slot_);
+  const ham::PairList pairs = ham::analysisPairs(set, setup_.aLen, setup_.bLen);
+  CurveRecorder recorder(static_cast<std::int32_t>(pairs.size()), progress);
   Training training;
-  training.outcome = ham::quietTraining(setup_, trained_, &recorder);
+  ham::noteTrainingStarted(set);
+  try {
+    training.outcome = ham::quietTraining(setup_, pairs, &recorder);
+  } catch (...) {
+    ham::noteTrainingEnded();
+    throw;
+  }
+  ham::noteTrainingEnded();
   training.curve = std::move(recorder.points);
   return training;
 }
@@ -105,8 +135,7 @@ std::vector<ham::SettleOutcome> Memory::settle(const PatternRows& a) {
 
 std::vector<ham::NoiseRow> Memory::noise(const ham::NoiseRequest& request, ham::AnalysisProgress* progress) {
   const EngineLease lease(&slot_);
-  if (trained_.empty()) throw ham::CommandError("noise needs the pairs of a training: call train first");
-  return ham::noiseTable(trained_, request, progress);
+  return ham::noiseTable(originPairs(), request, progress);
 }
 
 std::vector<ham::CapacityRow> Memory::capacity(const ham::CapacityRequest& request, ham::AnalysisProgress* progress) {
@@ -126,6 +155,45 @@ void Memory::setWeights(const std::vector<std::int32_t>& cells) {
     for (std::int32_t c = 1; c <= setup_.bLen; ++c) ham::engine.matW[ham::cellIndex(r, c)] = cells[k++];
   }
   ham::engine.matrixLoaded = true;
+}
+
+void Memory::loadMatrixCells(const ham::MatrixFileCells& cells) {
+  const EngineLease lease(&slot_);
+  for (int i = 1; i <= ham::kMatrixFileRows; ++i) {
+    for (int j = 1; j <= ham::kMatrixFileColumns; ++j) {
+      ham::engine.matW[ham::cellIndex(i, j)] = cells[static_cast<std::size_t>((i - 1) * ham::kMatrixFileColumns + j - 1)];
+    }
+  }
+  ham::engine.matrixLoaded = true;
+}
+
+void Memory::setPairs(const ham::PatternSet& set) {
+  const EngineLease lease(&slot_);
+  ham::matrixOrigin = ham::MatrixOrigin{};
+  ham::matrixOrigin.pairs = set;
+}
+
+ham::MatrixOrigin Memory::origin() {
+  const EngineLease lease(&slot_);
+  return ham::matrixOrigin;
+}
+
+ham::MemoryRecord Memory::record() {
+  const EngineLease lease(&slot_);
+  return ham::currentMemory();
+}
+
+std::string Memory::save(const std::string& path) {
+  const EngineLease lease(&slot_);
+  ham::MemoryRecord saved = ham::currentMemory();
+  saved.program = ham::memoryProgramText();
+  saved.saved = ham::memorySavedTime();
+  std::string failure = ham::writeFileAtomically(path, ham::memoryFileText(saved));
+  if (failure.empty()) {
+    ham::matrixOrigin.program = saved.program;
+    ham::matrixOrigin.saved = saved.saved;
+  }
+  return failure;
 }
 
 }  // namespace hampa

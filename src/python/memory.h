@@ -1,11 +1,13 @@
 // One associative memory for Python: the engine's values of its own, its
-// parameters, and the pairs it last trained, with the engine's operations
-// over them. Every operation holds an engine lease for its whole length, so
-// calls on any memories run one at a time and never see each other's values.
+// parameters, and how its matrix came to be (the pairs it was trained on and
+// that training's outcome), with the engine's operations over them. Every
+// operation holds an engine lease for its whole length, so calls on any
+// memories run one at a time and never see each other's values.
 // Inputs are checked by the bindings; patterns here hold 0 and 1.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/analysis/bidirectional_recall.h"
@@ -15,6 +17,9 @@
 #include "engine/analysis/quiet_run.h"
 #include "engine/state/run_observer.h"
 #include "python/engine_lease.h"
+#include "python/pattern_rows.h"
+#include "ui/memory/memory_file.h"
+#include "ui/window/matrix_file.h"
 
 namespace hampa {
 
@@ -25,28 +30,30 @@ struct Training {
   std::vector<ham::PresentationSummary> curve;
 };
 
-// Rows of patterns of one length, each element 0 or 1, row after row.
-struct PatternRows {
-  std::int32_t length = 0;
-  std::vector<std::int32_t> values;  // rows x length
-  std::size_t rows() const { return length == 0 ? 0 : values.size() / static_cast<std::size_t>(length); }
-};
-
 class Memory {
  public:
   // A memory of setup's values (run mode 2, Solve's PFM: of the modes that
   // learn first the one that writes least; a quiet run writes nothing in
-  // any) with a cleared matrix. Takes an engine lease.
+  // any) with a cleared matrix, trained with setup's option as far as the
+  // analyses know, and no origin. Takes an engine lease.
   explicit Memory(ham::RunSetup setup);
+
+  // The memory of a memory file's record, installed as Load Matrix installs
+  // it (installMemory): the record's OPTION is the option of the next
+  // recall, and the memory trains with the record's trained option; MAX
+  // Presentations, which a record does not hold, is maxPresentations. Takes
+  // an engine lease.
+  Memory(const ham::MemoryRecord& record, std::int32_t maxPresentations);
 
   const ham::RunSetup& setup() const { return setup_; }
 
-  // Trains pairs (A and B rows of equal count, the memory's lengths) as Solve
-  // with this setup trains them, from a cleared matrix.
-  // Keeps the pairs for noise. Asks progress after every presentation (may
-  // be null); raises FloatError where Solve's run faults and AnalysisStopped
-  // on a stop, the matrix then as the last finished presentation left it.
-  Training train(const PatternRows& a, const PatternRows& b, ham::AnalysisProgress* progress);
+  // Trains the pairs of set (sides of the memory's lengths) as Solve with
+  // this setup trains them, from a cleared matrix, and notes set and the
+  // outcome as the matrix's origin (also after a fault or a stop). Asks
+  // progress after every presentation (may be null); raises FloatError where
+  // Solve's run faults and AnalysisStopped on a stop, the matrix then as the
+  // last finished presentation left it.
+  Training train(const ham::PatternSet& set, ham::AnalysisProgress* progress);
 
   // Predict for each row of a (unscaled, as the window's boxes): the recalled
   // B rows as 0 and 1. Like Predict, each recall leaves the transfer option
@@ -60,7 +67,7 @@ class Memory {
   // Each row of a (scaled by unity) settled between the two sides.
   std::vector<ham::SettleOutcome> settle(const PatternRows& a);
 
-  // The noise table of the pairs last trained (none: CommandError).
+  // The noise table of the pairs the memory holds (none: CommandError).
   std::vector<ham::NoiseRow> noise(const ham::NoiseRequest& request, ham::AnalysisProgress* progress);
 
   // The capacity table for this memory's setup; leaves the memory as it was.
@@ -73,13 +80,30 @@ class Memory {
   // shares its storage) and marks the matrix loaded, as Load Matrix does.
   void setWeights(const std::vector<std::int32_t>& cells);
 
+  // Writes the cells of a classic matrix file through cellIndex with this
+  // memory's A Len over the matrix and marks it loaded, as Load Matrix does
+  // after a run.
+  void loadMatrixCells(const ham::MatrixFileCells& cells);
+
+  // Makes the pairs of set the memory's, for noise, with no outcome of a
+  // training. set's sides have the memory's lengths.
+  void setPairs(const ham::PatternSet& set);
+
+  // How the matrix came to be: the last training's outcome and pairs, or
+  // the program and time of the memory file it was last saved to.
+  ham::MatrixOrigin origin();
+
+  // The memory as its memory file holds it (currentMemory).
+  ham::MemoryRecord record();
+
+  // Writes the memory file to path, saved by this program now, and notes the
+  // program and time in the origin. Returns "" or the failure
+  // ("PATH: cannot write (REASON)"), with nothing changed.
+  std::string save(const std::string& path);
+
  private:
   ham::RunSetup setup_;
   EngineSlot slot_;
-  ham::PairList trained_;
 };
-
-// Rows a and b as the engine's pairs.
-ham::PairList pairsOf(const PatternRows& a, const PatternRows& b);
 
 }  // namespace hampa

@@ -53,15 +53,20 @@ ham::RunSetup checkedSetup(std::int64_t aLen, std::int64_t bLen, double beta, do
   return setup;
 }
 
-TrainResult train(Memory& memory, const py::object& a, const py::object& b) {
-  const PatternInput as = readPatterns(a, "A", memory.setup().aLen, false, kMaxPairs);
-  const PatternInput bs = readPatterns(b, "B", memory.setup().bLen, false, kMaxPairs);
+ham::PatternSet readPairs(const ham::RunSetup& setup, const py::object& a, const py::object& b) {
+  const PatternInput as = readPatterns(a, "A", setup.aLen, false, kMaxPairs);
+  const PatternInput bs = readPatterns(b, "B", setup.bLen, false, kMaxPairs);
   if (as.rows.rows() != bs.rows.rows()) {
     valueError("A holds " + std::to_string(as.rows.rows()) + " patterns and B " + std::to_string(bs.rows.rows()) +
                "; they must hold one per pair.");
   }
+  return pairSet(as.rows, bs.rows);
+}
+
+TrainResult train(Memory& memory, const py::object& a, const py::object& b) {
+  const ham::PatternSet set = readPairs(memory.setup(), a, b);
   InterruptCheck interrupt;
-  const Training training = withoutGil(interrupt, [&] { return memory.train(as.rows, bs.rows, &interrupt); });
+  const Training training = withoutGil(interrupt, [&] { return memory.train(set, &interrupt); });
   TrainResult result;
   result.converged = training.outcome.converged;
   result.presentations = training.outcome.presentations;
@@ -160,6 +165,25 @@ void setWeights(Memory& memory, const py::object& value) {
   const std::vector<std::int32_t> cells = readMatrix(value, "weights", memory.setup().aLen, memory.setup().bLen);
   InterruptCheck interrupt;
   withoutGil(interrupt, [&] { memory.setWeights(cells); });
+}
+
+py::object pairs(Memory& memory) {
+  InterruptCheck interrupt;
+  const ham::MatrixOrigin origin = withoutGil(interrupt, [&] { return memory.origin(); });
+  if (!origin.pairs) return py::none();
+  const ham::RunSetup& s = memory.setup();
+  return py::make_tuple(patternArray(sideRows(*origin.pairs, &ham::PatternPair::a, s.aLen), false),
+                        patternArray(sideRows(*origin.pairs, &ham::PatternPair::b, s.bLen), false));
+}
+
+py::dict lastTraining(Memory& memory) {
+  InterruptCheck interrupt;
+  const ham::MatrixOrigin origin = withoutGil(interrupt, [&] { return memory.origin(); });
+  py::dict result;
+  result["converged"] = origin.converged;
+  result["presentations"] = origin.presentations;
+  result["r2"] = origin.r2;
+  return result;
 }
 
 std::string memoryRepr(const Memory& memory) {

@@ -18,6 +18,13 @@ namespace hampa {
 
 namespace py = pybind11;
 
+// The parameters of a memory when the caller gives none.
+inline constexpr double kDefaultBeta = 0.5;
+inline constexpr double kDefaultLimit = 0.5;
+inline constexpr std::int64_t kDefaultOption = 1;
+inline constexpr std::int64_t kDefaultUnity = 10;
+inline constexpr std::int64_t kDefaultMaxPresentations = 100;
+
 // What train and solve give back.
 struct TrainResult {
   bool converged = false;
@@ -42,6 +49,11 @@ py::dict curveDict(const std::vector<ham::PresentationSummary>& points);
 ham::RunSetup checkedSetup(std::int64_t aLen, std::int64_t bLen, double beta, double limit, std::int64_t option,
                            std::int64_t unity, std::int64_t maxPresentations);
 
+// Pairs read from a caller's A and B (1 to 256 pairs of the memory's
+// lengths), as a pattern set (pairSet); ValueError or TypeError naming the
+// argument at fault.
+ham::PatternSet readPairs(const ham::RunSetup& setup, const py::object& a, const py::object& b);
+
 // Deletes a memory without the GIL: its slot takes the engine's lock.
 struct ReleasingDelete {
   void operator()(Memory* memory) const {
@@ -60,6 +72,8 @@ py::dict noise(Memory& memory, std::int64_t k, std::int64_t samples, std::uint64
 py::dict capacity(Memory& memory, std::int64_t maxPairs, std::int64_t step, double density, std::uint64_t seed);
 py::array weights(Memory& memory);
 void setWeights(Memory& memory, const py::object& value);
+py::object pairs(Memory& memory);
+py::dict lastTraining(Memory& memory);
 std::string memoryRepr(const Memory& memory);
 
 }  // namespace hampa

@@ -2,6 +2,7 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
+#include <pybind11/stl/filesystem.h>
 
 #include <system_error>
 
@@ -9,6 +10,7 @@
 #include "output/errors.h"
 #include "python/docstrings.h"
 #include "python/memory_calls.h"
+#include "python/memory_files.h"
 #include "python/set_calls.h"
 
 namespace hampa {
@@ -62,8 +64,22 @@ PYBIND11_MODULE(hampa, m) {
              const py::gil_scoped_release release;  // the memory takes the engine's lock
              return MemoryHolder(new Memory(setup));
            }),
-           "a_len"_a, "b_len"_a, py::kw_only(), "beta"_a = 0.5, "limit"_a = 0.5, "option"_a = 1, "unity"_a = 10,
-           "max_presentations"_a = 100)
+           "a_len"_a, "b_len"_a, py::kw_only(), "beta"_a = kDefaultBeta, "limit"_a = kDefaultLimit,
+           "option"_a = kDefaultOption, "unity"_a = kDefaultUnity, "max_presentations"_a = kDefaultMaxPresentations)
+      .def_static("load",
+                  [](const std::filesystem::path& path, std::optional<std::int64_t> aLen,
+                     std::optional<std::int64_t> bLen, std::optional<double> beta, std::optional<double> limit,
+                     std::optional<std::int64_t> option, std::optional<std::int64_t> unity,
+                     std::int64_t maxPresentations) {
+                    return load(path, {aLen, bLen, beta, limit, option, unity, maxPresentations});
+                  },
+                  "path"_a, "a_len"_a = py::none(), "b_len"_a = py::none(), py::kw_only(), "beta"_a = py::none(),
+                  "limit"_a = py::none(), "option"_a = py::none(), "unity"_a = py::none(),
+                  "max_presentations"_a = kDefaultMaxPresentations, doc::kLoad)
+      .def_static("from_weights", &fromWeights, "W"_a, py::kw_only(), "beta"_a = kDefaultBeta,
+                  "limit"_a = kDefaultLimit, "option"_a = kDefaultOption, "unity"_a = kDefaultUnity,
+                  "max_presentations"_a = kDefaultMaxPresentations, "A"_a = py::none(), "B"_a = py::none(),
+                  doc::kFromWeights)
       .def_property_readonly("a_len", [](const Memory& memory) { return memory.setup().aLen; })
       .def_property_readonly("b_len", [](const Memory& memory) { return memory.setup().bLen; })
       .def_property_readonly("beta", [](const Memory& memory) { return memory.setup().beta; })
@@ -78,6 +94,11 @@ PYBIND11_MODULE(hampa, m) {
       .def("settle", &settle, "A"_a, doc::kSettle)
       .def("noise", &noise, "k"_a, "samples"_a = 10000, "seed"_a = 1, "direction"_a = "a_to_b", doc::kNoise)
       .def("capacity", &capacity, "max_pairs"_a, "step"_a = 1, "density"_a = 0.5, "seed"_a = 1, doc::kCapacity)
+      .def_property_readonly("pairs", &pairs, doc::kPairs)
+      .def_property_readonly("last_training", &lastTraining, doc::kLastTraining)
+      .def("save", &save, "path"_a, doc::kSave)
+      .def(py::pickle(&memoryState, &memoryFromState))
+      .def("__reduce__", &memoryReduce)
       .def("__repr__", &memoryRepr);
 
   m.def("load_pairs", &loadPairs, "path"_a, doc::kLoadPairs);

@@ -1,12 +1,10 @@
 #include "python/set_calls.h"
 
-#include <system_error>
-
 #include "engine/files/setup.h"
 #include "python/arrays.h"
 #include "python/interrupt.h"
+#include "python/path_files.h"
 #include "python/window_solve.h"
-#include "ui/files/whole_file.h"
 #include "ui/pairs/pattern_set_file.h"
 
 namespace hampa {
@@ -54,35 +52,27 @@ ham::PatternSet patternSet(const py::handle& a, const py::handle& b,
 
 }  // namespace
 
-py::tuple loadPairs(const std::string& path) {
-  std::string text;
-  const std::string failure = ham::readWholeFile(path, text);
-  if (!failure.empty()) throw std::system_error(std::make_error_code(std::errc::io_error), failure);
+py::tuple loadPairs(const std::filesystem::path& path) {
+  const std::string text = readFileText(path);
   ham::PatternSet set;
-  const std::string problem = ham::parsePatternSet(text, path, set);
+  const std::string problem = ham::parsePatternSet(text, pathName(path), set);
   if (!problem.empty()) valueError(problem);
-  PatternRows as{set.a.length, {}};
-  PatternRows bs{set.b.length, {}};
-  for (const ham::PatternPair& pair : set.pairs) {
-    as.values.insert(as.values.end(), pair.a.begin() + 1, pair.a.begin() + 1 + set.a.length);
-    bs.values.insert(bs.values.end(), pair.b.begin() + 1, pair.b.begin() + 1 + set.b.length);
-  }
-  return py::make_tuple(patternArray(as, false), patternArray(bs, false));
+  return py::make_tuple(patternArray(sideRows(set, &ham::PatternPair::a, set.a.length), false),
+                        patternArray(sideRows(set, &ham::PatternPair::b, set.b.length), false));
 }
 
-void savePairs(const std::string& path, const py::object& a, const py::object& b,
-               const Grid& aGrid,
+void savePairs(const std::filesystem::path& path, const py::object& a, const py::object& b, const Grid& aGrid,
                const Grid& bGrid) {
-  const std::string failure = ham::writePatternSetFile(path, patternSet(a, b, aGrid, bGrid));
-  if (!failure.empty()) throw std::system_error(std::make_error_code(std::errc::io_error), failure);
+  const std::string failure = ham::writePatternSetFile(pathName(path), patternSet(a, b, aGrid, bGrid));
+  if (!failure.empty()) raiseFileFailure(failure);
 }
 
-SolveResult solve(const std::string& folder, const py::object& a, const py::object& b) {
+SolveResult solve(const std::filesystem::path& folder, const py::object& a, const py::object& b) {
   if (a.is_none() != b.is_none()) valueError("A and B must be given together.");
   std::optional<ham::PatternSet> set;
   if (!a.is_none()) set = patternSet(a, b, std::nullopt, std::nullopt);
   InterruptCheck interrupt;
-  const WindowSolve run = withoutGil(interrupt, [&] { return solveInFolder(folder, set, &interrupt); });
+  const WindowSolve run = withoutGil(interrupt, [&] { return solveInFolder(pathName(folder), set, &interrupt); });
   if (interrupt.interrupted()) {
     interrupt.restoreError();
     throw py::error_already_set();

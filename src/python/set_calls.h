@@ -5,6 +5,7 @@
 #include <pybind11/pybind11.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,9 +16,9 @@ namespace hampa {
 
 using Grid = std::optional<std::pair<std::int64_t, std::int64_t>>;
 
-py::tuple loadPairs(const std::string& path);
-void savePairs(const std::string& path, const py::object& a, const py::object& b, const Grid& aGrid,
+py::tuple loadPairs(const std::filesystem::path& path);
+void savePairs(const std::filesystem::path& path, const py::object& a, const py::object& b, const Grid& aGrid,
                const Grid& bGrid);
-SolveResult solve(const std::string& folder, const py::object& a, const py::object& b);
+SolveResult solve(const std::filesystem::path& folder, const py::object& a, const py::object& b);
 
 }  // namespace hampa

@@ -7,6 +7,7 @@ crash ends the process and fails the run.
 """
 
 import os
+import pickle
 import sys
 import tempfile
 import time
@@ -84,6 +85,22 @@ def solve(rng, folder, m, A, B):
     return hampa.solve(folder, A, B) if rng.random() < 0.8 else hampa.solve(folder)
 
 
+def load(rng, folder):
+    """Memory.load of a file of the folder, as written or with a byte changed,
+    with random lengths for a classic matrix file."""
+    name = os.path.join(folder, str(rng.choice(["m.hamm", "f.pairs", "none.wmat1"])))
+    if os.path.exists(name) and rng.random() < 0.5:
+        with open(name, "rb") as f:
+            data = bytearray(f.read())
+        if data:
+            data[int(rng.integers(0, len(data)))] = int(rng.choice([ord("0"), ord("9"), ord("-"), ord("\n"), 0, 255]))
+        name = os.path.join(folder, "changed")
+        with open(name, "wb") as f:
+            f.write(bytes(data))
+    lengths = (random_length(rng), random_length(rng)) if rng.random() < 0.5 else ()
+    return hampa.Memory.load(name, *lengths).recall(np.zeros(1))
+
+
 def one_call(rng, folder):
     m = random_memory(rng)
     rows = int(rng.integers(0, 20))
@@ -102,6 +119,11 @@ def one_call(rng, folder):
         lambda: hampa.save_pairs(os.path.join(folder, "f.pairs"), A, B),
         lambda: hampa.load_pairs(os.path.join(folder, "f.pairs")),
         lambda: solve(rng, folder, m, A, B),
+        lambda: m.save(os.path.join(folder, "m.hamm")),
+        lambda: load(rng, folder),
+        lambda: pickle.loads(pickle.dumps(m)).recall(A),
+        lambda: hampa.Memory.from_weights(m.weights if rng.random() < 0.5 else random_value(rng),
+                                          option=int(rng.integers(0, 4)), A=A, B=B).noise(1),
     ]
     for _ in range(int(rng.integers(1, 6))):
         try:

@@ -56,7 +56,8 @@ def saved_weights(text):
 
 
 @pytest.mark.parametrize("case", CASES, ids=[f"{c[0]}x{c[1]}-P{c[2]}-option{c[6]}" for c in CASES])
-def test_train_and_recall_give_the_runners_solve_and_predict(runner, tmp_path, case):
+def test_train_and_recall_give_the_runners_solve_and_predict(runner, tmp_path, monkeypatch, case):
+    monkeypatch.setenv("SOURCE_DATE_EPOCH", "1700000000")  # the memory files' time saved
     a_len, b_len, pairs, max_p, beta, limit, option, unity, density, seed = case
     rng = np.random.default_rng(seed)
     A, B = random_set(rng, pairs, a_len, b_len, density)
@@ -70,6 +71,7 @@ def test_train_and_recall_give_the_runners_solve_and_predict(runner, tmp_path, c
 
     m = hampa.Memory(a_len, b_len, beta=beta, limit=limit, option=option, unity=unity, max_presentations=max_p)
     result = m.train(A, B)
+    m.save(tmp_path / "mine.hamm")
 
     curve = runner_curve(stdout)
     assert result.presentations == len(curve)
@@ -93,6 +95,20 @@ def test_train_and_recall_give_the_runners_solve_and_predict(runner, tmp_path, c
     fresh = hampa.Memory(a_len, b_len, beta=beta, limit=limit, option=option, unity=unity, max_presentations=max_p)
     fresh.train(A, B)
     assert [bits_word(row) for row in fresh.recall(probes)] == recalled
+
+    # The runner's memory file brings back all the memory held: its recalls
+    # (the first one with the option trained), its pairs and its training.
+    loaded = hampa.Memory.load(tmp_path / "m.hamm", max_presentations=max_p)
+    assert repr(loaded) == repr(m)
+    assert np.array_equal(loaded.weights, weights)
+    assert all(np.array_equal(mine, theirs) for mine, theirs in zip(loaded.pairs, (A, B)))
+    assert loaded.last_training == {"converged": result.converged, "presentations": result.presentations,
+                                    "r2": result.r2}
+    assert [bits_word(loaded.recall(p)) for p in probes] == recalled
+    # Saved as the runner saved, it is the runner's file to the byte, but for
+    # the grids the runner's 9 x 9 bitmap sets are drawn in.
+    if (a_len, b_len) != (9, 9):
+        assert (tmp_path / "mine.hamm").read_bytes() == (tmp_path / "m.hamm").read_bytes()
 
 
 def classic_set(rng, pairs):

@@ -132,7 +132,7 @@ def test_faults_of_the_engine_raise_python_errors():
     (lambda: hampa.save_pairs("x.pairs", np.ones((2, 9)), np.ones((2, 9))), ValueError, "parity"),
     (lambda: hampa.save_pairs("x.pairs", np.ones((2, 4)), np.ones((2, 9)), a_grid=(3, 3)), ValueError, "grid"),
     (lambda: hampa.save_pairs("x.pairs", np.ones((2, 200)), np.ones((2, 9))), ValueError, "from 1 to 128"),
-    (lambda: hampa.load_pairs("/nonexistent/x.pairs"), OSError, "cannot read"),
+    (lambda: hampa.load_pairs("/nonexistent/x.pairs"), FileNotFoundError, "No such file"),
     (lambda: hampa.solve("/tmp", np.ones((2, 9))), ValueError, "given together"),
 ])
 def test_bad_input_raises_a_sentence_naming_the_argument(call, error, words, tmp_path, monkeypatch):

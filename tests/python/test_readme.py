@@ -1,4 +1,4 @@
-"""The README's "From Python" example runs as written."""
+"""The README's "From Python" examples run as written."""
 
 import contextlib
 import io
@@ -7,23 +7,34 @@ import pathlib
 README = pathlib.Path(__file__).resolve().parents[2] / "README.md"
 
 
-def python_example():
-    """The indented block of Python after the heading "## From Python"."""
-    lines = README.read_text().split("## From Python", 1)[1].splitlines()
-    start = next(i for i, line in enumerate(lines) if line.startswith("    import "))
-    block = []
-    for line in lines[start:]:
-        if line and not line.startswith("    "):
-            break
-        block.append(line[4:])
-    return "\n".join(block).strip() + "\n"
+def python_examples():
+    """The indented blocks of Python after the heading "## From Python", up to
+    the next heading: each block that starts with an import."""
+    section = README.read_text().split("## From Python", 1)[1].split("\n## ", 1)[0]
+    lines = section.splitlines()
+    examples = []
+    for start in (i for i, line in enumerate(lines) if line.startswith("    import ")
+                  and not lines[i - 1].startswith("    ")):
+        block = []
+        for line in lines[start:]:
+            if line and not line.startswith("    "):
+                break
+            block.append(line[4:])
+        examples.append("\n".join(block).strip() + "\n")
+    return examples
 
 
-def test_the_readme_example_runs_as_written():
-    code = python_example()
-    assert len(code.splitlines()) == 10
-    out = io.StringIO()
-    with contextlib.redirect_stdout(out):
-        exec(compile(code, "README.md", "exec"), {})
-    printed = out.getvalue().splitlines()
-    assert len(printed) == 3 and printed[0].split()[0] in ("True", "False")
+def test_the_readme_examples_run_as_written(tmp_path, monkeypatch):
+    monkeypatch.chdir(tmp_path)  # where the second one saves its memory file
+    first, keeping = python_examples()
+    assert len(first.splitlines()) == 10
+    names = {}
+    printed = []
+    for code in (first, keeping):
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            exec(compile(code, "README.md", "exec"), names)
+        printed.append(out.getvalue().splitlines())
+    assert len(printed[0]) == 3 and printed[0][0].split()[0] in ("True", "False")
+    assert printed[1][0] == f"(8, 9) {names['result'].presentations}"  # the trained pairs came back
+    assert printed[1][1].startswith("True ")

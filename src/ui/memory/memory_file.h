@@ -53,7 +53,7 @@ struct MemoryRecord {
   std::int32_t runMode = 2;
   double beta = 0.0;
   double limit = 0.0;
-  std::int32_t option = 1;  // the OPTION the setup gave (1 or 2)
+  std::int32_t option = 1;  // the transfer option held: the setup's OPTION, 1 after a Predict
   std::int32_t unity = 10;  // 0..1000
   std::int32_t trainedOption = 1;  // the option the analyses recall with
   std::int32_t presentations = 0;

@@ -4,8 +4,11 @@
 # docs/training-run.png (three seconds into a long run), docs/letters.png
 # (the letters set trained, a pair edited in the Bitmap panel),
 # docs/laptop.png (the same at 1280 x 720), docs/guide.png (the User
-# Guide) and docs/tooltip.png (the tool tip of Solve), under a virtual X
-# server. Installs missing Debian packages first.
+# Guide), docs/tooltip.png (the tool tip of Solve), docs/memory-save-dialog.png
+# (Save Matrix's dialog after the letters' training, offering the memory file
+# first) and docs/memory-loaded.png (a new program that loaded the letters and
+# their memory and predicted a B), under a virtual X server. Installs missing
+# Debian packages first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
@@ -41,3 +44,16 @@ echo "wrote $letters"
 laptop="$PWD/docs/laptop.png"
 (cd "$work" && xvfb-run -a -s "-screen 0 1600x900x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$laptop" letters.pairs 1280x720)
 echo "wrote $laptop"
+
+# Keeping a memory: the letters trained and saved through Save Matrix's
+# dialog as l.hamm, then a new program in the same folder that loads the
+# pairs and the memory through their dialogs and predicts with Predict B.
+memory=$(mktemp -d)
+trap 'rm -rf "$work" "$long" "$memory"' EXIT
+cp examples/letters/* "$memory/"
+(cd "$memory" && xvfb-run -a -s "-screen 0 1280x720x24" "$OLDPWD/build/release/src/qt/ham_screenshot" \
+  "$OLDPWD/docs/memory-save-dialog.png" save-memory l letters.pairs)
+(cd "$memory" && xvfb-run -a -s "-screen 0 1280x720x24" "$OLDPWD/build/release/src/qt/ham_screenshot" \
+  "$memory/loaded.png" load-memory l.hamm letters.pairs)
+cp "$memory/loaded-predicted.png" docs/memory-loaded.png
+echo "wrote docs/memory-save-dialog.png and docs/memory-loaded.png"

@@ -236,7 +236,7 @@ class BitmapSetTest : public QObject {
     QVERIFY(d.window().width() <= laptop.width() && d.window().height() <= laptop.height());
     d.window().form().model().installSet("Load Pairs", letters);
     QTest::mouseClick(d.controls().button[6], Qt::LeftButton);  // Solve
-    QVERIFY(!d.window().form().lastCommandFailed());
+    QCOMPARE(d.boxes.shown, std::string());
     QVERIFY(!d.window().findChild<TrainingPanel*>()->summary().text().isEmpty());
     QTest::qWait(20);
     d.window().resize(laptop);
@@ -244,13 +244,32 @@ class BitmapSetTest : public QObject {
     QVERIFY(d.window().width() <= laptop.width() && d.window().height() <= laptop.height());
   }
 
-  // Recall A from B with nothing trained says so and changes no grid.
-  void recallWithNothingTrainedChangesNothing() {
+  // Recall A from B from the Analysis menu, refused by the matrix (nothing
+  // trained, or trained for other lengths than the pairs'), says why in the
+  // status line, shows no box and changes no grid.
+  void aRefusedRecallChangesNothing_data() {
+    QTest::addColumn<int>("aLen");
+    QTest::addColumn<int>("bLen");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing trained") << 0 << 0
+                                     << "Recall A from B: nothing has been trained yet: Solve first";
+    QTest::newRow("other lengths") << 35 << 5
+                                   << "Recall A from B: The matrix is for A Len 35 and B Len 5, but the pairs in "
+                                      "use have A 6 and B 2 elements. Solve with these pairs, or load a matrix "
+                                      "made for them, first";
+  }
+  void aRefusedRecallChangesNothing() {
+    QFETCH(int, aLen);
+    QFETCH(int, bLen);
+    QFETCH(QString, message);
     Desktop d(autosave_);
     d.window().form().model().installSet("Load Pairs", fivePairs());
-    d.panel().recallA();
-    QCOMPARE(d.window().statusBar()->currentMessage(),
-             QStringLiteral("Recall A from B: nothing has been trained yet: Solve first"));
+    engine.aLen = aLen;
+    engine.bLen = bLen;
+    for (QAction* action : d.window().analysisMenu()->actions()) {
+      if (action->text() == QStringLiteral("Recall A from &B")) action->trigger();
+    }
+    QCOMPARE(d.window().statusBar()->currentMessage(), message);
     QCOMPARE(d.boxes.shown, std::string());
     d.expectCurrent(1);
   }

@@ -28,17 +28,6 @@ namespace {
 
 constexpr const char* kGoodSetup = "2\r\n100\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n";
 
-// Answers a file dialog with a fixed path, or cancels it.
-class AnswerDialog : public ham::FileDialog {
- public:
-  bool execute(const std::string&, std::string& fileName) override {
-    if (!answer) return false;
-    fileName = *answer;
-    return true;
-  }
-  std::optional<std::string> answer;
-};
-
 class FirstHourTest : public QObject {
   Q_OBJECT
 
@@ -46,7 +35,7 @@ class FirstHourTest : public QObject {
   test::TestWorkingFolder folder_;
   test::SingleCopy processes_;
   ham::test::FakeDialogs dialogs_;
-  AnswerDialog files_;
+  test::AnswerDialog files_;
 
   std::unique_ptr<AppWindow> window(const DialogOverrides& overrides) {
     return assembleDesktopWindow(processes_, folder_.filePath(QStringLiteral("autosave.pairs")), overrides).window;
@@ -155,16 +144,16 @@ class FirstHourTest : public QObject {
   // A save dialog adds the file type's extension to a name typed without
   // one; an open dialog also offers every file.
   void fileDialogsAddTheirExtension() {
-    QCOMPARE(defaultSuffix(ham::kMatrixFileFilter), QStringLiteral("wmat1"));
     QFileDialog save;
     save.setAcceptMode(QFileDialog::AcceptSave);
-    prepareFileDialog(save, qtNameFilter(ham::kMatrixFileFilter), defaultSuffix(ham::kMatrixFileFilter));
-    QCOMPARE(save.defaultSuffix(), QStringLiteral("wmat1"));
-    QCOMPARE(save.nameFilters(), QStringList{QStringLiteral("Matrix (*.wmat1)")});
+    prepareFileDialog(save, QStringLiteral("CSV files (*.csv)"));
+    QCOMPARE(save.defaultSuffix(), QStringLiteral("csv"));
+    QCOMPARE(save.nameFilters(), QStringList{QStringLiteral("CSV files (*.csv)")});
     QFileDialog open;
     open.setAcceptMode(QFileDialog::AcceptOpen);
-    prepareFileDialog(open, qtNameFilter(ham::kMatrixFileFilter), defaultSuffix(ham::kMatrixFileFilter));
-    QCOMPARE(open.nameFilters(), (QStringList{QStringLiteral("Matrix (*.wmat1)"), QStringLiteral("All files (*)")}));
+    prepareFileDialog(open, qtNameFilter(ham::kLoadMatrixFilter));
+    QCOMPARE(open.nameFilters(), (QStringList{QStringLiteral("Matrix and memory files (*.wmat1 *.hamm)"),
+                                              QStringLiteral("All files (*)")}));
   }
 
   // Stop is off while a command's box is open, and the title of the box is

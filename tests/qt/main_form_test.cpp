@@ -27,18 +27,7 @@ namespace {
 using test::fileText;
 using test::SingleCopy;
 
-// A file dialog that answers with a preset name, or cancels without one.
-class AnswerDialog : public ham::FileDialog {
- public:
-  bool execute(const std::string& filter, std::string& fileName) override {
-    filters.push_back(filter);
-    if (!answer) return false;
-    fileName = *answer;
-    return true;
-  }
-  std::optional<std::string> answer;
-  std::vector<std::string> filters;
-};
+using test::AnswerDialog;
 
 // Boxes that must not appear during the click-through: each is recorded.
 using RecordingDialogs = ham::test::FakeDialogs;
@@ -138,7 +127,7 @@ class MainFormTest : public QObject {
     openDialog.answer = "trained.wmat1";
     const std::size_t linesBeforeLoad = c.memo1->store().size();
     QTest::mouseClick(c.button[11], Qt::LeftButton);
-    QCOMPARE(openDialog.filters, std::vector<std::string>{"Matrix(*.wmat1)|*.wmat1"});
+    QCOMPARE(openDialog.filters, std::vector<std::string>{"Matrix and memory files(*.wmat1 *.hamm)|*.wmat1;*.hamm"});
     QVERIFY(engine.matrixLoaded);
     QVERIFY(c.memo1->store().size() > linesBeforeLoad);
     QCOMPARE(dialogs.shown, std::string());

@@ -1,4 +1,6 @@
+#include <QComboBox>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 
@@ -119,6 +121,43 @@ class QtDialogsTest : public QObject {
 
     test::onNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     QVERIFY(!dialog.execute("Matrix(*.wmat1)|*.wmat1", fileName));
+  }
+
+  // A save dialog of two file types offers both, the first selected; the
+  // user types a name and picks a type with the keys, and the name saved to
+  // carries the extension of the type picked last.
+  void saveDialogAddsTheChosenTypesExtension_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("the first type") << "l" << QList<int>{} << "l.wmat1";
+    QTest::newRow("the second type") << "l" << QList<int>{Qt::Key_Down} << "l.hamm";
+    QTest::newRow("second, then first again") << "l" << QList<int>{Qt::Key_Down, Qt::Key_Up} << "l.wmat1";
+    QTest::newRow("typed with the first's extension") << "l.wmat1" << QList<int>{Qt::Key_Down} << "l.hamm";
+  }
+  void saveDialogAddsTheChosenTypesExtension() {
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, saved);
+    QTemporaryDir folder;
+    QtFileDialog dialog(nullptr, QFileDialog::AcceptSave);
+    test::onNextModal([&](QWidget* modal) {
+      auto* files = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(files != nullptr);
+      QCOMPARE(files->nameFilters(),
+               (QStringList{QStringLiteral("Matrix (*.wmat1)"), QStringLiteral("Memory (*.hamm)")}));
+      QCOMPARE(files->selectedNameFilter(), QStringLiteral("Matrix (*.wmat1)"));
+      files->setDirectory(folder.path());
+      auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      auto* types = files->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      QVERIFY(name != nullptr && types != nullptr);
+      QTest::keyClicks(name, typed);
+      for (int key : keys) QTest::keyClick(types, static_cast<Qt::Key>(key));
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    std::string fileName;
+    QVERIFY(dialog.execute("Matrix(*.wmat1)|*.wmat1|Memory(*.hamm)|*.hamm", fileName));
+    QCOMPARE(QString::fromStdString(fileName), folder.filePath(saved));
   }
 };
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,20 @@ class SingleCopy : public ham::ProcessList {
     processes = {self};
     return true;
   }
+};
+
+// A file dialog that answers with a preset name, or cancels without one, and
+// records the filter of every showing.
+class AnswerDialog : public ham::FileDialog {
+ public:
+  bool execute(const std::string& filter, std::string& fileName) override {
+    filters.push_back(filter);
+    if (!answer) return false;
+    fileName = *answer;
+    return true;
+  }
+  std::optional<std::string> answer;
+  std::vector<std::string> filters;
 };
 
 // Every registered test class, in registration order.

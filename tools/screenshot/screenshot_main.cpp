@@ -8,17 +8,34 @@
 //   Bitmap panel, two of its A pixels flipped and its B predicted, the
 //   window 1180 x 760 or the size given after the file (1280x720);
 // - with "guide": the User Guide window of the Help menu;
-// - with "tooltip": the window with the tool tip of Solve showing.
-// Usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs [WxH] | guide | tooltip], run in a folder
-// holding the setup file, normally under Xvfb through tools/screenshot.sh.
+// - with "tooltip": the window with the tool tip of Solve showing;
+// - with "save-memory NAME [SET.pairs]": four classic pairs taught (or the
+//   set loaded through the Load Pairs dialog) and trained, then Save Matrix
+//   through its dialog, NAME typed without an extension and the list of file
+//   types open (the dialog captured), the type offered first kept;
+// - with "load-memory FILE [SET.pairs]": as a new program in the same folder,
+//   the set loaded through its dialog, Load Matrix FILE through its dialog
+//   (the window captured), then a recall: A1 A2 ticked and Predict, or row
+//   18 of the set with two A pixels flipped and Predict B (the window
+//   captured again, as OUTPUT with "-predicted" before ".png").
+// The window is 1280 x 720 in both memory scenes.
+// Usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs [WxH] | guide | tooltip |
+//                                   save-memory NAME [SET.pairs] | load-memory FILE [SET.pairs]],
+// run in a folder holding the setup file, normally under Xvfb through tools/screenshot.sh.
 #include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QThread>
 #include <QToolTip>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -34,12 +51,33 @@ void tick(const ham::qt::WindowControls& c, std::initializer_list<int> boxes, bo
   for (int n : boxes) c.checkBox[n]->setChecked(checked);
 }
 
-bool grab(QWidget& window, const char* path) {
-  const QRect frame = window.frameGeometry();
-  const QPixmap shot = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-  if (shot.save(QString::fromLocal8Bit(path))) return true;
-  std::fprintf(stderr, "cannot write %s\n", path);
+// Enters the pairs A1 A2 -> B1, A3 A4 -> B2, A5 A6 -> B3, A7 A8 -> B4
+// (CheckBox12 is B3, CheckBox13 is B4) with Add.
+void teachFourPairs(const ham::qt::WindowControls& c) {
+  const std::initializer_list<int> pairs[] = {{1, 2, 9}, {3, 4, 10}, {5, 6, 12}, {7, 8, 13}};
+  for (const auto& pair : pairs) {
+    tick(c, pair, true);
+    c.button[1]->click();
+    tick(c, pair, false);
+  }
+}
+
+// The screen within area, written to path.
+bool grabArea(const QRect& area, const QString& path) {
+  const QPixmap shot = QApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+  if (shot.save(path)) return true;
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
   return false;
+}
+
+bool grab(QWidget& window, const char* path) { return grabArea(window.frameGeometry(), QString::fromLocal8Bit(path)); }
+
+// Lets the window system draw what was just shown.
+void settle() {
+  for (int i = 0; i < 20; ++i) {
+    QApplication::processEvents();
+    QThread::msleep(10);
+  }
 }
 
 // Fourteen pairs where pair k and pair k + 7 share their A pattern but not
@@ -79,6 +117,17 @@ int noiseShot(ham::qt::AppWindow& window, const char* output) {
   return 0;
 }
 
+// Shows row 18 of the set (R of the letters) in the Bitmap panel, flips two
+// of its A pixels (the first and the 35th) and predicts its B.
+void predictFlippedR(ham::qt::PairTableView& table, ham::qt::BitmapPanel& bitmaps) {
+  table.selectRow(17);
+  ham::PatternElements a = bitmaps.aGrid().pattern();
+  a[1] = 1 - a[1];
+  a[35] = 1 - a[35];
+  bitmaps.aGrid().setPattern(bitmaps.aGrid().shape(), a);
+  bitmaps.predict();
+}
+
 int lettersShot(ham::qt::AppWindow& window, ham::qt::PairTableView& table, ham::qt::BitmapPanel& bitmaps,
                 const char* setPath, const char* output) {
   ham::PatternSet set;
@@ -88,22 +137,90 @@ int lettersShot(ham::qt::AppWindow& window, ham::qt::PairTableView& table, ham::
   }
   window.form().model().installSet("Load Pairs", set);
   window.form().controls().button[6]->click();  // Solve
-  table.selectRow(17);
-  ham::PatternElements a = bitmaps.aGrid().pattern();
-  a[1] = 1 - a[1];
-  a[35] = 1 - a[35];
-  bitmaps.aGrid().setPattern(set.a, a);
-  bitmaps.predict();
+  predictFlippedR(table, bitmaps);
   for (int i = 0; i < 20; ++i) QApplication::processEvents();
   return grab(window, output) ? 0 : 1;
 }
 
-// Lets the window system draw what was just shown.
-void settle() {
-  for (int i = 0; i < 20; ++i) {
-    QApplication::processEvents();
-    QThread::msleep(10);
+// Once the next file dialog is open, types name into it as a user does (the
+// list of names the typing brings up put away), hands the dialog to look,
+// and confirms it with Return.
+void answerNextFileDialog(const QString& name, std::function<void(QFileDialog&)> look = {}) {
+  auto* poll = new QTimer;
+  poll->setInterval(20);
+  QObject::connect(poll, &QTimer::timeout, [poll, name, look = std::move(look)] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    poll->stop();
+    poll->deleteLater();
+    settle();
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QTest::keyClicks(edit, name);
+    if (edit->completer() != nullptr) edit->completer()->popup()->hide();
+    settle();
+    if (look) look(*dialog);
+    QTest::keyClick(edit, Qt::Key_Return);
+  });
+  poll->start();
+}
+
+// Loads the pattern-set file setPath through File > Load Pairs... and its
+// dialog.
+void loadPairsThroughTheDialog(ham::qt::AppWindow& window, const QString& setPath) {
+  answerNextFileDialog(setPath);
+  for (QAction* action : window.fileMenu()->actions()) {
+    if (action->text() == QStringLiteral("&Load Pairs...")) action->trigger();
   }
+}
+
+// Trains the classic set on four pairs entered in the boxes, or setPath's set
+// when given, then presses Save Matrix and answers its dialog with name, the
+// dialog captured to output with its list of file types open.
+int saveMemoryShot(ham::qt::AppWindow& window, const QString& name, const QString& setPath, const char* output) {
+  const ham::qt::WindowControls& c = window.form().controls();
+  if (setPath.isEmpty()) {
+    teachFourPairs(c);
+  } else {
+    loadPairsThroughTheDialog(window, setPath);
+  }
+  c.button[6]->click();  // Solve
+  bool written = false;
+  answerNextFileDialog(name, [&](QFileDialog& dialog) {
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    types->showPopup();
+    settle();
+    written = grabArea(dialog.frameGeometry().united(types->view()->window()->frameGeometry()),
+                       QString::fromLocal8Bit(output));
+    types->hidePopup();
+  });
+  c.button[10]->click();  // Save Matrix
+  settle();
+  return written ? 0 : 1;
+}
+
+// As a new program: loads setPath's set when given, then presses Load Matrix
+// and answers its dialog with file; captures the window to output, recalls
+// (Predict on A1 A2 for the classic set, Predict B on row 18 of a set with
+// two A pixels flipped) and captures it again to the predicted path.
+int loadMemoryShot(const ham::qt::DesktopWindow& desktop, const QString& file, const QString& setPath,
+                   const char* output) {
+  ham::qt::AppWindow& window = *desktop.window;
+  const ham::qt::WindowControls& c = window.form().controls();
+  if (!setPath.isEmpty()) loadPairsThroughTheDialog(window, setPath);
+  answerNextFileDialog(file);
+  c.button[11]->click();  // Load Matrix
+  settle();
+  if (!grab(window, output)) return 1;
+  if (setPath.isEmpty()) {
+    tick(c, {1, 2}, true);
+    c.button[7]->click();  // Predict
+  } else {
+    predictFlippedR(desktop.pairs->table(), *desktop.bitmaps);
+  }
+  settle();
+  QString predicted = QString::fromLocal8Bit(output);
+  predicted.insert(predicted.lastIndexOf(QStringLiteral(".png")), QStringLiteral("-predicted"));
+  return grab(window, predicted.toLocal8Bit().constData()) ? 0 : 1;
 }
 
 // Help > User Guide, captured.
@@ -132,8 +249,12 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const bool longRunScene = argc == 3 && std::string(argv[2]) == "long-run";
   const bool setScene = argc >= 3 && std::string(argv[2]).ends_with(".pairs");
-  if (argc != 2 && argc != 3 && !(setScene && argc == 4)) {
-    std::fputs("usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs [WxH] | guide | tooltip]\n", stderr);
+  const bool memoryScene = (argc == 4 || argc == 5) && (std::string(argv[2]) == "save-memory" ||
+                                                        std::string(argv[2]) == "load-memory");
+  if (argc != 2 && argc != 3 && !(setScene && argc == 4) && !memoryScene) {
+    std::fputs("usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs [WxH] | guide | tooltip |\n"
+               "                                  save-memory NAME [SET.pairs] | load-memory FILE [SET.pairs]]\n",
+               stderr);
     return 2;
   }
   const std::unique_ptr<ham::ProcessList> processes = ham::makeSystemProcessList();
@@ -144,6 +265,14 @@ int main(int argc, char** argv) {
   if (longRunScene) {
     window.resize(1400, 700);
     return longRun(window, argv[1]);
+  }
+  if (memoryScene) {
+    window.resize(1280, 720);
+    settle();
+    const QString name = QString::fromLocal8Bit(argv[3]);
+    const QString setPath = argc == 5 ? QString::fromLocal8Bit(argv[4]) : QString();
+    return std::string(argv[2]) == "save-memory" ? saveMemoryShot(window, name, setPath, argv[1])
+                                                  : loadMemoryShot(desktop, name, setPath, argv[1]);
   }
   if (setScene) {
     int width = 1180;
@@ -156,15 +285,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[2]) == "tooltip") return toolTipShot(window, argv[1]);
   window.resize(1500, 600);
   const ham::qt::WindowControls& c = window.form().controls();
-
-  // Pairs A1 A2 -> B1, A3 A4 -> B2, A5 A6 -> B3, A7 A8 -> B4 (CheckBox12 is B3,
-  // CheckBox13 is B4).
-  const std::initializer_list<int> pairs[] = {{1, 2, 9}, {3, 4, 10}, {5, 6, 12}, {7, 8, 13}};
-  for (const auto& pair : pairs) {
-    tick(c, pair, true);
-    c.button[1]->click();
-    tick(c, pair, false);
-  }
+  teachFourPairs(c);
   c.button[6]->click();  // Solve
   tick(c, {1, 2}, true);
   c.button[7]->click();  // Predict

@@ -153,12 +153,12 @@ void AnalysisDialog::showExport(const QString& path, const QString& failure) {
 }
 
 void AnalysisDialog::askCsvPath() {
-  const QString path = askSavePath(this, tr("Export CSV"), QString(), tr("CSV (*.csv)"), QStringLiteral("csv"));
+  const QString path = askSavePath(this, tr("Export CSV"), QString(), tr("CSV (*.csv)"));
   if (!path.isEmpty()) showExport(path, exportCsv(path));
 }
 
 void AnalysisDialog::askPngPath() {
-  const QString path = askSavePath(this, tr("Export PNG"), QString(), tr("PNG image (*.png)"), QStringLiteral("png"));
+  const QString path = askSavePath(this, tr("Export PNG"), QString(), tr("PNG image (*.png)"));
   if (!path.isEmpty()) showExport(path, exportPng(path));
 }
 

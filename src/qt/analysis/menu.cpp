@@ -27,9 +27,7 @@ void installAnalysisMenu(AppWindow& window, std::function<void()> recallBitmap) 
   QMenu* menu = window.analysisMenu();
   menu->addAction(QObject::tr("Recall A from &B"), &window, [&window, recallBitmap = std::move(recallBitmap)] {
     if (ham::bitmapSet) return recallBitmap();
-    if (!ham::matrixTrained()) {
-      return window.showStatus(QObject::tr("Recall A from B: %1").arg(QLatin1String(ham::kNothingTrained)));
-    }
+    if (!window.passesCheck(QObject::tr("Recall A from B"), ham::requireTrainedMatrix)) return;
     const ham::Screen& screen = window.form().screen();
     ham::runCommand(screen, [&screen] { ham::recallAFromB(screen); });
   });

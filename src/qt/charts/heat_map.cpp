@@ -72,10 +72,19 @@ bool HeatMap::setMatrix(int rows, int cols, std::vector<int32_t> values) {
   return true;
 }
 
+QRectF HeatMap::titleBox() const {
+  const QFontMetrics metrics(chartTitleFont(font()));
+  const int lineWidth = std::max(1, width() - 2 * kChartPad);
+  const QRect wrapped =
+      metrics.boundingRect(QRect(0, 0, lineWidth, 1 << 16), Qt::AlignCenter | Qt::TextWordWrap, title_);
+  return {static_cast<double>(kChartPad), static_cast<double>(kChartPad), static_cast<double>(lineWidth),
+          static_cast<double>(std::max(metrics.height(), wrapped.height()))};
+}
+
 HeatMap::Frame HeatMap::frame() const {
   const QFontMetrics metrics = fontMetrics();
   const int line = metrics.height();
-  const double top = kChartPad + QFontMetrics(chartTitleFont(font())).height() + kChartPad + line + 2 + line + 3;
+  const double top = titleBox().bottom() + kChartPad + line + 2 + line + 3;
   const double left = kChartPad + line + 4 + metrics.horizontalAdvance(QString::number(rows_)) + 4;
   const int endWidth =
       std::max(metrics.horizontalAdvance(endLabel(-maxAbs_)), metrics.horizontalAdvance(endLabel(maxAbs_)));
@@ -116,7 +125,7 @@ void HeatMap::paintEvent(QPaintEvent*) {
   const QColor ink = palette().text().color();
   painter.setPen(ink);
   painter.setFont(chartTitleFont(font()));
-  painter.drawText(QRectF(0, kChartPad, width(), QFontMetrics(painter.font()).height()), Qt::AlignCenter, title_);
+  painter.drawText(titleBox(), Qt::AlignCenter | Qt::TextWordWrap, title_);
   painter.setFont(font());
 
   const Frame f = frame();

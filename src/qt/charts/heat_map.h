@@ -34,7 +34,9 @@ class HeatMap : public ChartWidget {
  public:
   explicit HeatMap(QWidget* parent = nullptr);
 
+  // The title above the map, wrapped at spaces to the widget's width.
   void setTitle(const QString& title);
+  const QString& title() const { return title_; }
 
   // Shows a rows x cols matrix given row by row (rows = A index, cols = B
   // index) at the next repaint. Returns false and keeps the matrix shown when
@@ -79,6 +81,9 @@ class HeatMap : public ChartWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Where the title is drawn: the widget's width within the padding, as many
+  // lines high as it wraps to.
+  QRectF titleBox() const;
   void drawIndexLabels(QPainter& painter, const Frame& f) const;
   void drawColourBar(QPainter& painter, const Frame& f) const;
 

@@ -1,5 +1,7 @@
 #include "qt/files/path_dialog.h"
 
+#include <QRegularExpression>
+
 namespace ham::qt {
 namespace {
 
@@ -8,31 +10,39 @@ QString chosen(QFileDialog& dialog) {
   return dialog.selectedFiles().constFirst();
 }
 
-}  // namespace
-
-void prepareFileDialog(QFileDialog& dialog, const QString& filter, const QString& defaultSuffix) {
-  if (dialog.acceptMode() == QFileDialog::AcceptOpen) {
-    dialog.setNameFilters({filter, QObject::tr("All files (*)")});
-  } else {
-    dialog.setNameFilter(filter);
-    dialog.setDefaultSuffix(defaultSuffix);
-  }
+// The extension of the first pattern of a filter in Qt's form: "wmat1" for
+// "Matrix (*.wmat1)", "" for "All files (*)".
+QString filterSuffix(const QString& filter) {
+  static const QRegularExpression firstPattern(QStringLiteral("\\(\\s*\\*\\.([^\\s*?)]+)"));
+  return firstPattern.match(filter).captured(1);
 }
 
-QString askSavePath(QWidget* parent, const QString& title, const QString& start, const QString& filter,
-                    const QString& defaultSuffix) {
+}  // namespace
+
+void prepareFileDialog(QFileDialog& dialog, const QString& filters) {
+  if (dialog.acceptMode() == QFileDialog::AcceptOpen) {
+    dialog.setNameFilters(filters.split(QStringLiteral(";;")) << QObject::tr("All files (*)"));
+    return;
+  }
+  dialog.setNameFilter(filters);
+  dialog.setDefaultSuffix(filterSuffix(dialog.nameFilters().value(0)));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog](const QString& filter) { dialog.setDefaultSuffix(filterSuffix(filter)); });
+}
+
+QString askSavePath(QWidget* parent, const QString& title, const QString& start, const QString& filters) {
   QFileDialog dialog(parent, title, start);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  prepareFileDialog(dialog, filter, defaultSuffix);
+  prepareFileDialog(dialog, filters);
   return chosen(dialog);
 }
 
-QString askOpenPath(QWidget* parent, const QString& title, const QString& filter) {
+QString askOpenPath(QWidget* parent, const QString& title, const QString& filters) {
   QFileDialog dialog(parent, title);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  prepareFileDialog(dialog, filter, {});
+  prepareFileDialog(dialog, filters);
   return chosen(dialog);
 }
 

@@ -129,12 +129,8 @@ void BitmapPanel::predict() {
 
 void BitmapPanel::recallA() {
   if (!ham::bitmapSet) return;
-  if (!ham::matrixTrained()) {
-    if (auto* app = dynamic_cast<AppWindow*>(window())) {
-      app->showStatus(tr("Recall A from B: %1").arg(QLatin1String(ham::kNothingTrained)));
-    }
-    return;
-  }
+  auto* app = dynamic_cast<AppWindow*>(window());
+  if (app != nullptr && !app->passesCheck(tr("Recall A from B"), ham::requireTrainedMatrix)) return;
   ham::PatternElements recalled{};
   const bool done = ham::runCommand(form_.screen(), [&] {
     recalled = ham::recallAFromPattern(bGrid_->pattern(), bGrid_->shape().length);

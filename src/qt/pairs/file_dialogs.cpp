@@ -31,7 +31,7 @@ QString QtPairsDialogs::choosePath(Choice choice) {
   QFileDialog dialog(parent_, save ? QStringLiteral("Save Pairs") : QStringLiteral("Load Pairs"));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  prepareFileDialog(dialog, qtNameFilter(ham::kPatternSetFileFilter), defaultSuffix(ham::kPatternSetFileFilter));
+  prepareFileDialog(dialog, qtNameFilter(ham::kPatternSetFileFilter));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
 }

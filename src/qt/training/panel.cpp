@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -16,20 +15,22 @@
 namespace ham::qt {
 namespace {
 
-// A one-line label that elides its text at its width instead of asking the
-// window for room, so that a long summary never widens the window.
-class ElidedLabel final : public QLabel {
+// A label that wraps its text at the width it is given instead of asking
+// the window for room, so that a long summary never widens the window.
+class WrappingLabel final : public QLabel {
  public:
-  QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-  QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    const QRect box = contentsRect();
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, box.width()));
-  }
+  WrappingLabel() { setWordWrap(true); }
+  QSize minimumSizeHint() const override { return {0, fontMetrics().height()}; }
+  QSize sizeHint() const override { return {0, fontMetrics().height()}; }
 };
+
+// The heat map's title: the lengths its matrix is for, when it has one, kept
+// on one line when the title wraps.
+QString matrixTitle(int aLen, int bLen) {
+  if (aLen == 0) return TrainingPanel::tr("Weight matrix");
+  const QString lengths = TrainingPanel::tr("A Len %1 x B Len %2").arg(aLen).arg(bLen);
+  return TrainingPanel::tr("Weight matrix, %1").arg(QString(lengths).replace(QLatin1Char(' '), QChar::Nbsp));
+}
 
 }  // namespace
 
@@ -40,7 +41,7 @@ TrainingPanel::TrainingPanel(QWidget* parent)
       heatMap_(new HeatMap),
       logScale_(new QCheckBox(tr("Log scale"))),
       exportButton_(new QToolButton),
-      summary_(new ElidedLabel),
+      summary_(new WrappingLabel),
       splitter_(new QSplitter(Qt::Vertical)) {
   bitErrors_->setTitle(tr("Bit errors per presentation"));
   bitErrors_->setAxisTitles(tr("Presentation"), tr("Bit errors"));
@@ -49,7 +50,7 @@ TrainingPanel::TrainingPanel(QWidget* parent)
   r2_->setAxisTitles(tr("Presentation"), tr("R2"));
   r2_->setLineColour(seriesColour(1));
   r2_->setValueDecimals(3);
-  heatMap_->setTitle(tr("Weight matrix"));
+  heatMap_->setTitle(matrixTitle(0, 0));
 
   logScale_->setToolTip(tr("Logarithmic presentation axis"));
   connect(logScale_, &QCheckBox::toggled, this, [this](bool log) {
@@ -58,14 +59,13 @@ TrainingPanel::TrainingPanel(QWidget* parent)
   });
   exportButton_->setText(tr("Export"));
   exportButton_->setToolTip(tr("Save a chart or the heat map as a PNG picture or its data as CSV"));
-  summary_->setToolTip(tr("The run so far"));
+  summary_->setToolTip(tr("The run so far, or how a loaded matrix was trained"));
   exportButton_->setPopupMode(QToolButton::InstantPopup);
   exportButton_->setMenu(new QMenu(exportButton_));
 
   auto* bar = new QHBoxLayout;
   bar->addWidget(logScale_);
-  bar->addSpacing(12);
-  bar->addWidget(summary_, 1);
+  bar->addStretch(1);
   bar->addWidget(exportButton_);
 
   splitter_->setChildrenCollapsible(false);
@@ -76,6 +76,7 @@ TrainingPanel::TrainingPanel(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addLayout(bar);
+  layout->addWidget(summary_);
   layout->addWidget(splitter_, 1);
 
   addExportActions(
@@ -96,7 +97,13 @@ TrainingPanel::TrainingPanel(QWidget* parent)
 }
 
 void TrainingPanel::startRun(int maxPresentations) {
+  showLoaded(QString());
   maxPresentations_ = maxPresentations;
+}
+
+void TrainingPanel::showLoaded(const QString& summary) {
+  loadedSummary_ = summary;
+  maxPresentations_ = 0;
   lastPresentation_ = 0;
   lastCorrect_ = 0;
   bitErrors_->clear();
@@ -113,7 +120,9 @@ void TrainingPanel::addPresentation(int presentation, int correct, long long bit
 }
 
 void TrainingPanel::showMatrix(int aLen, int bLen, const std::vector<int32_t>& rowMajor) {
-  if (heatMap_->setMatrix(aLen, bLen, rowMajor)) scheduleRefresh();
+  if (!heatMap_->setMatrix(aLen, bLen, rowMajor)) return;
+  heatMap_->setTitle(matrixTitle(aLen, bLen));
+  scheduleRefresh();
 }
 
 void TrainingPanel::finishRun() { refresh(); }
@@ -133,7 +142,7 @@ void TrainingPanel::refresh() {
   refreshing_ = false;
   refreshTimer_.stop();
   sinceRefresh_.restart();
-  summary_->setText(lastPresentation_ == 0 ? QString()
+  summary_->setText(lastPresentation_ == 0 ? loadedSummary_
                                            : tr("Presentation %1 of %2 \u00b7 %3 pairs correct")
                                                  .arg(lastPresentation_)
                                                  .arg(maxPresentations_)
@@ -149,12 +158,12 @@ void TrainingPanel::addExportActions(QWidget* target, const QString& name, const
   auto* png = new QAction(tr("Export PNG..."), target);
   connect(png, &QAction::triggered, this, [this, name, fileStem, writePng = std::move(writePng)] {
     exportTo(tr("Export %1 as PNG").arg(name), fileStem + QStringLiteral(".png"), tr("PNG images (*.png)"),
-             QStringLiteral("png"), writePng);
+             writePng);
   });
   auto* csv = new QAction(tr("Export CSV..."), target);
   connect(csv, &QAction::triggered, this, [this, name, fileStem, writeCsv = std::move(writeCsv)] {
     exportTo(tr("Export %1 as CSV").arg(name), fileStem + QStringLiteral(".csv"), tr("CSV files (*.csv)"),
-             QStringLiteral("csv"), writeCsv);
+             writeCsv);
   });
   target->addActions({png, csv});
   target->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -162,8 +171,8 @@ void TrainingPanel::addExportActions(QWidget* target, const QString& name, const
 }
 
 void TrainingPanel::exportTo(const QString& title, const QString& suggestedName, const QString& filter,
-                             const QString& suffix, const std::function<QString(const QString&)>& write) {
-  const QString path = askSavePath(this, title, QDir::current().filePath(suggestedName), filter, suffix);
+                             const std::function<QString(const QString&)>& write) {
+  const QString path = askSavePath(this, title, QDir::current().filePath(suggestedName), filter);
   if (path.isEmpty()) return;
   const QString failure = write(path);
   if (!failure.isEmpty()) {

@@ -30,13 +30,20 @@ class TrainingPanel : public QWidget {
   // presentations; the heat map keeps its matrix until the next one arrives.
   void startRun(int maxPresentations);
 
+  // After a matrix was loaded from a file: empties both charts and shows
+  // summary (how that matrix was trained) where a run's summary stands,
+  // until the next run starts.
+  void showLoaded(const QString& summary);
+
   // Adds a finished presentation: its number, the pairs it recalled
   // correctly, the sum of its bit errors and its R2. A presentation numbered
   // below the last one is ignored.
   void addPresentation(int presentation, int correct, long long bitErrors, double r2);
 
-  // Shows the weight matrix, aLen rows (A index) of bLen values (B index).
-  // A matrix whose size disagrees with its dimensions is ignored.
+  // Shows the weight matrix, aLen rows (A index) of bLen values (B index),
+  // under a title naming both lengths ("Weight matrix, A Len 35 x B Len 5");
+  // 0 x 0 shows that there is no matrix yet. A matrix whose size disagrees
+  // with its dimensions is ignored.
   void showMatrix(int aLen, int bLen, const std::vector<int32_t>& rowMajor);
 
   // Repaints everything now, with the last data given.
@@ -65,10 +72,11 @@ class TrainingPanel : public QWidget {
   void addExportActions(QWidget* target, const QString& name, const QString& fileStem,
                         std::function<QString(const QString&)> writePng,
                         std::function<QString(const QString&)> writeCsv);
-  // Asks for a file name (suffix added when none is typed) and hands it to
-  // write, which returns "" or what went wrong; shows what went wrong in a
-  // warning, or what it wrote in the main window's status line.
-  void exportTo(const QString& title, const QString& suggestedName, const QString& filter, const QString& suffix,
+  // Asks for a file name (the filter's extension added when none is typed)
+  // and hands it to write, which returns "" or what went wrong; shows what
+  // went wrong in a warning, or what it wrote in the main window's status
+  // line.
+  void exportTo(const QString& title, const QString& suggestedName, const QString& filter,
                 const std::function<QString(const QString&)>& write);
 
   SeriesChart* bitErrors_;
@@ -82,6 +90,7 @@ class TrainingPanel : public QWidget {
   QTimer refreshTimer_;
   std::function<void()> beforeRefresh_;
   bool refreshing_ = false;
+  QString loadedSummary_;
   int maxPresentations_ = 0;
   int lastPresentation_ = 0;
   int lastCorrect_ = 0;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/state/engine_record.h"
-#include "ui/window/matrix_file.h"
+#include "ui/memory/current_memory.h"
 
 namespace ham::qt {
 
@@ -45,12 +45,20 @@ void RunWatch::runEnded(ham::RunEnd end, std::int32_t presentations, const std::
 }
 
 void RunWatch::showMatrix() {
-  // Before any run the lengths are 0 and the matrix is what a matrix file
-  // holds.
-  const bool trained = ham::engine.aLen > 0 && ham::engine.bLen > 0;
-  const int rows = trained ? ham::engine.aLen : ham::kMatrixFileRows;
-  const int cols = trained ? ham::engine.bLen : ham::kMatrixFileColumns;
-  panel_.showMatrix(rows, cols, ham::weightRows(rows, cols));
+  panel_.showMatrix(ham::engine.aLen, ham::engine.bLen, ham::weightRows(ham::engine.aLen, ham::engine.bLen));
+}
+
+void RunWatch::showLoadedMemory() {
+  showMatrix();
+  const ham::MemoryRecord memory = ham::currentMemory();
+  if (memory.presentations == 0) {
+    panel_.showLoaded(QStringLiteral("Loaded \u00b7 no training run on record"));
+    return;
+  }
+  panel_.showLoaded(QStringLiteral("Loaded \u00b7 %1 presentations \u00b7 %2 \u00b7 R2 %3")
+                        .arg(memory.presentations)
+                        .arg(memory.converged ? QStringLiteral("converged") : QStringLiteral("not converged"))
+                        .arg(memory.r2, 0, 'f', 3));
 }
 
 }  // namespace ham::qt

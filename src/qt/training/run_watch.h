@@ -30,13 +30,17 @@ class RunWatch : public ham::RunObserver {
   void presentationDone(const ham::PresentationSummary& summary) override;
   void runEnded(ham::RunEnd end, std::int32_t presentations, const std::string& faultText) override;
 
-  // Shows the engine's weight matrix in the heat map now: A Len x B Len
-  // after a run, the nine rows of eight of a matrix file before any.
+  // Shows the engine's weight matrix in the heat map now, A Len x B Len
+  // under a title naming both; no matrix before any run or load.
   void showMatrix();
+
+  // After a Load Matrix that worked: shows the matrix, and how the memory
+  // now held was trained (currentMemory()) where the panel shows a run's
+  // summary.
+  void showLoadedMemory();
 
   // The series and the end of the last run.
   const ham::RunCurve& curve() const { return curve_; }
-
 
  private:
   TrainingPanel& panel_;

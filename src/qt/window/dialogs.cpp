@@ -30,17 +30,12 @@ QString qtNameFilter(std::string_view filter) {
   return filters.join(QStringLiteral(";;"));
 }
 
-QString defaultSuffix(std::string_view filter) {
-  const QString patterns = latin1(filter).section(QLatin1Char('|'), 1, 1).section(QLatin1Char(';'), 0, 0).trimmed();
-  return patterns.startsWith(QStringLiteral("*.")) ? patterns.mid(2) : QString();
-}
-
 bool QtFileDialog::execute(const std::string& filter, std::string& fileName) {
   QFileDialog dialog(parent_);
   dialog.setAcceptMode(mode_);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  prepareFileDialog(dialog, qtNameFilter(filter), defaultSuffix(filter));
+  prepareFileDialog(dialog, qtNameFilter(filter));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   fileName = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
   return true;

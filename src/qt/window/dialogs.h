@@ -17,12 +17,9 @@ namespace ham::qt {
 // replaced by the pattern. A description without a pattern keeps "*".
 QString qtNameFilter(std::string_view filter);
 
-// The extension of filter's first pattern ("Matrix(*.wmat1)|*.wmat1" gives
-// "wmat1"), "" when it has none.
-QString defaultSuffix(std::string_view filter);
-
-// An open or save dialog: a save dialog adds the filter's extension to a
-// name typed without one, an open dialog also offers "All files (*)"
+// An open or save dialog over every type of the filter, the first one
+// selected: a save dialog adds the extension of the type chosen to a name
+// typed without one, an open dialog also offers "All files (*)"
 // (prepareFileDialog); no question before replacing a file, no check that
 // the chosen file exists.
 class QtFileDialog final : public ham::FileDialog {

@@ -29,11 +29,10 @@ MainForm::MainForm(ham::ProcessList& processes, const DialogOverrides& overrides
       openDialog1_(this, QFileDialog::AcceptOpen),
       saveDialog1_(this, QFileDialog::AcceptSave),
       dialogs_(this, kWindowTitle),
-      openWatch_(overrides.openDialog1 != nullptr ? *overrides.openDialog1 : openDialog1_),
-      saveWatch_(overrides.saveDialog1 != nullptr ? *overrides.saveDialog1 : saveDialog1_),
-      dialogsWatch_(overrides.dialogs != nullptr ? *overrides.dialogs : dialogs_),
+      openAnswers_(overrides.openDialog1 != nullptr ? *overrides.openDialog1 : openDialog1_),
+      saveAnswers_(overrides.saveDialog1 != nullptr ? *overrides.saveDialog1 : saveDialog1_),
       stopSwitch_(*this, overrides.runObserver),
-      model_(makeScreen(processes)),
+      model_(makeScreen(processes, overrides.dialogs != nullptr ? *overrides.dialogs : dialogs_)),
       gate_(*this) {
   liveRepaint_.setBeforeRepaint([view = controls_.memo1] { view->syncToStore(); });
   liveRepaint_.setInputTaken([this] { return gate_.closed(); });
@@ -42,7 +41,7 @@ MainForm::MainForm(ham::ProcessList& processes, const DialogOverrides& overrides
   model_.FormCreate();
 }
 
-ham::Screen MainForm::makeScreen(ham::ProcessList& processes) {
+ham::Screen MainForm::makeScreen(ham::ProcessList& processes, ham::Dialogs& dialogs) {
   ham::Screen s;
   for (int n = 1; n <= 16; ++n) {
     checkBoxes_[n] = std::make_unique<CheckBoxBinding>(*controls_.checkBox[n]);
@@ -52,9 +51,9 @@ ham::Screen MainForm::makeScreen(ham::ProcessList& processes) {
   s.edit2 = &edit2_;
   s.memo1 = controls_.memo1;
   s.progressBar1 = &progressBar1_;
-  s.openDialog1 = &openWatch_;
-  s.saveDialog1 = &saveWatch_;
-  s.dialogs = &dialogsWatch_;
+  s.openDialog1 = &openAnswers_;
+  s.saveDialog1 = &saveAnswers_;
+  s.dialogs = &dialogs;
   s.processes = &processes;
   s.programPath = programPath();
   s.runObserver = &stopSwitch_;
@@ -77,22 +76,18 @@ void MainForm::runGated(void (ham::TForm2::*click)()) {
     InputGate::Closed closed(gate_);
     if (beforeCommand_) beforeCommand_();
     running_ = true;
-    openWatch_.forget();
-    saveWatch_.forget();
-    const int reportsBefore = dialogsWatch_.errorReports();
     (model_.*click)();
-    lastCommandFailed_ = dialogsWatch_.errorReports() != reportsBefore;
   }
   running_ = false;
   if (closeAfterCommand_) ham::endProcess(0);
 }
 
 void MainForm::clickAnswered(int n, const std::optional<std::string>& dialogAnswer) {
-  openWatch_.answerAhead(dialogAnswer);
-  saveWatch_.answerAhead(dialogAnswer);
+  openAnswers_.answerAhead(dialogAnswer);
+  saveAnswers_.answerAhead(dialogAnswer);
   controls_.button[static_cast<std::size_t>(n)]->click();
-  openWatch_.forgetAnswer();
-  saveWatch_.forgetAnswer();
+  openAnswers_.forgetAnswer();
+  saveAnswers_.forgetAnswer();
 }
 
 void MainForm::setStopControl(QAbstractButton* button, QAction* action) {

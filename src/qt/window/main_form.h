@@ -10,7 +10,7 @@
 #include <string>
 
 #include "qt/log/live_repaint.h"
-#include "qt/window/command_watch.h"
+#include "qt/window/answerable_dialog.h"
 #include "qt/window/control_bindings.h"
 #include "qt/window/dialogs.h"
 #include "qt/window/input_gate.h"
@@ -50,13 +50,6 @@ class MainForm : public QWidget {
 
   // True while a command (a training run, say) is running.
   bool running() const { return running_; }
-
-  // After a command: the path its file dialog was confirmed with ("" when
-  // none was), and whether it ended with an error report.
-  const std::string& lastChosenPath() const {
-    return saveWatch_.chosen().empty() ? openWatch_.chosen() : saveWatch_.chosen();
-  }
-  bool lastCommandFailed() const { return lastCommandFailed_; }
 
   // Runs before every command of the window's buttons (the status line
   // forgets the last run's sentence then).
@@ -99,7 +92,9 @@ class MainForm : public QWidget {
     ham::RunObserver* next_;
   };
 
-  ham::Screen makeScreen(ham::ProcessList& processes);
+  // The model's screen: these controls, the answerable file dialogs, dialogs
+  // for its boxes.
+  ham::Screen makeScreen(ham::ProcessList& processes, ham::Dialogs& dialogs);
   void connectButtons();
   // Runs a click handler with the window deaf to input but for Stop.
   void runGated(void (ham::TForm2::*click)());
@@ -114,9 +109,8 @@ class MainForm : public QWidget {
   QtFileDialog openDialog1_;
   QtFileDialog saveDialog1_;
   QtDialogs dialogs_;
-  FileDialogWatch openWatch_;
-  FileDialogWatch saveWatch_;
-  DialogsWatch dialogsWatch_;
+  AnswerableFileDialog openAnswers_;
+  AnswerableFileDialog saveAnswers_;
   StopSwitch stopSwitch_;
   ham::TForm2 model_;
   InputGate gate_;
@@ -125,7 +119,6 @@ class MainForm : public QWidget {
   bool framed_ = false;
   bool running_ = false;
   bool closeAfterCommand_ = false;
-  bool lastCommandFailed_ = false;
   std::function<void()> beforeCommand_;
   std::function<bool()> solveGuard_;
 };

@@ -1,12 +1,12 @@
 #include "qt/window/top_level.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
 
+#include "output/errors.h"
 #include "output/stop.h"
 #include "ui/pairs/pattern_set.h"
 #include "ui/setup/form.h"
@@ -79,10 +79,13 @@ void AppWindow::addRunControls() {
 
   form_->setSolveGuard([this] { return runFitsOrRunAnyway(); });
 
-  // The heat map follows the matrix wherever it changes outside a run.
-  for (int n : {7, 11}) connect(buttons[n], &QPushButton::clicked, this, [this] { runWatch_.showMatrix(); });
-  connect(buttons[10], &QPushButton::clicked, this, [this] { reportMatrixFile(tr("Saved the matrix to %1")); });
-  connect(buttons[11], &QPushButton::clicked, this, [this] { reportMatrixFile(tr("Loaded the matrix from %1")); });
+  // The heat map follows the matrix wherever it changes outside a run; after
+  // a load the panel says how the memory loaded was trained.
+  connect(buttons[7], &QPushButton::clicked, this, [this] { runWatch_.showMatrix(); });
+  connect(buttons[10], &QPushButton::clicked, this, [this] { reportMatrixFile(); });
+  connect(buttons[11], &QPushButton::clicked, this, [this] {
+    if (reportMatrixFile()) runWatch_.showLoadedMemory();
+  });
 }
 
 bool AppWindow::runFitsOrRunAnyway() {
@@ -106,13 +109,24 @@ void AppWindow::showRunProgress(int presentation, int maxPresentations) {
   runProgress_->setValue(presentation);
 }
 
-void AppWindow::reportMatrixFile(const QString& sentence) {
-  const std::string& path = form_->lastChosenPath();
-  if (path.empty() || form_->lastCommandFailed()) return;
-  statusBar()->showMessage(sentence.arg(QDir::toNativeSeparators(QFile::decodeName(path.c_str()))));
+bool AppWindow::reportMatrixFile() {
+  const std::string& report = form_->model().matrixReport();
+  if (report.empty()) return false;
+  statusBar()->showMessage(QFile::decodeName(QByteArray::fromStdString(report)));
+  return true;
 }
 
 void AppWindow::showStatus(const QString& text) { statusBar()->showMessage(text); }
+
+bool AppWindow::passesCheck(const QString& command, const std::function<void()>& check) {
+  try {
+    check();
+    return true;
+  } catch (const ham::CommandError& refusal) {
+    showStatus(tr("%1: %2").arg(command, QString::fromStdString(refusal.what())));
+    return false;
+  }
+}
 
 QDockWidget* AppWindow::addPanel(QWidget* panel, const QString& title, Qt::DockWidgetArea area) {
   auto* dock = new QDockWidget(title, this);

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <functional>
 
 #include "qt/training/panel.h"
 #include "qt/training/run_watch.h"
@@ -45,6 +46,11 @@ class AppWindow : public QMainWindow {
   // Shows text in the status line until the next message.
   void showStatus(const QString& text);
 
+  // Runs check, a ui function that raises CommandError to refuse command
+  // before it starts; a refusal is said in the status line as "command:
+  // why" instead of a box. Returns whether the command may go on.
+  bool passesCheck(const QString& command, const std::function<void()>& check);
+
   // Docks panel in area under title; the View menu gets an action that shows
   // and hides it. The window owns the panel.
   QDockWidget* addPanel(QWidget* panel, const QString& title, Qt::DockWidgetArea area);
@@ -61,10 +67,10 @@ class AppWindow : public QMainWindow {
   // Before Solve: true when the run's files fit on the working folder's disk
   // or the user chooses to run anyway.
   bool runFitsOrRunAnyway();
-  // After Save Matrix or Load Matrix: says in the status line, as sentence
-  // with the path for %1, which file the command wrote or read; nothing when
-  // it was cancelled or failed.
-  void reportMatrixFile(const QString& sentence);
+  // After Save Matrix or Load Matrix: puts the model's sentence of what the
+  // command saved or loaded in the status line. Returns false, nothing said,
+  // when it was cancelled or failed.
+  bool reportMatrixFile();
 
   TrainingPanel* trainingPanel_;
   QLabel* runSentence_;

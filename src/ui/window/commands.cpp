@@ -19,9 +19,11 @@ constexpr std::array<WindowCommand, 11> kCommands = {{
     {8, "Exit", &TForm2::Button8Click, "exit", "End the program; the pairs stay in the autosave"},
     {9, "Reset", &TForm2::Button9Click, "reset", "Forget the pairs in use; Edit > Undo (Ctrl+Z) brings them back"},
     {10, "Save Matrix", &TForm2::Button10Click, "save",
-     "Write the weight matrix to a .wmat1 file you choose: nine lines of eight values"},
+     "Write the weight matrix to a file you choose: a .wmat1 file of nine lines of eight values, or a memory "
+     "file (.hamm) that keeps a matrix of any size whole, with its lengths, settings and pairs"},
     {11, "Load Matrix", &TForm2::Button11Click, "load",
-     "Read a .wmat1 file into the weight matrix; the next Solve trains on from it"},
+     "Read a .wmat1 file or a memory file (.hamm) of any size into the weight matrix; the next Solve trains on "
+     "from it"},
 }};
 
 }  // namespace

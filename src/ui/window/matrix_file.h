@@ -11,6 +11,8 @@
 namespace ham {
 
 inline constexpr const char* kMatrixFileFilter = "Matrix(*.wmat1)|*.wmat1";
+// The filter of Load Matrix's dialog: both files it reads, under one type.
+inline constexpr const char* kLoadMatrixFilter = "Matrix and memory files(*.wmat1 *.hamm)|*.wmat1;*.hamm";
 inline constexpr int kMatrixFileRows = 9;
 inline constexpr int kMatrixFileColumns = 8;
 

@@ -166,7 +166,7 @@ void TForm2::Button11Click() {
   runCommand(screen_, [this] {
     checkInstanceValid(screen_);
     std::string path;
-    if (!showFileDialog(*screen_.openDialog1, kMatrixFileFilter, path)) {
+    if (!showFileDialog(*screen_.openDialog1, kLoadMatrixFilter, path)) {
       showInputBox(screen_, kNoFileTitle, "For Read Matrix", "");
       engine.matrixLoaded = false;
       return;

@@ -6,6 +6,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,6 +63,12 @@ class ChildProgram {
   // Closes its standard input and waits for its end: its exit status, or -1
   // when it did not exit (a signal).
   int wait();
+#ifndef _WIN32
+  // Ends it at once with SIGKILL, as a crash or a power cut would.
+  void killNow() {
+    if (pid_ > 0) ::kill(pid_, SIGKILL);
+  }
+#endif
 
  private:
 #ifdef _WIN32

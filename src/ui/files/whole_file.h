@@ -1,10 +1,11 @@
-// Whole-file reads and atomic whole-file writes for the files the program
-// keeps for the user (pattern-set files, the autosave). Failures come back as
-// a message; nothing is raised.
+// Whole-file reads and careful whole-file writes for the files the program
+// keeps for the user (pattern-set files, memory files, the setup form, the
+// autosave, exports). Failures come back as a message; nothing is raised.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace ham {
 
@@ -12,11 +13,19 @@ namespace ham {
 // "PATH: cannot read (REASON)" with text unchanged.
 std::string readWholeFile(const std::string& path, std::string& text);
 
-// Writes text as the whole file at path: first to the temporary file
-// "PATH.tmp" in the same folder, handed to the disk, then renamed over path,
-// so that path holds either its old or its new contents, never a part.
-// Returns "" on success, else "PATH: cannot write (REASON)" after removing the
-// temporary file.
+// Writes text as the whole file at path, carefully: first to a temporary
+// file of a name no other file has, in the same folder, with the permissions
+// of the file it replaces (a new file gets the usual ones), handed to the
+// disk; then it replaces path in one step (a rename, then the folder handed
+// to the disk too; on Windows the system's replace call), so that path holds
+// either its old or its new contents, never a part, whenever the process
+// ends. A symbolic link is written through: the link stays and its target
+// gets the new text. A file whose permissions allow nobody to write it is
+// refused, and so is a folder. Returns "" on success, else "PATH: cannot
+// write (REASON)" with nothing of the temporary file left and path as it was.
 std::string writeFileAtomically(const std::string& path, std::string_view text);
+
+// "PATH: cannot WHAT (REASON)", REASON the error's text.
+std::string fileFailure(const std::string& path, const char* what, std::error_code error);
 
 }  // namespace ham

@@ -43,8 +43,10 @@ process do not disturb each other. Patterns are NumPy arrays (or anything
 NumPy turns into one) of 0 and 1: bools, integers, or reals 0.0 and 1.0.
 
 Like the program, a recall (Predict) leaves the transfer option at 1: after
-training with option 2 the first recall uses option 2 and later recalls and
-analyses use option 1, until the next train.
+training with option 2 the first recall uses option 2 and later recalls,
+recall_b, settle and noise use option 1, until the next train. trace and
+basins, as the runner's, always recall with the option the weights were
+trained with.
 
 A Memory keeps: save writes it as the program's memory file (.hamm), which
 Memory.load (or the program's Load Matrix) reads back; Memory.from_weights
@@ -85,6 +87,43 @@ dict of arrays: k, recalls, exact, exact_share, mean_bit_errors, sampled.
 The same rows as the program's noise table. A memory without pairs raises
 RuntimeError.)";
 
+inline constexpr const char* kTrace = R"(Why a recall succeeds or fails: the recall from the A pattern (shape
+(a_len,), scaled by unity as the pattern files are) traced back and forth as
+the runner's trace does, with the option the weights were trained with.
+Round 0 is the pattern and its A-to-B recall b0; round r = 1, 2, ... recalls
+a_r from b_(r-1) and b_r from a_r. The trace ends when a round repeats an
+earlier one (a fixed point, or a cycle), or after rounds rounds (1..1000).
+
+Returns a dict: a and b (uint8, one row a round, round 0 first), energy
+(int64, E(a_r, b_r) as energy gives it), a_flips and b_flips (the elements
+changed against the round before, 0 in round 0), and the verdict on the last
+round among the pairs the memory holds (see pairs): kind ("stored" when it
+is pair K, "complement" when it is pair K with every element flipped, else
+"spurious"), pair (K, counted from 1: the lowest such pair, or for spurious
+the nearest by Hamming distance over A and B together), distance (0 for
+stored, a_len + b_len for a complement), end ("fixed", "cycle" or "limit")
+and cycle (the cycle's rounds: 1 at a fixed point, 0 at the limit). A memory
+without pairs raises RuntimeError.)";
+
+inline constexpr const char* kEnergy = R"(The energy of a pair, E(a, b) = - sum over i, j of x_i W[i, j] y_j with
+x = 2a - 1 and y = 2b - 1, exactly as the runner's energy: for one pair
+(A of shape (a_len,), B of shape (b_len,)) an int64, for a batch (N x a_len
+and N x b_len, row k with row k) an int64 array of N. The patterns are
+scaled by unity as the pattern files are, so with unity 0 no element is
+set.)";
+
+inline constexpr const char* kBasins = R"(The basins of attraction of the pairs the memory holds (see pairs), as the
+runner's basins: for each pair K and r = 0..min(R, a_len), probes that flip r
+elements of A_K (every combination when there are at most `samples` of them,
+else `samples` random ones from a stream seeded with seed, K and r), each
+traced as trace does with at most rounds rounds (1..1000); a probe counts
+when it ends at a fixed point on stored pair K. Returns a dict of arrays, one
+entry a (pair, r) as the runner's table: pair, r, probes, stored and share
+(stored / probes); and radius, one entry a pair: the largest r up to which
+every probe ended on the pair, -1 when the pair itself does not. A memory
+without pairs raises RuntimeError; Ctrl+C stops it and raises
+KeyboardInterrupt.)";
+
 inline constexpr const char* kCapacity = R"(How many random pairs this setup learns: for P = step, 2*step, ... up to
 max_pairs (at most 256) the first P random pairs of a stream seeded with seed
 (each element 1 with probability density) are trained from scratch, and the
@@ -99,7 +138,8 @@ Matrix does.)";
 
 inline constexpr const char* kPairs = R"(The pairs the memory holds, (A, B) as uint8 arrays P x a_len and
 P x b_len, or None: those of the last train, of the memory file it was
-loaded from, or given to from_weights. noise works on them.)";
+loaded from, or given to from_weights. noise, trace and basins work on
+them.)";
 
 inline constexpr const char* kLastTraining = R"(The outcome of the training that made the weights, as a dict:
 converged, presentations, r2 (of the last train, or as the memory file it
@@ -133,8 +173,8 @@ inline constexpr const char* kFromWeights = R"(A memory of the weight matrix W (
 giving the lengths), loaded as the weights setter loads it, with Memory's
 parameters; option is the option of the next recall and of training. A and
 B, the pairs the weights were trained on (P x a_len and P x b_len, given
-together), are kept for noise; recall, recall_b, settle and capacity need
-none.)";
+together), are kept for noise, trace and basins; recall, recall_b, settle,
+energy and capacity need none.)";
 
 inline constexpr const char* kTrainResult = R"(What train gives: converged, presentations, r2, bit_errors (of the
 last presentation) and curve, a dict of arrays presentation, correct,

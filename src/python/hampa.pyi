@@ -1,7 +1,7 @@
 """The HAM Pattern Associator's memory from Python (type hints)."""
 
 import os
-from typing import Optional, Tuple, TypedDict, Union, overload
+from typing import Literal, Optional, Tuple, TypedDict, Union
 
 import numpy as np
 import numpy.typing as npt
@@ -36,6 +36,26 @@ class Settled(TypedDict):
     b: npt.NDArray[np.uint8]
     rounds: Union[int, npt.NDArray[np.int32]]
     settled: Union[bool, npt.NDArray[np.bool_]]
+
+class Trace(TypedDict):
+    a: npt.NDArray[np.uint8]
+    b: npt.NDArray[np.uint8]
+    energy: npt.NDArray[np.int64]
+    a_flips: npt.NDArray[np.int32]
+    b_flips: npt.NDArray[np.int32]
+    kind: Literal["stored", "complement", "spurious"]
+    pair: int
+    distance: int
+    end: Literal["fixed", "cycle", "limit"]
+    cycle: int
+
+class BasinsTable(TypedDict):
+    pair: npt.NDArray[np.int32]
+    r: npt.NDArray[np.int32]
+    probes: npt.NDArray[np.int64]
+    stored: npt.NDArray[np.int64]
+    share: npt.NDArray[np.float64]
+    radius: npt.NDArray[np.int32]
 
 class LastTraining(TypedDict):
     converged: bool
@@ -99,6 +119,9 @@ class Memory:
     def settle(self, A: ArrayLike) -> Settled: ...
     def noise(self, k: int, samples: int = 10000, seed: int = 1, direction: str = "a_to_b") -> NoiseTable: ...
     def capacity(self, max_pairs: int, step: int = 1, density: float = 0.5, seed: int = 1) -> CapacityTable: ...
+    def trace(self, A: ArrayLike, rounds: int = 50) -> Trace: ...
+    def energy(self, A: ArrayLike, B: ArrayLike) -> Union[np.int64, npt.NDArray[np.int64]]: ...
+    def basins(self, R: int, samples: int = 1000, seed: int = 1, rounds: int = 50) -> BasinsTable: ...
     @property
     def pairs(self) -> Optional[Tuple[npt.NDArray[np.uint8], npt.NDArray[np.uint8]]]: ...
     @property

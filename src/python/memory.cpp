@@ -38,12 +38,13 @@ ham::RunSetup recordSetup(const ham::MemoryRecord& record, std::int32_t maxPrese
   return setup;
 }
 
-// The pairs the origin holds, as the engine's lengths read them.
-ham::PairList originPairs() {
+// The pairs the origin holds, as the engine's lengths read them; the
+// CommandError naming call when it holds none.
+ham::PairList originPairs(const std::string& call) {
   if (!ham::matrixOrigin.pairs) {
-    throw ham::CommandError(
-        "noise needs the pairs the memory was trained on, and it holds none: train it, or give them as A and B to "
-        "Memory.from_weights");
+    throw ham::CommandError(call +
+                            " needs the pairs the memory was trained on, and it holds none: train it, load a memory "
+                            "file that holds them, or give them as A and B to Memory.from_weights");
   }
   return ham::analysisPairs(*ham::matrixOrigin.pairs, ham::engine.aLen, ham::engine.bLen);
 }
@@ -135,7 +136,47 @@ std::vector<ham::SettleOutcome> Memory::settle(const PatternRows& a) {
 
 std::vector<ham::NoiseRow> Memory::noise(const ham::NoiseRequest& request, ham::AnalysisProgress* progress) {
   const EngineLease lease(&slot_);
-  return ham::noiseTable(originPairs(), request, progress);
+  return ham::noiseTable(originPairs("noise"), request, progress);
+}
+
+Trace Memory::trace(const PatternRows& a, std::int32_t rounds) {
+  const EngineLease lease(&slot_);
+  const ham::PairList pairs = ham::scaledPairs(originPairs("trace"));
+  const ham::TrainedOptionScope option;
+  const ham::RecallTrace recalled = ham::traceRecall(rowVector(a, 0, ham::scaledPatternValue), rounds);
+  const std::vector<ham::TraceState>& states = recalled.states;
+  Trace trace;
+  trace.a.length = setup_.aLen;
+  trace.b.length = setup_.bLen;
+  for (std::size_t r = 0; r < states.size(); ++r) {
+    const ham::TraceState& state = states[r];
+    const ham::TraceState& before = states[r == 0 ? 0 : r - 1];
+    appendBits(state.a, setup_.aLen, trace.a.values);
+    appendBits(state.b, setup_.bLen, trace.b.values);
+    trace.energies.push_back(ham::pairEnergy(state.a, state.b));
+    trace.aFlips.push_back(ham::elementFlips(state.a, before.a, setup_.aLen));
+    trace.bFlips.push_back(ham::elementFlips(state.b, before.b, setup_.bLen));
+  }
+  trace.verdict = ham::traceVerdict(states.back(), pairs, recalled.end, recalled.cycle);
+  return trace;
+}
+
+std::vector<std::int64_t> Memory::energies(const PatternRows& a, const PatternRows& b) {
+  const EngineLease lease(&slot_);
+  std::vector<std::int64_t> energies;
+  energies.reserve(a.rows());
+  for (std::size_t k = 0; k < a.rows(); ++k) {
+    energies.push_back(
+        ham::pairEnergy(rowVector(a, k, ham::scaledPatternValue), rowVector(b, k, ham::scaledPatternValue)));
+  }
+  return energies;
+}
+
+ham::Basins Memory::basins(const ham::BasinRequest& request, ham::AnalysisProgress* progress) {
+  const EngineLease lease(&slot_);
+  const ham::PairList pairs = ham::scaledPairs(originPairs("basins"));
+  const ham::TrainedOptionScope option;
+  return ham::basinsOfAttraction(pairs, request, progress);
 }
 
 std::vector<ham::CapacityRow> Memory::capacity(const ham::CapacityRequest& request, ham::AnalysisProgress* progress) {

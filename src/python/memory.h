@@ -15,6 +15,7 @@
 #include "engine/analysis/noise_tolerance.h"
 #include "engine/analysis/progress.h"
 #include "engine/analysis/quiet_run.h"
+#include "engine/analysis/recall_trace.h"
 #include "engine/state/run_observer.h"
 #include "python/engine_lease.h"
 #include "python/pattern_rows.h"
@@ -28,6 +29,17 @@ namespace hampa {
 struct Training {
   ham::TrainingOutcome outcome;
   std::vector<ham::PresentationSummary> curve;
+};
+
+// A recall traced through the memory: its rounds (round 0 first) with their
+// energies and changed elements, and the verdict on the last round.
+struct Trace {
+  PatternRows a;  // a_r as 0 and 1, one row a round
+  PatternRows b;
+  std::vector<std::int64_t> energies;  // E(a_r, b_r)
+  std::vector<std::int32_t> aFlips;    // elements of a_r unlike a_(r-1); 0 in round 0
+  std::vector<std::int32_t> bFlips;
+  ham::TraceVerdict verdict;
 };
 
 class Memory {
@@ -69,6 +81,23 @@ class Memory {
 
   // The noise table of the pairs the memory holds (none: CommandError).
   std::vector<ham::NoiseRow> noise(const ham::NoiseRequest& request, ham::AnalysisProgress* progress);
+
+  // Traces a recall from the single row of a (scaled by unity) with the
+  // option the matrix was trained with (traceRecall, at most rounds rounds)
+  // and judges its last round among the pairs the memory holds
+  // (traceVerdict). Raises CommandError when it holds none, FloatError as
+  // the kernels do.
+  Trace trace(const PatternRows& a, std::int32_t rounds);
+
+  // The energy E(a, b) of row k of a with row k of b (both scaled by unity),
+  // one a row; a and b hold as many rows.
+  std::vector<std::int64_t> energies(const PatternRows& a, const PatternRows& b);
+
+  // The basins of attraction of the pairs the memory holds
+  // (basinsOfAttraction) with the option the matrix was trained with. Raises
+  // CommandError when it holds none, FloatError as the kernels do and
+  // AnalysisStopped on a stop.
+  ham::Basins basins(const ham::BasinRequest& request, ham::AnalysisProgress* progress);
 
   // The capacity table for this memory's setup; leaves the memory as it was.
   std::vector<ham::CapacityRow> capacity(const ham::CapacityRequest& request, ham::AnalysisProgress* progress);

@@ -6,6 +6,7 @@
 #include "python/arrays.h"
 #include "python/interrupt.h"
 #include "ui/analysis/capacity.h"
+#include "ui/analysis/trace.h"
 
 namespace hampa {
 namespace {
@@ -24,6 +25,45 @@ void checkCells(std::int32_t aLen, std::int32_t bLen) {
 // Patterns to recall: one, or a batch of any size.
 PatternInput patternsToRecall(const py::object& value, const char* name, std::int32_t length) {
   return readPatterns(value, name, length, true, std::numeric_limits<std::int64_t>::max());
+}
+
+// ValueError with the runner's text when request cannot run
+// (basinRequestProblem).
+void requireRunnable(const ham::BasinRequest& request) {
+  const std::string problem = ham::basinRequestProblem(request);
+  if (!problem.empty()) valueError(problem + ".");
+}
+
+// The verdict's kind as the runner's trace words it.
+const char* kindWord(ham::VerdictKind kind) {
+  switch (kind) {
+    case ham::VerdictKind::Stored:
+      return "stored";
+    case ham::VerdictKind::Complement:
+      return "complement";
+    case ham::VerdictKind::Spurious:
+      break;
+  }
+  return "spurious";
+}
+
+// How a trace ended, as the runner's trace words it.
+const char* endWord(ham::TraceEnd end) {
+  switch (end) {
+    case ham::TraceEnd::Fixed:
+      return "fixed";
+    case ham::TraceEnd::Cycle:
+      return "cycle";
+    case ham::TraceEnd::Limit:
+      break;
+  }
+  return "limit";
+}
+
+// The values as a 1-D array of T.
+template <typename T>
+py::array_t<T> valuesArray(const std::vector<T>& values) {
+  return column<T>(values, [](T value) { return value; });
 }
 
 }  // namespace
@@ -152,6 +192,66 @@ py::dict capacity(Memory& memory, std::int64_t maxPairs, std::int64_t step, doub
   table["r2"] = column<double>(rows, [](const Row& r) { return r.training.r2; });
   table["bit_errors"] = column<std::int64_t>(rows, [](const Row& r) { return r.training.bitErrors; });
   table["exact_share"] = column<double>(rows, [](const Row& r) { return r.exactShare; });
+  return table;
+}
+
+py::dict trace(Memory& memory, const py::object& a, std::int64_t rounds) {
+  const PatternInput input = patternsToRecall(a, "A", memory.setup().aLen);
+  if (!input.single) {
+    valueError("A has shape " + shapeText(numbersArray(a, "A")) + "; expected (" +
+               std::to_string(memory.setup().aLen) + ",): a trace starts from one pattern.");
+  }
+  ham::BasinRequest limits;  // a trace takes the rounds a basin's probe takes
+  limits.rounds = checkedInt(rounds, "rounds", 1, kInt32Max);
+  requireRunnable(limits);
+  InterruptCheck interrupt;
+  const Trace traced = withoutGil(interrupt, [&] { return memory.trace(input.rows, limits.rounds); });
+  const ham::TraceVerdict& verdict = traced.verdict;
+  py::dict result;
+  result["a"] = patternArray(traced.a, false);
+  result["b"] = patternArray(traced.b, false);
+  result["energy"] = valuesArray(traced.energies);
+  result["a_flips"] = valuesArray(traced.aFlips);
+  result["b_flips"] = valuesArray(traced.bFlips);
+  result["kind"] = kindWord(verdict.kind);
+  result["pair"] = verdict.pair;
+  result["distance"] = verdict.distance;
+  result["end"] = endWord(verdict.end);
+  result["cycle"] = verdict.cycle;
+  return result;
+}
+
+py::object energy(Memory& memory, const py::object& a, const py::object& b) {
+  const PatternInput as = patternsToRecall(a, "A", memory.setup().aLen);
+  const PatternInput bs = patternsToRecall(b, "B", memory.setup().bLen);
+  if (as.single != bs.single || as.rows.rows() != bs.rows.rows()) {
+    valueError("A has shape " + shapeText(numbersArray(a, "A")) + " and B " + shapeText(numbersArray(b, "B")) +
+               "; they must be one pattern each or hold as many rows.");
+  }
+  InterruptCheck interrupt;
+  const py::array_t<std::int64_t> energies =
+      valuesArray(withoutGil(interrupt, [&] { return memory.energies(as.rows, bs.rows); }));
+  if (as.single) return energies.attr("__getitem__")(0);
+  return energies;
+}
+
+py::dict basins(Memory& memory, std::int64_t r, std::int64_t samples, std::uint64_t seed, std::int64_t rounds) {
+  ham::BasinRequest request;
+  request.maxFlips = checkedInt(r, "R", 0, kInt32Max);
+  request.samples = samples;
+  request.seed = seed;
+  request.rounds = checkedInt(rounds, "rounds", 1, kInt32Max);
+  requireRunnable(request);
+  InterruptCheck interrupt;
+  const ham::Basins found = withoutGil(interrupt, [&] { return memory.basins(request, &interrupt); });
+  using Row = ham::BasinRow;
+  py::dict table;
+  table["pair"] = column<std::int32_t>(found.rows, [](const Row& row) { return row.pair; });
+  table["r"] = column<std::int32_t>(found.rows, [](const Row& row) { return row.flips; });
+  table["probes"] = column<std::int64_t>(found.rows, [](const Row& row) { return row.probes; });
+  table["stored"] = column<std::int64_t>(found.rows, [](const Row& row) { return row.stored; });
+  table["share"] = column<double>(found.rows, [](const Row& row) { return row.share(); });
+  table["radius"] = valuesArray(found.radius);
   return table;
 }
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/analysis/progress.h"
+#include "engine/analysis/recall_trace.h"
 #include "output/errors.h"
 #include "python/docstrings.h"
 #include "python/memory_calls.h"
@@ -94,6 +95,10 @@ PYBIND11_MODULE(hampa, m) {
       .def("settle", &settle, "A"_a, doc::kSettle)
       .def("noise", &noise, "k"_a, "samples"_a = 10000, "seed"_a = 1, "direction"_a = "a_to_b", doc::kNoise)
       .def("capacity", &capacity, "max_pairs"_a, "step"_a = 1, "density"_a = 0.5, "seed"_a = 1, doc::kCapacity)
+      .def("trace", &trace, "A"_a, "rounds"_a = ham::kDefaultTraceRounds, doc::kTrace)
+      .def("energy", &energy, "A"_a, "B"_a, doc::kEnergy)
+      .def("basins", &basins, "R"_a, "samples"_a = ham::BasinRequest{}.samples, "seed"_a = ham::BasinRequest{}.seed,
+           "rounds"_a = ham::kDefaultTraceRounds, doc::kBasins)
       .def_property_readonly("pairs", &pairs, doc::kPairs)
       .def_property_readonly("last_training", &lastTraining, doc::kLastTraining)
       .def("save", &save, "path"_a, doc::kSave)

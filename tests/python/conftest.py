@@ -59,3 +59,36 @@ def save_bitmap_pairs(path, A, B):
 
 def bits_word(pattern):
     return "".join(str(int(v)) for v in pattern)
+
+
+def digits(word):
+    """A pattern the runner printed (with "/" between grid rows) as 0s and 1s."""
+    return [int(ch) for ch in word if ch != "/"]
+
+
+def traces(stdout):
+    """Each trace the runner printed: its rows and its verdict line."""
+    found, rows = [], None
+    for line in stdout.splitlines():
+        if line == "round,a,b,energy,a_flips,b_flips":
+            rows = []
+        elif rows is not None and line.startswith("verdict,"):
+            found.append((rows, line.split(",")[1:]))
+            rows = None
+        elif rows is not None:
+            r, a, b, e, fa, fb = line.split(",")
+            rows.append((int(r), digits(a), digits(b), int(e), int(fa), int(fb)))
+    return found
+
+
+def classic_pairs(rng, count):
+    """Random pairs of the classic set: eight bits and their parity."""
+    rows = (rng.random((2 * count, 8)) < 0.5).astype(np.uint8)
+    rows = np.hstack([rows, rows.sum(axis=1, keepdims=True) % 2])
+    return rows[:count], rows[count:]
+
+
+def save_classic_pairs(path, A, B):
+    """Saves classic pairs as the window's classic set, without grids."""
+    text = "A 9\r\nB 9\r\n" + "".join(f"{bits_word(a)} {bits_word(b)}\r\n" for a, b in zip(A, B))
+    path.write_bytes(text.encode("ascii"))

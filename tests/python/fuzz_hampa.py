@@ -113,6 +113,11 @@ def one_call(rng, folder):
         lambda: m.noise(int(rng.integers(-1, 4)), int(rng.integers(0, 200)), int(rng.integers(0, 9)),
                         "a_to_b" if rng.random() < 0.5 else "b_to_a"),
         lambda: m.capacity(int(rng.integers(-1, 12)), int(rng.integers(0, 5)), float(rng.random() * 1.2), 3),
+        lambda: m.trace(rng.integers(0, 2, m.a_len) if rng.random() < 0.7 else random_value(rng),
+                        int(rng.integers(0, 60))),
+        lambda: m.energy(A, B if rng.random() < 0.8 else random_value(rng)),
+        lambda: m.basins(int(rng.integers(-1, 4)), int(rng.integers(0, 50)), int(rng.integers(0, 9)),
+                         int(rng.integers(0, 60))),
         lambda: setattr(m, "weights", rng.integers(-2 ** 33, 2 ** 33, (m.a_len, m.b_len))
                         if rng.random() < 0.5 else random_value(rng)),
         lambda: m.weights,

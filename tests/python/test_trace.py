@@ -7,7 +7,8 @@ from fractions import Fraction
 import numpy as np
 import pytest
 
-from conftest import bits_word, random_set, run_script, save_bitmap_pairs, setup_text
+from conftest import (bits_word, classic_pairs, digits, random_set, run_script, save_bitmap_pairs,
+                      save_classic_pairs, setup_text, traces)
 
 MAX_CELLS = 128 * 128
 
@@ -75,25 +76,6 @@ class Model:
         return int(-(x @ self.W @ y))
 
 
-def digits(word):
-    return [int(ch) for ch in word if ch != "/"]
-
-
-def traces(stdout):
-    """Each trace the runner printed: its rows and its verdict line."""
-    found, rows = [], None
-    for line in stdout.splitlines():
-        if line == "round,a,b,energy,a_flips,b_flips":
-            rows = []
-        elif rows is not None and line.startswith("verdict,"):
-            found.append((rows, line.split(",")[1:]))
-            rows = None
-        elif rows is not None:
-            r, a, b, e, fa, fb = line.split(",")
-            rows.append((int(r), digits(a), digits(b), int(e), int(fa), int(fb)))
-    return found
-
-
 def expected_verdict(a, b, pairs, end, cycle):
     state = a + b
     distances = [sum(x != y for x, y in zip(state, pa + pb)) for pa, pb in pairs]
@@ -104,13 +86,6 @@ def expected_verdict(a, b, pairs, end, cycle):
         return ["complement", str(distances.index(length) + 1), str(length), end, str(cycle)]
     nearest = min(range(len(pairs)), key=lambda k: (distances[k], k))
     return ["spurious", str(nearest + 1), str(distances[nearest]), end, str(cycle)]
-
-
-def classic_pairs(rng, count):
-    """Random pairs of the classic set: eight bits and their parity."""
-    rows = (rng.random((2 * count, 8)) < 0.5).astype(np.uint8)
-    rows = np.hstack([rows, rows.sum(axis=1, keepdims=True) % 2])
-    return rows[:count], rows[count:]
 
 
 CASES = [  # A Len, B Len, pairs, option, seed
@@ -130,8 +105,7 @@ def test_traces_follow_the_rules_of_recall_energy_and_verdict(runner, tmp_path, 
     classic = (a_len, b_len) == (9, 9)
     if classic:
         A, B = classic_pairs(rng, count)
-        text = "A 9\r\nB 9\r\n" + "".join(f"{bits_word(a)} {bits_word(b)}\r\n" for a, b in zip(A, B))
-        (tmp_path / "set.pairs").write_bytes(text.encode("ascii"))
+        save_classic_pairs(tmp_path / "set.pairs", A, B)
     else:
         A, B = random_set(rng, count, a_len, b_len)
         save_bitmap_pairs(tmp_path / "set.pairs", A, B)

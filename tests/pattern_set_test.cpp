@@ -76,6 +76,14 @@ TEST_F(PatternSetTest, AutosaveWritesTheActiveSetAndReadsItBack) {
   EXPECT_EQ(read, letterSample());
 }
 
+// One autosave a working folder, named the same on every run and system.
+TEST_F(PatternSetTest, EachWorkingFolderHasAnAutosaveOfItsOwn) {
+  EXPECT_EQ(autosaveFileName(""), "pairs-autosave-cbf29ce484222325.pairs");
+  EXPECT_EQ(autosaveFileName("/home/ann/ham"), autosaveFileName("/home/ann/ham"));
+  EXPECT_NE(autosaveFileName("/home/ann/ham"), autosaveFileName("/home/ann/ham2"));
+  EXPECT_NE(autosaveFileName("/home/ann/ham"), autosaveFileName("/home/bob/ham"));
+}
+
 TEST_F(PatternSetTest, AutosaveReportsWhatKeepsItFromWriting) {
   writeFile("file", "");
   EXPECT_EQ(autosavePatterns("file/autosave.pairs"), "file/autosave.pairs: cannot write (Not a directory)");

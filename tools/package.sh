@@ -11,15 +11,28 @@ ensure_packages "${HAM_PACKAGE_PACKAGES[@]}"
 
 build=build/package
 jobs=$(nproc 2>/dev/null || echo 2)
+# Debian's hardening flags, all of them (bind now and position-independent
+# programs besides the default fortify, stack protector and read-only
+# relocations), as a package built by dpkg-buildpackage gets them.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+compile_flags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+link_flags=$(dpkg-buildflags --get LDFLAGS)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DHAM_BUILD_GUI=ON -DHAM_BUILD_TESTS=OFF \
-  -DCMAKE_INSTALL_PREFIX=/usr -DPython3_EXECUTABLE=/usr/bin/python3 >/dev/null
+  -DCMAKE_INSTALL_PREFIX=/usr -DPython3_EXECUTABLE=/usr/bin/python3 -DCMAKE_CXX_FLAGS="$compile_flags" \
+  -DCMAKE_EXE_LINKER_FLAGS="$link_flags" -DCMAKE_SHARED_LINKER_FLAGS="$link_flags" \
+  -DCMAKE_MODULE_LINKER_FLAGS="$link_flags" >/dev/null
 cmake --build "$build" -j "$jobs"
 rm -f "$build"/morv100g_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/morv100g_*_amd64.deb)
 
-# --fail-on error: warnings are shown, errors fail.
-lintian --fail-on error --tag-display-limit 0 "$deb"
+# --fail-on error: warnings are shown, errors fail; no hardening note may
+# remain (lintian names them hardening-no-...).
+lintian --fail-on error --tag-display-limit 0 --display-info "$deb" | tee "$build/lintian.txt"
+if grep -q 'hardening-no-' "$build/lintian.txt"; then
+  echo "the package's programs lack hardening flags" >&2
+  exit 1
+fi
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -34,32 +34,6 @@ void requireRunnable(const ham::BasinRequest& request) {
   if (!problem.empty()) valueError(problem + ".");
 }
 
-// The verdict's kind as the runner's trace words it.
-const char* kindWord(ham::VerdictKind kind) {
-  switch (kind) {
-    case ham::VerdictKind::Stored:
-      return "stored";
-    case ham::VerdictKind::Complement:
-      return "complement";
-    case ham::VerdictKind::Spurious:
-      break;
-  }
-  return "spurious";
-}
-
-// How a trace ended, as the runner's trace words it.
-const char* endWord(ham::TraceEnd end) {
-  switch (end) {
-    case ham::TraceEnd::Fixed:
-      return "fixed";
-    case ham::TraceEnd::Cycle:
-      return "cycle";
-    case ham::TraceEnd::Limit:
-      break;
-  }
-  return "limit";
-}
-
 // The values as a 1-D array of T.
 template <typename T>
 py::array_t<T> valuesArray(const std::vector<T>& values) {
@@ -213,10 +187,10 @@ py::dict trace(Memory& memory, const py::object& a, std::int64_t rounds) {
   result["energy"] = valuesArray(traced.energies);
   result["a_flips"] = valuesArray(traced.aFlips);
   result["b_flips"] = valuesArray(traced.bFlips);
-  result["kind"] = kindWord(verdict.kind);
+  result["kind"] = ham::verdictKindWord(verdict.kind);
   result["pair"] = verdict.pair;
   result["distance"] = verdict.distance;
-  result["end"] = endWord(verdict.end);
+  result["end"] = ham::traceEndWord(verdict.end);
   result["cycle"] = verdict.cycle;
   return result;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/analysis/flip_positions.h"
+#include "engine/analysis/seeded_random.h"
 #include "output/errors.h"
 #include "ui/analysis/pairs.h"
 #include "ui/files/text_lines.h"
@@ -16,33 +18,10 @@ constexpr std::int32_t kMaxTraceRounds = 1000;
 constexpr std::size_t kPairsDrawnOneByOne = 12;
 
 std::string digits(const Vector& v, std::int32_t n) {
+  const PatternElements elements = stateElements(v, n);
   std::string text;
-  for (std::int32_t i = 1; i <= n; ++i) text += v[i] > 0 ? '1' : '0';
+  for (std::int32_t i = 1; i <= n; ++i) text += elements[static_cast<std::size_t>(i)] != 0 ? '1' : '0';
   return text;
-}
-
-const char* kindWord(VerdictKind kind) {
-  switch (kind) {
-    case VerdictKind::Stored:
-      return "stored";
-    case VerdictKind::Complement:
-      return "complement";
-    case VerdictKind::Spurious:
-      break;
-  }
-  return "spurious";
-}
-
-const char* endWord(TraceEnd end) {
-  switch (end) {
-    case TraceEnd::Fixed:
-      return "fixed";
-    case TraceEnd::Cycle:
-      return "cycle";
-    case TraceEnd::Limit:
-      break;
-  }
-  return "limit";
 }
 
 // The verdict in one sentence, as the Recall Trace window heads it.
@@ -74,6 +53,30 @@ PairList storedPairs() { return scaledPairs(trainedPairs()); }
 
 }  // namespace
 
+const char* verdictKindWord(VerdictKind kind) {
+  switch (kind) {
+    case VerdictKind::Stored:
+      return "stored";
+    case VerdictKind::Complement:
+      return "complement";
+    case VerdictKind::Spurious:
+      break;
+  }
+  return "spurious";
+}
+
+const char* traceEndWord(TraceEnd end) {
+  switch (end) {
+    case TraceEnd::Fixed:
+      return "fixed";
+    case TraceEnd::Cycle:
+      return "cycle";
+    case TraceEnd::Limit:
+      break;
+  }
+  return "limit";
+}
+
 PatternElements traceStartPattern(const Screen& screen) {
   PatternElements a{};
   if (bitmapSet) {
@@ -85,6 +88,33 @@ PatternElements traceStartPattern(const Screen& screen) {
   readBoxes(screen, row, b);
   for (std::size_t i = 1; i < row.size(); ++i) a[i] = row[i] > 0 ? 1 : 0;
   return a;
+}
+
+PatternElements flippedPairPattern(std::int32_t k, std::int32_t flips, std::uint64_t seed) {
+  const PatternPair pair = activePair(k);
+  const std::int32_t length = bitmapSet ? bitmapSet->a.length : kClassicPatternLength;
+  if (flips < 0 || flips > length) {
+    throw CommandError("the flipped elements must lie in 0 to " + std::to_string(length) + ", not " +
+                       std::to_string(flips));
+  }
+  PatternElements a{};
+  for (std::int32_t i = 1; i <= length; ++i) {
+    a[static_cast<std::size_t>(i)] = pair.a[static_cast<std::size_t>(i)] > 0 ? 1 : 0;
+  }
+  SeededRandom random({seed, static_cast<std::uint64_t>(k), static_cast<std::uint64_t>(flips)});
+  std::vector<std::int32_t> order;
+  drawPositions(random, length, flips, order);
+  for (std::int32_t p = 0; p < flips; ++p) {
+    std::int32_t& element = a[static_cast<std::size_t>(order[static_cast<std::size_t>(p)])];
+    element = 1 - element;
+  }
+  return a;
+}
+
+PatternElements stateElements(const Vector& v, std::int32_t length) {
+  PatternElements elements{};
+  for (std::int32_t i = 1; i <= length; ++i) elements[static_cast<std::size_t>(i)] = v[i] > 0 ? 1 : 0;
+  return elements;
 }
 
 TraceOutcome runTrace(const PatternElements& a, std::int32_t length, std::int32_t rounds) {
@@ -117,8 +147,8 @@ TraceOutcome runTrace(const PatternElements& a, std::int32_t length, std::int32_
     energy.points.emplace_back(static_cast<double>(r), static_cast<double>(e));
   }
   const TraceVerdict& v = result.verdict;
-  outcome.table.trailer = {{"verdict", kindWord(v.kind), std::to_string(v.pair), std::to_string(v.distance),
-                            endWord(v.end), std::to_string(v.cycle)}};
+  outcome.table.trailer = {{"verdict", verdictKindWord(v.kind), std::to_string(v.pair), std::to_string(v.distance),
+                            traceEndWord(v.end), std::to_string(v.cycle)}};
   outcome.chartTitle = "Recall trace: " + result.sentence;
   outcome.xLabel = "round";
   outcome.yLabel = "energy";

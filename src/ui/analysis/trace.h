@@ -25,11 +25,27 @@ struct TraceOutcome {
   std::string sentence;  // "Settled after 3 rounds on stored pair 7"
 };
 
+// The verdict's kind and a trace's end as the verdict line words them:
+// "stored", "complement", "spurious"; "fixed", "cycle", "limit".
+const char* verdictKindWord(VerdictKind kind);
+const char* traceEndWord(TraceEnd end);
+
 // The A pattern a trace starts from when no pattern is given: the A boxes
 // (eight elements and the parity) or, on a bitmap set, its current pair's A
 // pattern; elements 1..A Len as 0 and 1. Raises CommandError when a bitmap
 // set has no current pair.
 PatternElements traceStartPattern(const Screen& screen);
+
+// The A pattern of the active set's pair k with flips of its elements
+// flipped, drawn as the basins draw a probe of pair k (drawPositions from a
+// stream of seed, k and flips); elements 1..A Len of the set as 0 and 1.
+// Raises CommandError when k is no pair in use or flips lies outside
+// 0..A Len.
+PatternElements flippedPairPattern(std::int32_t k, std::int32_t flips, std::uint64_t seed);
+
+// Elements 1..length of an engine pattern as 0 and 1 (set when above 0), as
+// the trace's table writes a state's digits.
+PatternElements stateElements(const Vector& v, std::int32_t length);
 
 // Traces a recall from elements 1..length of a (0 and 1) through the trained
 // matrix (traceRecall, at most rounds rounds) and judges its last state

@@ -52,7 +52,10 @@ int newTemporary(const fs::path& target, fs::path& temporary) {
 }  // namespace
 
 std::string writeFileAtomically(const std::string& path, std::string_view text) {
-  const fs::path target(path);
+  // Whole paths: the replace call wants the target's folder named.
+  std::error_code error;
+  const fs::path target = fs::absolute(fs::path(path), error);
+  if (error) return fileFailure(path, "write", error);
   const DWORD attributes = GetFileAttributesW(target.c_str());
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
   if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
@@ -64,7 +67,7 @@ std::string writeFileAtomically(const std::string& path, std::string_view text) 
   const int fd = newTemporary(target, temporary);
   if (fd < 0) return fileFailure(path, "write", lastError());
   bool written = writeAll(fd, text) && _commit(fd) == 0;
-  std::error_code error = lastError();
+  error = lastError();
   if (_close(fd) != 0 && written) {
     written = false;
     error = lastError();

@@ -12,10 +12,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "ui/pairs/pattern_set.h"
 
 namespace ham {
+
+// The autosave's file name for a working folder (its full path): one file a
+// folder, "pairs-autosave-" and 16 hex digits of a hash of the path, so that
+// pairs made in one folder are offered again in that folder only.
+std::string autosaveFileName(std::string_view workingFolder);
 
 // Writes activePatternSet() to path as a pattern-set file, atomically, first
 // creating the folders of path that are missing. Returns "" or

@@ -157,7 +157,8 @@ TEST(SystemProcessList, ListsThisProcessWithItsUserAndFolder) {
 #endif  // __linux__
 
 #ifdef _WIN32
-// Windows tells only the file names of the processes.
+// Windows tells the file names of the processes, and the folder of those
+// that say they work in this one: this process itself.
 TEST(SystemProcessList, ListsThisProgramsFileName) {
   wchar_t path[MAX_PATH];
   ASSERT_GT(GetModuleFileNameW(nullptr, path, MAX_PATH), 0u);
@@ -167,7 +168,10 @@ TEST(SystemProcessList, ListsThisProgramsFileName) {
   std::string errorText;
   ASSERT_TRUE(makeSystemProcessList()->list(processes, self, errorText)) << errorText;
   EXPECT_EQ(self.fileName, "");
-  EXPECT_EQ(std::count_if(processes.begin(), processes.end(), [&](const ProcessEntry& p) { return p.fileName == ownName; }), 1);
+  EXPECT_NE(self.folder, "");
+  EXPECT_EQ(std::count_if(processes.begin(), processes.end(),
+                          [&](const ProcessEntry& p) { return p.fileName == ownName && p.folder == self.folder; }),
+            1);
 }
 #endif  // _WIN32
 
@@ -228,8 +232,6 @@ TEST(RunningCopies, SecondCopyInTheSameFolderEndsWithStatus3) {
   EXPECT_TRUE(std::filesystem::exists("first.wmat1"));
 }
 
-#ifdef __linux__
-// Windows tells no working folders, so copies meet wherever they work.
 TEST(RunningCopies, CopiesInTwoFoldersWorkSideBySide) {
   ScratchDir scratch;
   const std::filesystem::path one = scratch.path() / "one";
@@ -250,7 +252,6 @@ TEST(RunningCopies, CopiesInTwoFoldersWorkSideBySide) {
   EXPECT_EQ(readFile(one / "first.err"), "");
   EXPECT_TRUE(std::filesystem::exists(one / "first.wmat1"));
 }
-#endif  // __linux__
 #endif  // HAM_RUNNER_PATH
 
 }  // namespace

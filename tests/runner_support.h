@@ -107,7 +107,13 @@ inline ChildProgram::ChildProgram(const std::filesystem::path& program, const st
   startup.hStdError = output(errName);
   std::wstring commandLine = L"\"" + program.wstring() + L"\"";
   for (const std::string& argument : arguments) {
-    commandLine += L" \"" + std::filesystem::path(argument).wstring() + L"\"";
+    // Arguments are UTF-8, as the programs take them.
+    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, argument.data(),
+                                                                    static_cast<int>(argument.size()), nullptr, 0)),
+                      L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, argument.data(), static_cast<int>(argument.size()), wide.data(),
+                        static_cast<int>(wide.size()));
+    commandLine += L" \"" + wide + L"\"";
   }
   PROCESS_INFORMATION started{};
   const BOOL ok = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,

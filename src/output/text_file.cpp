@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "output/errors.h"
+#include "output/system_path.h"
 
 namespace ham {
 
@@ -27,7 +28,7 @@ constexpr std::size_t kReadBufferSize = 64 * 1024;
 // invalid path (3), not a missing file (2).
 [[noreturn]] void raiseOpenFailure(const std::string& name, int err) {
   if (err == ENOENT) {
-    const auto parent = std::filesystem::path(name).parent_path();
+    const auto parent = systemPath(name).parent_path();
     std::error_code ec;
     if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) raise(3);
   }
@@ -133,7 +134,7 @@ void TextFile::rewrite() {
 void TextFile::openForReading() {
   if (mode_ != FileMode::Closed) assign(std::string(name_));
   std::error_code ec;
-  if (std::filesystem::is_directory(name_, ec)) raise(5);
+  if (std::filesystem::is_directory(systemPath(name_), ec)) raise(5);
   errno = 0;
   std::FILE* handle = std::fopen(name_.c_str(), "rb");
   if (handle == nullptr) raiseOpenFailure(name_, errno);
@@ -243,7 +244,7 @@ void TextFile::ioCheck() {
 
 bool fileExists(const std::string& name) {
   std::error_code ec;
-  const auto status = std::filesystem::status(name, ec);
+  const auto status = std::filesystem::status(systemPath(name), ec);
   return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 

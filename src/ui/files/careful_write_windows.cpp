@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <random>
 
+#include "output/system_path.h"
 #include "ui/files/whole_file.h"
 
 namespace ham {
@@ -54,7 +55,7 @@ int newTemporary(const fs::path& target, fs::path& temporary) {
 std::string writeFileAtomically(const std::string& path, std::string_view text) {
   // Whole paths: the replace call wants the target's folder named.
   std::error_code error;
-  const fs::path target = fs::absolute(fs::path(path), error);
+  const fs::path target = fs::absolute(systemPath(path), error);
   if (error) return fileFailure(path, "write", error);
   const DWORD attributes = GetFileAttributesW(target.c_str());
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;

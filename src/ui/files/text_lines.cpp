@@ -57,6 +57,15 @@ bool parseWholeNumber(std::string_view word, std::int32_t& value) {
   return true;
 }
 
+std::uint64_t textHash(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char ch : text) {
+    hash ^= static_cast<unsigned char>(ch);
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
 std::string counted(std::size_t count, const std::string& noun) {
   return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }

@@ -25,6 +25,10 @@ bool parseDigits(std::string_view word, std::int32_t& value);
 // anything else.
 bool parseWholeNumber(std::string_view word, std::int32_t& value);
 
+// A 64-bit FNV-1a hash of text: the same on every run and system, for names
+// made from paths.
+std::uint64_t textHash(std::string_view text);
+
 // The count with its noun, in the plural unless it is 1: "1 word", "3 words".
 std::string counted(std::size_t count, const std::string& noun);
 

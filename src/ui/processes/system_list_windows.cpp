@@ -3,8 +3,10 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include <cstdio>
 #include <string>
 
+#include "ui/files/text_lines.h"
 #include "ui/processes/system_list.h"
 
 namespace ham {
@@ -50,13 +52,44 @@ std::string systemMessage(DWORD code) {
   return std::string(text, length);
 }
 
+// The key of this process's working folder: a hash of its whole path, in
+// lower case as Windows compares names.
+std::string folderKey() {
+  wchar_t folder[32768];
+  const DWORD length = GetCurrentDirectoryW(32768, folder);
+  if (length == 0 || length >= 32768) return "unknown";
+  CharLowerBuffW(folder, length);
+  const std::string bytes(reinterpret_cast<const char*>(folder), length * sizeof(wchar_t));
+  char key[17];
+  std::snprintf(key, sizeof key, "%016llx", static_cast<unsigned long long>(textHash(bytes)));
+  return key;
+}
+
+// The name of the object by which process pid says it works in the folder
+// of key; "Local" keeps it within the user's session.
+std::string presenceName(DWORD pid, const std::string& key) {
+  return "Local\\morv100g-" + std::to_string(pid) + "-" + key;
+}
+
 class SnapshotProcessList : public ProcessList {
  public:
-  // Tells only the file names: with owner and folder left empty, every
-  // process of the program's name counts as a copy.
+  // Says for as long as the list lives (the program's whole run) that this
+  // process works in its folder, by a named object that other copies find.
+  SnapshotProcessList()
+      : key_(folderKey()), presence_(CreateMutexA(nullptr, FALSE, presenceName(GetCurrentProcessId(), key_).c_str())) {}
+  ~SnapshotProcessList() override {
+    if (presence_ != nullptr) CloseHandle(presence_);
+  }
+  SnapshotProcessList(const SnapshotProcessList&) = delete;
+  SnapshotProcessList& operator=(const SnapshotProcessList&) = delete;
+
+  // The file names of the snapshot; a process that says it works in this
+  // process's folder gets that folder, every other one none, so copies
+  // count by folder (and, within the session, by user) as on Linux.
   bool list(std::vector<ProcessEntry>& processes, ProcessEntry& self, std::string& errorText) override {
     processes.clear();
     self = {};
+    self.folder = key_;
     const SnapshotFunctions& functions = snapshotFunctions();
     if (!functions.available()) return true;
     HANDLE snapshot = functions.createSnapshot(kSnapAll, 0);
@@ -68,11 +101,22 @@ class SnapshotProcessList : public ProcessList {
     tagPROCESSENTRY32 entry{};
     entry.dwSize = sizeof entry;
     for (BOOL more = functions.first(snapshot, &entry); more; more = functions.next(snapshot, &entry)) {
-      processes.push_back({entry.szExeFile, {}, {}});
+      processes.push_back({entry.szExeFile, {}, worksHere(entry.th32ProcessID) ? key_ : std::string()});
     }
     CloseHandle(snapshot);
     return true;
   }
+
+ private:
+  bool worksHere(DWORD pid) const {
+    HANDLE presence = OpenMutexA(SYNCHRONIZE, FALSE, presenceName(pid, key_).c_str());
+    if (presence == nullptr) return false;
+    CloseHandle(presence);
+    return true;
+  }
+
+  std::string key_;
+  HANDLE presence_;
 };
 
 }  // namespace

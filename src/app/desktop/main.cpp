@@ -5,8 +5,9 @@
 // loop; every way out ends the process with exit code 0, every file written
 // so far complete and the pairs kept in the autosave.
 //
-// morv100gDemo --version prints the program's name and version and shows no
-// window. morv100gDemo --script FILE plays the runner's script FILE in the
+// morv100gDemo --version prints the program's name and version, --help its
+// usage, and neither shows a window; another word starting with "--" is an
+// error with the usage (status 2). morv100gDemo --script FILE plays the runner's script FILE in the
 // window instead, with an autosave of its own and without the offers; a
 // script that cannot be read ends the program with status 2 before any
 // window shows.
@@ -24,13 +25,22 @@
 #include "qt/window/process_end.h"
 #include "ui/processes/system_list.h"
 #include "ui/script/exit_status.h"
+#include "ui/script/usage.h"
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
     std::fputs("morv100gDemo " HAM_VERSION "\n", stdout);
     return 0;
   }
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    std::fputs(ham::desktopUsageText().c_str(), stdout);
+    return 0;
+  }
   const bool scripted = argc == 3 && std::string_view(argv[1]) == "--script";
+  if (!scripted && argc >= 2 && std::string_view(argv[1]).starts_with("--")) {
+    std::fprintf(stderr, "morv100gDemo: unknown option \"%s\"\n%s", argv[1], ham::desktopUsageText().c_str());
+    return ham::kScriptLineStatus;
+  }
   std::vector<std::string> script;
   if (scripted && !ham::qt::readScriptLines(argv[2], script)) {
     std::fprintf(stderr, "morv100gDemo: cannot open script \"%s\"\n", argv[2]);

@@ -1,6 +1,7 @@
 // morv100gRun [SCRIPT]: drives the window model without a display, in the
 // current folder, from the script's lines (standard input without SCRIPT).
-// morv100gRun --version prints the program's name and version.
+// morv100gRun --version prints the program's name and version, --help the
+// usage with every command; another word starting with "--" is an error.
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "output/stop.h"
 #include "ui/script/exit_status.h"
 #include "ui/script/script.h"
+#include "ui/script/usage.h"
 #include "ui/window/model.h"
 
 int main(int argc, char** argv) {
@@ -21,8 +23,13 @@ int main(int argc, char** argv) {
     std::cout << "morv100gRun " HAM_VERSION "\n";
     return 0;
   }
-  if (argc > 2) {
-    std::cerr << "usage: morv100gRun [SCRIPT | --version]\n";
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    std::cout << runnerUsageText();
+    return 0;
+  }
+  if (argc > 2 || (argc == 2 && std::string_view(argv[1]).starts_with("--"))) {
+    if (argc == 2) std::cerr << "morv100gRun: unknown option \"" << argv[1] << "\"\n";
+    std::cerr << runnerUsageText();
     return kScriptLineStatus;
   }
   std::ifstream scriptFile;

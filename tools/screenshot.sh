@@ -6,9 +6,11 @@
 # docs/laptop.png (the same at 1280 x 720), docs/guide.png (the User
 # Guide), docs/tooltip.png (the tool tip of Solve), docs/memory-save-dialog.png
 # (Save Matrix's dialog after the letters' training, offering the memory file
-# first) and docs/memory-loaded.png (a new program that loaded the letters and
-# their memory and predicted a B), under a virtual X server. Installs missing
-# Debian packages first.
+# first), docs/memory-loaded.png (a new program that loaded the letters and
+# their memory and predicted a B), docs/trace-letters.png (the recall trace
+# of the trained letters' R) and docs/basins-letters.png (their basins up to
+# 6 flipped elements beside the pair table's radius), under a virtual X
+# server. Installs missing Debian packages first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
@@ -57,3 +59,15 @@ cp examples/letters/* "$memory/"
   "$memory/loaded.png" load-memory l.hamm letters.pairs)
 cp "$memory/loaded-predicted.png" docs/memory-loaded.png
 echo "wrote docs/memory-save-dialog.png and docs/memory-loaded.png"
+
+# Why a recall succeeds or fails: the letters trained, the trace of pair 18
+# (the R) unflipped, and the basins of every letter up to R = 6.
+recall=$(mktemp -d)
+trap 'rm -rf "$work" "$long" "$memory" "$recall"' EXIT
+cp examples/letters/* "$recall/"
+for scene in "trace-letters.png trace 18" "basins-letters.png basins 6"; do
+  read -r name kind number <<<"$scene"
+  (cd "$recall" && xvfb-run -a -s "-screen 0 1280x720x24" "$OLDPWD/build/release/src/qt/ham_screenshot" \
+    "$OLDPWD/docs/$name" "$kind" letters.pairs "$number")
+  echo "wrote docs/$name"
+done

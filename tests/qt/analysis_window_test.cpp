@@ -1,5 +1,6 @@
 // The Analysis menu and its windows on a trained window: recall from the B
-// boxes, the noise table with its chart and exports, a bad grid, and Stop.
+// boxes, the noise table with its chart and exports, a trace from the A
+// boxes, a bad grid, and Stop.
 #include <QAction>
 #include <QFile>
 #include <QImage>
@@ -14,11 +15,13 @@
 #include "qt/analysis/capacity_dialog.h"
 #include "qt/analysis/noise_dialog.h"
 #include "qt/analysis/sweep_dialog.h"
+#include "qt/analysis/trace_dialog.h"
 #include "qt/charts/export.h"
 #include "qt/desktop/assembly.h"
 #include "qt_test_support.h"
 #include "ui/analysis/noise.h"
 #include "ui/analysis/pairs.h"
+#include "ui/analysis/trace.h"
 
 namespace ham::qt {
 namespace {
@@ -76,12 +79,13 @@ class AnalysisWindowTest : public QObject {
     session_.leave();
   }
 
-  void menuHoldsTheFourAnalyses() {
+  void menuHoldsTheAnalyses() {
     QStringList texts;
     for (QAction* a : window_->analysisMenu()->actions()) {
       if (!a->isSeparator()) texts << a->text();
     }
-    QCOMPARE(texts, (QStringList{"Recall A from &B", "&Noise tolerance...", "&Capacity...", "&Sweep..."}));
+    QCOMPARE(texts, (QStringList{"Recall A from &B", "&Noise tolerance...", "&Capacity...", "&Sweep...",
+                                 "Recall &Trace...", "B&asins..."}));
   }
 
   // B2 (CheckBox10) recalls pair 2's A in the A boxes; the B boxes stay.
@@ -125,6 +129,19 @@ class AnalysisWindowTest : public QObject {
     const QImage png(QStringLiteral("noise.png"));
     QCOMPARE(png.size(), dialog.chart().size() * kPngScale);
     QCOMPARE(png.pixelColor(1, 1), QColor(Qt::white));
+  }
+
+  // On the classic set a trace starts from the A boxes, as the runner's
+  // trace does, and draws no grids.
+  void traceFromTheABoxes() {
+    setBoxes({3, 4, 10});
+    TraceDialog dialog(window_->form().screen(), [] { return PatternElements{}; }, window_.get());
+    dialog.run();
+    const PatternElements boxes = traceStartPattern(window_->form().screen());
+    QCOMPARE(csvText(dialog.table()), csvText(runTrace(boxes, kClassicPatternLength, kDefaultTraceRounds).outcome.table));
+    QCOMPARE(dialog.table().rows[0][1], std::string("001100000"));
+    QVERIFY(!dialog.headline().isEmpty());
+    QVERIFY(!dialog.roundsView().isVisibleTo(&dialog));
   }
 
   void aBadGridNamesItsLineAndRunsNothing() {

@@ -6,6 +6,7 @@
 
 #include "qt/charts/axis.h"
 #include "qt/charts/point_series.h"
+#include "qt/charts/table_plot.h"
 #include "qt_test_support.h"
 
 namespace ham::qt {
@@ -231,6 +232,32 @@ class ChartModelTest : public QObject {
     QFETCH(int, decimals);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(formatValue(value, decimals)), text);
+  }
+
+  // An analysis chart's y axis holds every value: counts from 0 up, a
+  // trace's energies below 0 down, shares on their fixed 0..1.
+  void analysisChartsSpanTheirValues_data() {
+    QTest::addColumn<Values>("ys");
+    QTest::addColumn<bool>("shares");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::newRow("counts") << Values{3, 40} << false << 0.0 << 42.0;
+    QTest::newRow("energies") << Values{-1700, -3150, -3150} << false << -3307.5 << 0.0;
+    QTest::newRow("both sides") << Values{-20, 10} << false << -21.0 << 10.5;
+    QTest::newRow("all zero") << Values{0, 0} << false << 0.0 << 1.0;
+    QTest::newRow("shares") << Values{0.5} << true << 0.0 << 1.0;
+  }
+  void analysisChartsSpanTheirValues() {
+    QFETCH(Values, ys);
+    QFETCH(bool, shares);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    AnalysisSeries line{QStringLiteral("y"), Qt::blue, {}};
+    for (std::size_t x = 0; x < ys.size(); ++x) line.points.emplace_back(static_cast<double>(x), ys[x]);
+    const auto range = shares ? std::optional(std::make_pair(0.0, 1.0)) : std::nullopt;
+    const auto [yLow, yHigh] = yExtent({line}, range);
+    QCOMPARE(yLow, low);
+    QCOMPARE(yHigh, high);
   }
 };
 

@@ -18,9 +18,14 @@
 //   (the window captured), then a recall: A1 A2 ticked and Predict, or row
 //   18 of the set with two A pixels flipped and Predict B (the window
 //   captured again, as OUTPUT with "-predicted" before ".png").
-// The window is 1280 x 720 in both memory scenes.
+// - with "trace SET.pairs K" or "basins SET.pairs R": the set loaded and
+//   trained, then the Recall Trace window of pair K unflipped, or the Basins
+//   window with R flips beside the pair table with its radius column
+//   (recall_scenes.h).
+// The window is 1280 x 720 in the memory, trace and basins scenes.
 // Usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs [WxH] | guide | tooltip |
-//                                   save-memory NAME [SET.pairs] | load-memory FILE [SET.pairs]],
+//                                   save-memory NAME [SET.pairs] | load-memory FILE [SET.pairs] |
+//                                   trace SET.pairs K | basins SET.pairs R],
 // run in a folder holding the setup file, normally under Xvfb through tools/screenshot.sh.
 #include <QApplication>
 #include <QComboBox>
@@ -28,24 +33,28 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPixmap>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <QThread>
 #include <QToolTip>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
 
+#include "capture.h"
 #include "qt/analysis/noise_dialog.h"
 #include "qt/desktop/assembly.h"
+#include "recall_scenes.h"
 #include "ui/pairs/pattern_set_file.h"
 #include "ui/processes/system_list.h"
 
 namespace {
+
+using ham::screenshot::grab;
+using ham::screenshot::grabArea;
+using ham::screenshot::settle;
 
 void tick(const ham::qt::WindowControls& c, std::initializer_list<int> boxes, bool checked) {
   for (int n : boxes) c.checkBox[n]->setChecked(checked);
@@ -59,24 +68,6 @@ void teachFourPairs(const ham::qt::WindowControls& c) {
     tick(c, pair, true);
     c.button[1]->click();
     tick(c, pair, false);
-  }
-}
-
-// The screen within area, written to path.
-bool grabArea(const QRect& area, const QString& path) {
-  const QPixmap shot = QApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-  if (shot.save(path)) return true;
-  std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-  return false;
-}
-
-bool grab(QWidget& window, const char* path) { return grabArea(window.frameGeometry(), QString::fromLocal8Bit(path)); }
-
-// Lets the window system draw what was just shown.
-void settle() {
-  for (int i = 0; i < 20; ++i) {
-    QApplication::processEvents();
-    QThread::msleep(10);
   }
 }
 
@@ -128,15 +119,22 @@ void predictFlippedR(ham::qt::PairTableView& table, ham::qt::BitmapPanel& bitmap
   bitmaps.predict();
 }
 
-int lettersShot(ham::qt::AppWindow& window, ham::qt::PairTableView& table, ham::qt::BitmapPanel& bitmaps,
-                const char* setPath, const char* output) {
+// Makes the pattern-set file at setPath the window's set and trains it with
+// Solve; false (said on stderr) when the file cannot be read.
+bool trainSet(ham::qt::AppWindow& window, const char* setPath) {
   ham::PatternSet set;
   if (const std::string problem = ham::readPatternSetFile(setPath, set); !problem.empty()) {
     std::fprintf(stderr, "%s\n", problem.c_str());
-    return 1;
+    return false;
   }
   window.form().model().installSet("Load Pairs", set);
   window.form().controls().button[6]->click();  // Solve
+  return true;
+}
+
+int lettersShot(ham::qt::AppWindow& window, ham::qt::PairTableView& table, ham::qt::BitmapPanel& bitmaps,
+                const char* setPath, const char* output) {
+  if (!trainSet(window, setPath)) return 1;
   predictFlippedR(table, bitmaps);
   for (int i = 0; i < 20; ++i) QApplication::processEvents();
   return grab(window, output) ? 0 : 1;
@@ -251,9 +249,11 @@ int main(int argc, char** argv) {
   const bool setScene = argc >= 3 && std::string(argv[2]).ends_with(".pairs");
   const bool memoryScene = (argc == 4 || argc == 5) && (std::string(argv[2]) == "save-memory" ||
                                                         std::string(argv[2]) == "load-memory");
-  if (argc != 2 && argc != 3 && !(setScene && argc == 4) && !memoryScene) {
+  const bool recallScene = argc == 5 && (std::string(argv[2]) == "trace" || std::string(argv[2]) == "basins");
+  if (argc != 2 && argc != 3 && !(setScene && argc == 4) && !memoryScene && !recallScene) {
     std::fputs("usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs [WxH] | guide | tooltip |\n"
-               "                                  save-memory NAME [SET.pairs] | load-memory FILE [SET.pairs]]\n",
+               "                                  save-memory NAME [SET.pairs] | load-memory FILE [SET.pairs] |\n"
+               "                                  trace SET.pairs K | basins SET.pairs R]\n",
                stderr);
     return 2;
   }
@@ -273,6 +273,14 @@ int main(int argc, char** argv) {
     const QString setPath = argc == 5 ? QString::fromLocal8Bit(argv[4]) : QString();
     return std::string(argv[2]) == "save-memory" ? saveMemoryShot(window, name, setPath, argv[1])
                                                   : loadMemoryShot(desktop, name, setPath, argv[1]);
+  }
+  if (recallScene) {
+    window.resize(1280, 720);
+    settle();
+    if (!trainSet(window, argv[3])) return 1;
+    const int number = std::atoi(argv[4]);
+    return std::string(argv[2]) == "trace" ? ham::screenshot::traceShot(desktop, number, argv[1])
+                                           : ham::screenshot::basinsShot(desktop, number, argv[1]);
   }
   if (setScene) {
     int width = 1180;

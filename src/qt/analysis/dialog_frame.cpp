@@ -4,8 +4,10 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "output/errors.h"
@@ -46,28 +48,47 @@ AnalysisDialog::AnalysisDialog(const QString& title, QWidget* parent)
       closeButton_(new QPushButton(tr("Close"))),
       progress_(new QProgressBar),
       status_(new QLabel),
+      headline_(new QLabel),
+      split_(new QSplitter),
       tableView_(new QTableWidget),
       chart_(new AnalysisChart) {
   setWindowTitle(title);
+  // Numbers and choices at their own width; paths take the row.
+  settings_->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
   progress_->setRange(0, 1000);
   progress_->setTextVisible(false);
   tableView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tableView_->verticalHeader()->hide();
+  QFont headlineFont = headline_->font();
+  headlineFont.setBold(true);
+  headlineFont.setPointSizeF(headlineFont.pointSizeF() + 2);
+  headline_->setFont(headlineFont);
+  headline_->setWordWrap(true);
+  headline_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  headline_->hide();
+
+  runButton_->setToolTip(tr("Run the analysis with the settings above on the trained matrix"));
+  stopButton_->setToolTip(tr("Stop the running analysis; its rows so far are dropped"));
+  csvButton_->setToolTip(tr("Save the table as a CSV file, its summary lines after the rows"));
+  pngButton_->setToolTip(tr("Save the chart as a PNG picture"));
+  closeButton_->setToolTip(tr("Close this window (Stop first while it runs)"));
+  progress_->setToolTip(tr("How far the running analysis has come"));
+  tableView_->setToolTip(tr("The result as the runner prints it: one row a line, the summary lines last"));
 
   auto* buttons = new QHBoxLayout;
   for (QPushButton* button : {runButton_, stopButton_, csvButton_, pngButton_}) buttons->addWidget(button);
   buttons->addStretch();
   buttons->addWidget(closeButton_);
-  auto* split = new QSplitter;
-  split->addWidget(tableView_);
-  split->addWidget(chart_);
-  split->setSizes({420, 480});
+  split_->addWidget(tableView_);
+  split_->addWidget(chart_);
+  split_->setSizes({420, 480});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(settings_);
   layout->addLayout(buttons);
   layout->addWidget(progress_);
   layout->addWidget(status_);
-  layout->addWidget(split, 1);
+  layout->addWidget(headline_);
+  layout->addWidget(split_, 1);
 
   connect(runButton_, &QPushButton::clicked, this, [this] { run(); });
   connect(stopButton_, &QPushButton::clicked, this, [this] { requestStop(); });
@@ -81,6 +102,7 @@ AnalysisDialog::AnalysisDialog(const QString& title, QWidget* parent)
 void AnalysisDialog::run() {
   if (running_) return;
   showResult({});  // the last run's rows go, so they cannot be taken for this one's
+  setHeadline({});
   setRunning(true);
   stopRequested_ = false;
   progress_->setValue(0);
@@ -112,22 +134,16 @@ QString AnalysisDialog::exportCsv(const QString& path) const {
 
 QString AnalysisDialog::exportPng(const QString& path) const { return chart_->exportPng(path); }
 
+void AnalysisDialog::addResultPane(QWidget* pane) { split_->addWidget(pane); }
+
+void AnalysisDialog::setHeadline(const QString& text) {
+  headline_->setText(text);
+  headline_->setVisible(!text.isEmpty());
+}
+
 void AnalysisDialog::showResult(ham::AnalysisOutcome result) {
   result_ = std::move(result);
-  const ham::CsvTable& table = result_.table;
-  tableView_->clear();
-  tableView_->setColumnCount(static_cast<int>(table.header.size()));
-  tableView_->setRowCount(static_cast<int>(table.rows.size()));
-  QStringList header;
-  for (const std::string& name : table.header) header << QString::fromStdString(name);
-  tableView_->setHorizontalHeaderLabels(header);
-  for (std::size_t r = 0; r < table.rows.size(); ++r) {
-    for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
-      tableView_->setItem(static_cast<int>(r), static_cast<int>(c),
-                          new QTableWidgetItem(QString::fromStdString(table.rows[r][c])));
-    }
-  }
-  tableView_->resizeColumnsToContents();
+  showTable();
   std::vector<AnalysisSeries> series;
   for (const ham::PlotLine& line : result_.lines) {
     AnalysisSeries drawn{QString::fromStdString(line.name), seriesColour(static_cast<int>(series.size())), {}};
@@ -136,6 +152,49 @@ void AnalysisDialog::showResult(ham::AnalysisOutcome result) {
   }
   chart_->setChart(QString::fromStdString(result_.chartTitle), QString::fromStdString(result_.xLabel),
                    QString::fromStdString(result_.yLabel), std::move(series), result_.yRange);
+}
+
+void AnalysisDialog::showTable() {
+  const ham::CsvTable& table = result_.table;
+  tableView_->clear();
+  tableView_->clearSpans();
+  const auto columns = static_cast<int>(table.header.size());
+  const auto rows = static_cast<int>(table.rows.size());
+  tableView_->setColumnCount(columns);
+  tableView_->setRowCount(rows + static_cast<int>(table.trailer.size()));
+  QStringList header;
+  for (const std::string& name : table.header) header << QString::fromStdString(name);
+  tableView_->setHorizontalHeaderLabels(header);
+  for (int r = 0; r < rows; ++r) {
+    const std::vector<std::string>& row = table.rows[static_cast<std::size_t>(r)];
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      tableView_->setItem(r, static_cast<int>(c), new QTableWidgetItem(QString::fromStdString(row[c])));
+    }
+  }
+  tableView_->resizeColumnsToContents();  // to the rows' values, before the summary lines
+  fitTableToColumns();
+  // Each summary line across the whole row, shaded apart from the rows: its
+  // fields are no values of the columns above.
+  for (std::size_t t = 0; t < table.trailer.size(); ++t) {
+    const int r = rows + static_cast<int>(t);
+    auto* item = new QTableWidgetItem(QString::fromStdString(ham::csvLine(table.trailer[t])));
+    item->setBackground(palette().button());
+    item->setToolTip(tr("A summary line after the rows, as the CSV file and the runner write it"));
+    tableView_->setItem(r, 0, item);
+    if (columns > 1) tableView_->setSpan(r, 0, 1, columns);
+  }
+}
+
+void AnalysisDialog::fitTableToColumns() {
+  if (tableView_->columnCount() == 0) return;
+  split_->refresh();  // the panes' new least widths first
+  QList<int> sizes = split_->sizes();
+  const int needed = tableView_->horizontalHeader()->length() + tableView_->verticalScrollBar()->sizeHint().width() +
+                     2 * tableView_->frameWidth();
+  const int change = std::min(needed - sizes[0], sizes[1] - chart_->minimumWidth());
+  sizes[0] += change;
+  sizes[1] -= change;
+  split_->setSizes(sizes);
 }
 
 void AnalysisDialog::setRunning(bool running) {

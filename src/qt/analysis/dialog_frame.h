@@ -1,8 +1,12 @@
 // The frame of every analysis window: its settings on top, Run and Stop, a
-// progress bar and a status line, the result table beside its chart, and
-// export of the table as CSV and of the chart as PNG. The analysis runs in
-// the window's thread; while it runs, the progress bar moves, the window
-// repaints and Stop is heard, and nothing else of the program takes input.
+// progress bar and a status line, a headline over the result when the
+// analysis has one, the result table beside its chart (and any further
+// panes of the window's own), and export of the table as CSV and of the
+// chart as PNG. The table shows the lines that sum it up (its trailer) after
+// its rows, each across the whole width as the CSV writes it. The analysis
+// runs in the window's thread; while it runs, the progress bar moves, the
+// window repaints and Stop is heard, and nothing else of the program takes
+// input.
 #pragma once
 
 #include <QDialog>
@@ -10,6 +14,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
 
 #include "engine/analysis/progress.h"
@@ -29,8 +34,10 @@ class AnalysisDialog : public QDialog {
   void requestStop() { stopRequested_ = true; }
 
   const ham::CsvTable& table() const { return result_.table; }
+  const QTableWidget& tableView() const { return *tableView_; }
   const AnalysisChart& chart() const { return *chart_; }
   QString status() const { return status_->text(); }
+  QString headline() const { return headline_->text(); }
 
   // Write the table as CSV (LF line ends) or the chart as a PNG image of its
   // size on the screen; return "" or what went wrong (exportTextFile,
@@ -41,6 +48,13 @@ class AnalysisDialog : public QDialog {
  protected:
   // Where a subclass puts the fields of its settings.
   QFormLayout& settings() { return *settings_; }
+
+  // Shows pane after the chart, beside it; the window owns it.
+  void addResultPane(QWidget* pane);
+
+  // The sentence over the result (hidden while empty); each run clears it
+  // when it starts.
+  void setHeadline(const QString& text);
 
   // The analysis: reads the settings into its request and runs it with
   // progress (the toolkit-free run the runner uses too), returning what to
@@ -54,6 +68,10 @@ class AnalysisDialog : public QDialog {
   class Progress;
 
   void showResult(ham::AnalysisOutcome result);
+  void showTable();
+  // Gives the table the width of its columns, the chart the rest (at least
+  // its least width).
+  void fitTableToColumns();
   void showExport(const QString& path, const QString& failure);
   void setRunning(bool running);
   void askCsvPath();
@@ -67,6 +85,8 @@ class AnalysisDialog : public QDialog {
   QPushButton* closeButton_;
   QProgressBar* progress_;
   QLabel* status_;
+  QLabel* headline_;
+  QSplitter* split_;
   QTableWidget* tableView_;
   AnalysisChart* chart_;
   ham::AnalysisOutcome result_;

@@ -31,15 +31,22 @@ std::pair<double, double> xExtent(const std::vector<AnalysisSeries>& series) {
   return {low, high};
 }
 
-double yTop(const std::vector<AnalysisSeries>& series) {
+}  // namespace
+
+std::pair<double, double> yExtent(const std::vector<AnalysisSeries>& series,
+                                  std::optional<std::pair<double, double>> yRange) {
+  if (yRange) return *yRange;
+  double low = 0.0;
   double high = 0.0;
   for (const AnalysisSeries& s : series) {
-    for (const QPointF& p : s.points) high = std::max(high, p.y());
+    for (const QPointF& p : s.points) {
+      low = std::min(low, p.y());
+      high = std::max(high, p.y());
+    }
   }
-  return high > 0.0 ? high * 1.05 : 1.0;
+  if (low == 0.0 && high == 0.0) return {0.0, 1.0};
+  return {low * 1.05, high * 1.05};
 }
-
-}  // namespace
 
 AnalysisChart::AnalysisChart(QWidget* parent) : ChartWidget(parent) { setMinimumSize(320, 220); }
 
@@ -61,17 +68,23 @@ void AnalysisChart::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QFontMetrics metrics(painter.font());
   const int line = metrics.height();
-  const QRect plot = area.adjusted(12 + 2 * line + metrics.horizontalAdvance("0000"), 2 * line, -16, -3 * line);
 
+  // The title over the plot, broken into lines where it is wider than the
+  // chart, half a line of room above and below.
   painter.setPen(ink);
   const QFont normal = painter.font();
   painter.setFont(chartTitleFont(normal));
-  painter.drawText(QRect(area.left(), area.top(), area.width(), 2 * line), Qt::AlignCenter, title_);
+  const QRect titleBox = painter.boundingRect(area.adjusted(kChartPad, 0, -kChartPad, 0),
+                                              Qt::AlignHCenter | Qt::TextWordWrap, title_);
+  const int titleHeight = std::max(titleBox.height(), line) + line;
+  painter.drawText(QRect(area.left() + kChartPad, area.top(), area.width() - 2 * kChartPad, titleHeight),
+                   Qt::AlignCenter | Qt::TextWordWrap, title_);
   painter.setFont(normal);
+  const QRect plot = area.adjusted(12 + 2 * line + metrics.horizontalAdvance("0000"), titleHeight, -16, -3 * line);
 
   // The x values are whole numbers, so x ticks are never closer than 1.
   const auto [xLow, xHigh] = xExtent(series_);
-  const auto [yLow, yHigh] = yRange_.value_or(std::make_pair(0.0, yTop(series_)));
+  const auto [yLow, yHigh] = yExtent(series_, yRange_);
   const Axis xAxis = linearAxis(xLow, xHigh, kTicks, 1.0);
   const Axis yAxis = linearAxis(yLow, yHigh, kTicks, 0.0);
   const auto at = [&](QPointF p) {

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "qt/charts/base.h"
@@ -19,14 +20,21 @@ struct AnalysisSeries {
   std::vector<QPointF> points;  // in the order they are joined
 };
 
+// The y values a chart of series spans: yRange when given, else from 0 to
+// the largest value, reaching down to the smallest when that lies below 0
+// (energies), with 5 % room beyond the values; 0..1 when every value is 0 or
+// there is none.
+std::pair<double, double> yExtent(const std::vector<AnalysisSeries>& series,
+                                  std::optional<std::pair<double, double>> yRange);
+
 class AnalysisChart : public ChartWidget {
   Q_OBJECT
 
  public:
   explicit AnalysisChart(QWidget* parent = nullptr);
 
-  // What the chart shows; yRange fixes the y axis (for shares, 0..1),
-  // otherwise it runs from 0 to the largest value. Repaints.
+  // What the chart shows; its y axis spans yExtent(series, yRange).
+  // Repaints.
   void setChart(const QString& title, const QString& xLabel, const QString& yLabel, std::vector<AnalysisSeries> series,
                 std::optional<std::pair<double, double>> yRange = std::nullopt);
 

@@ -18,7 +18,11 @@ DesktopWindow assembleDesktopWindow(ham::ProcessList& processes, const QString& 
   desktop.bitmaps = &addBitmapPanel(window, desktop.pairs->table());
   addSetupCommand(window);
   BitmapPanel* bitmaps = desktop.bitmaps;
-  installAnalysisMenu(window, [bitmaps] { bitmaps->recallA(); });
+  PairTableModel* pairs = &desktop.pairs->table().pairModel();
+  installAnalysisMenu(window, {[bitmaps] { bitmaps->recallA(); }, [bitmaps] { return bitmaps->aGrid().pattern(); },
+                               [pairs](const std::vector<std::int32_t>& radius, std::int32_t maxFlips) {
+                                 pairs->setBasinRadius(radius, maxFlips);
+                               }});
   installHelpMenu(window);
   return desktop;
 }

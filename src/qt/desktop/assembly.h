@@ -1,8 +1,9 @@
 // The desktop program's whole window, put together in one place for the
 // program and the screenshot tool: the main window with its Training panel
 // and Stop, the pair table with the File menu's pattern-set commands and the
-// autosave, the Bitmap panel, Edit > Setup..., the Analysis menu and the
-// Help menu.
+// autosave, the Bitmap panel, Edit > Setup..., the Analysis menu (its
+// traces start from the Bitmap panel's A grid, its basins' radius shows in
+// the pair table) and the Help menu.
 #pragma once
 
 #include <QString>

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "qt/pairs/bitmap_grid.h"
+#include "qt/patterns/bitmap_grid.h"
 #include "qt/pairs/table_view.h"
 #include "qt/window/top_level.h"
 #include "ui/window/model.h"

@@ -63,6 +63,12 @@ PairsController::PairsController(AppWindow& window, QString autosavePath, PairsD
   addUndoCommands(*window.editMenu());
   window.form().model().setTableListener(this);
   table_->refresh();
+  // A basin radius holds for the matrix it was found on: Solve (button 6)
+  // and Load Matrix (button 11) take it away.
+  for (const std::size_t n : {6U, 11U}) {
+    connect(window.form().controls().button[n], &QPushButton::clicked, this,
+            [this] { table_->pairModel().clearBasinRadius(); });
+  }
 }
 
 void PairsController::addFileCommands(QMenu& menu) {
@@ -104,6 +110,7 @@ void PairsController::offerRestore() {
 }
 
 void PairsController::tableChanged(ham::TableChange change) {
+  if (change == ham::TableChange::Pairs) table_->pairModel().clearBasinRadius();
   table_->refresh();
   showActiveSetControls(window_.form().controls(), ham::bitmapSet.has_value());
   if (change != ham::TableChange::Pairs) return;

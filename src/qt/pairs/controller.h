@@ -2,7 +2,8 @@
 // menu's New Set, Save Pairs, Load Pairs, Import and Export, Edit > Undo and
 // Redo of every change to the pairs, and the autosave of the
 // active set after every change of the pairs, with the offer to restore it at
-// the next start.
+// the next start. The table's basin radius goes at every change of the
+// pairs, Solve and Load Matrix.
 #pragma once
 
 #include <QObject>
@@ -43,8 +44,9 @@ class PairsController final : public QObject, public ham::PatternTableListener {
 
   // Brings the table and the main form's controls up to date (while a
   // bitmap set is active, the check boxes and the buttons that read them are
-  // disabled); after changed pairs, writes the autosave (a failure is
-  // reported once, until a write succeeds again).
+  // disabled); after changed pairs, drops the table's basin radius and
+  // writes the autosave (a failure is reported once, until a write succeeds
+  // again).
   void tableChanged(ham::TableChange change) override;
 
   // Puts the change on the undo stack; after Reset the status line says how

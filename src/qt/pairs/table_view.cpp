@@ -23,11 +23,30 @@ PairTableView::PairTableView(QWidget* parent) : QTableView(parent), model_(new P
   connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
     if (!syncing_ && current.isValid() && rowChosen_) rowChosen_(current.row() + 1);
   });
+  // The radius column, when it comes, is selected with its row.
+  connect(model_, &QAbstractItemModel::columnsInserted, this, [this] {
+    fitRadiusColumn();
+    syncing_ = true;
+    selectCurrentRow();
+    syncing_ = false;
+  });
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] { fitRadiusColumn(); });
+}
+
+void PairTableView::fitRadiusColumn() {
+  for (int column = PairTableModel::kRadiusColumn; column < model_->columnCount(); ++column) {
+    horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
 }
 
 void PairTableView::refresh() {
   syncing_ = true;
   model_->refresh();
+  selectCurrentRow();
+  syncing_ = false;
+}
+
+void PairTableView::selectCurrentRow() {
   const int row = model_->currentRow();
   if (row >= 0) {
     const QModelIndex index = model_->index(row, 0);
@@ -36,7 +55,6 @@ void PairTableView::refresh() {
   } else {
     selectionModel()->clear();
   }
-  syncing_ = false;
 }
 
 int PairTableView::widthFor(int columnPadding) const {

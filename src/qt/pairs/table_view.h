@@ -29,6 +29,12 @@ class PairTableView final : public QTableView {
   // The width for the numbers and two glyph columns, each column padded by
   // columnPadding average characters.
   int widthFor(int columnPadding) const;
+  // Selects the model's current row and scrolls it into sight; no row
+  // selected when it has none.
+  void selectCurrentRow();
+  // The columns after A and B (the basin radius) as wide as their numbers;
+  // A and B share the rest.
+  void fitRadiusColumn();
   PairTableModel* model_;
   std::function<void(int)> rowChosen_;
   bool syncing_ = false;

@@ -1,4 +1,4 @@
-#include "qt/pairs/bitmap_grid.h"
+#include "qt/patterns/bitmap_grid.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -64,6 +64,7 @@ void BitmapGrid::paintEvent(QPaintEvent*) {
 }
 
 void BitmapGrid::mousePressEvent(QMouseEvent* event) {
+  if (readOnly_) return QWidget::mousePressEvent(event);
   const int element = elementAt(event->position().toPoint());
   if (element == 0) return;
   brush_ = pattern_[static_cast<std::size_t>(element)] != 0 ? 0 : 1;
@@ -71,6 +72,7 @@ void BitmapGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 void BitmapGrid::mouseMoveEvent(QMouseEvent* event) {
+  if (readOnly_) return QWidget::mouseMoveEvent(event);
   if (event->buttons() & Qt::LeftButton) paintAt(event->position().toPoint());
 }
 

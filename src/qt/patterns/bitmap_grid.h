@@ -1,7 +1,7 @@
 // A pattern of a bitmap set drawn as its grid, width x height cells, element
 // 1 top left, row by row; a filled cell is an element 1. A press on a cell
-// flips it and a drag paints every cell it passes with that new value. A
-// side without a grid is drawn as one row.
+// flips it and a drag paints every cell it passes with that new value,
+// unless the grid is read-only. A side without a grid is drawn as one row.
 #pragma once
 
 #include <QWidget>
@@ -21,8 +21,15 @@ class BitmapGrid final : public QWidget {
   const ham::PatternElements& pattern() const { return pattern_; }
   const ham::PatternShape& shape() const { return shape_; }
 
+  // A read-only grid shows its pattern and takes no presses or drags.
+  void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
   // The element (from 1) under pos, or 0 outside the grid.
   int elementAt(QPoint pos) const;
+
+  // The cells across and down (one row without a grid; at least 1 each).
+  int columns() const;
+  int rows() const;
 
   QSize sizeHint() const override;
 
@@ -36,14 +43,13 @@ class BitmapGrid final : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  int columns() const;
-  int rows() const;
   int cellSize() const;
   void paintAt(QPoint pos);
 
   ham::PatternShape shape_{0, {}};
   ham::PatternElements pattern_{};
   std::int32_t brush_ = 1;  // the value a drag paints
+  bool readOnly_ = false;
 };
 
 // The pattern drawn as a small image of its grid for the pair table's

@@ -49,6 +49,14 @@ std::vector<T> flatValues(const py::array& array) {
 
 void valueError(const std::string& text) { throw py::value_error(text); }
 
+std::uint64_t checkedSeed(const py::handle& value) {
+  const py::object whole = py::module_::import("operator").attr("index")(value);
+  if (whole < py::int_(0) || whole > py::int_(std::numeric_limits<std::uint64_t>::max())) {
+    valueError("seed must be a whole number from 0 to 2**64 - 1, not " + py::repr(whole).cast<std::string>() + ".");
+  }
+  return whole.cast<std::uint64_t>();
+}
+
 std::int32_t checkedInt(std::int64_t value, const char* name, std::int64_t low, std::int64_t high) {
   if (value < low || value > high) {
     valueError(std::string(name) + " must be from " + std::to_string(low) + " to " + std::to_string(high) + ", not " +
@@ -62,38 +70,59 @@ double checkedReal(double value, const char* name) {
   return value;
 }
 
-PatternInput readPatterns(const py::handle& value, const char* name, std::int32_t length, bool allowSingle,
-                          std::int64_t maxRows) {
-  const py::array array = numbersArray(value, name);
+PatternSource::PatternSource(const py::handle& value, const char* name, std::int32_t length, bool allowSingle,
+                             std::int64_t maxRows)
+    : array_(numbersArray(value, name)), name_(name), length_(length) {
   const std::string wanted = allowSingle ? "(" + std::to_string(length) + ",) or (N, " + std::to_string(length) + ")"
                                          : "(P, " + std::to_string(length) + ")";
-  const bool single = array.ndim() == 1 && allowSingle;
-  if (!(single || array.ndim() == 2) || array.shape(array.ndim() - 1) != length) {
-    valueError(std::string(name) + " has shape " + shapeText(array) + "; expected " + wanted + ".");
+  single_ = array_.ndim() == 1 && allowSingle;
+  if (!(single_ || array_.ndim() == 2) || array_.shape(array_.ndim() - 1) != length) {
+    valueError(name_ + " has shape " + shapeText(array_) + "; expected " + wanted + ".");
   }
-  const py::ssize_t rows = single ? 1 : array.shape(0);
+  const py::ssize_t rows = single_ ? 1 : array_.shape(0);
   if (rows > maxRows || (!allowSingle && rows < 1)) {
-    valueError(std::string(name) + " holds " + std::to_string(rows) + " patterns; from " + (allowSingle ? "0" : "1") +
-               " to " + std::to_string(maxRows) + " are allowed.");
+    valueError(name_ + " holds " + std::to_string(rows) + " patterns; from " + (allowSingle ? "0" : "1") + " to " +
+               std::to_string(maxRows) + " are allowed.");
   }
-  PatternInput input;
-  input.single = single;
-  input.rows.length = length;
-  input.rows.values.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(length));
-  const auto misfit = [&] { valueError(std::string(name) + " must hold only the values 0 and 1."); };
-  if (array.dtype().kind() == 'f') {
-    for (const double v : flatValues<double>(array)) {
-      if (v != 0.0 && v != 1.0) misfit();
-      input.rows.values.push_back(v == 1.0 ? 1 : 0);
+  rows_ = static_cast<std::size_t>(rows);
+}
+
+PatternRows PatternSource::read(std::size_t first, std::size_t count) const {
+  const py::array block = single_ ? array_
+                                  : py::array(array_[py::slice(static_cast<py::ssize_t>(first),
+                                                               static_cast<py::ssize_t>(first + count), 1)]);
+  PatternRows rows{length_, {}};
+  rows.values.reserve(count * static_cast<std::size_t>(length_));
+  const auto misfit = [&](std::size_t k, const std::string& value) {
+    const std::size_t row = first + k / static_cast<std::size_t>(length_);
+    const std::string column = std::to_string(k % static_cast<std::size_t>(length_));
+    const std::string place = name_ + (single_ ? "[" + column + "]" : "[" + std::to_string(row) + ", " + column + "]");
+    const std::string bipolar = value == "-1" || value == "-1.0"
+                                    ? "; patterns of -1 and 1 become patterns of 0 and 1 as (" + name_ + " + 1) // 2"
+                                    : "";
+    valueError(name_ + " must hold only the values 0 and 1, and " + place + " is " + value + bipolar + ".");
+  };
+  if (block.dtype().kind() == 'f') {
+    const std::vector<double> values = flatValues<double>(block);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+      if (values[k] != 0.0 && values[k] != 1.0) misfit(k, py::repr(py::float_(values[k])).cast<std::string>());
+      rows.values.push_back(values[k] == 1.0 ? 1 : 0);
     }
   } else {
     // Every integer but 0 and 1 stays something else in 64-bit two's complement.
-    for (const std::int64_t v : flatValues<std::int64_t>(array)) {
-      if (v != 0 && v != 1) misfit();
-      input.rows.values.push_back(static_cast<std::int32_t>(v));
+    const std::vector<std::int64_t> values = flatValues<std::int64_t>(block);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+      if (values[k] != 0 && values[k] != 1) misfit(k, py::str(block.attr("flat")[py::int_(k)]).cast<std::string>());
+      rows.values.push_back(static_cast<std::int32_t>(values[k]));
     }
   }
-  return input;
+  return rows;
+}
+
+PatternInput readPatterns(const py::handle& value, const char* name, std::int32_t length, bool allowSingle,
+                          std::int64_t maxRows) {
+  const PatternSource source(value, name, length, allowSingle, maxRows);
+  return {source.read(0, source.rows()), source.single()};
 }
 
 std::vector<std::int32_t> readMatrix(const py::handle& value, const char* name, std::int32_t rows, std::int32_t cols) {

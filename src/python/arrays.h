@@ -32,11 +32,36 @@ py::array numbersArray(const py::handle& value, const char* name);
 // The shape of array as Python writes it: "(3, 9)", "(9,)".
 std::string shapeText(const py::array& array);
 
-// Reads name (an array or anything NumPy turns into one) as patterns of
-// length elements: shape (length,) when one is allowed (allowSingle), else
-// (P, length); P from 0 (allowEmpty) or 1 up to maxRows. Every value 0 or 1
-// (bools, integers, or reals that are exactly 0.0 or 1.0). TypeError for
-// something that holds no numbers, ValueError for a wrong shape or value.
+// Patterns a caller gave, checked for their shape and read a block of rows
+// at a time (so a batch of millions never exists in the engine's form all at
+// once).
+class PatternSource {
+ public:
+  // name (an array or anything NumPy turns into one) as patterns of length
+  // elements: shape (length,) when one is allowed (allowSingle), else
+  // (P, length); P from 0 (allowEmpty) or 1 up to maxRows. TypeError for
+  // something that holds no numbers, ValueError for a wrong shape.
+  PatternSource(const py::handle& value, const char* name, std::int32_t length, bool allowSingle,
+                std::int64_t maxRows);
+
+  bool single() const { return single_; }
+  std::size_t rows() const { return rows_; }
+
+  // Rows first .. first + count - 1, every value 0 or 1 (bools, integers, or
+  // reals that are exactly 0.0 or 1.0); ValueError naming the first other
+  // value and its place. Called with the GIL.
+  PatternRows read(std::size_t first, std::size_t count) const;
+
+ private:
+  py::array array_;
+  std::string name_;
+  std::int32_t length_;
+  bool single_;
+  std::size_t rows_;
+};
+
+// All the patterns of PatternSource(value, name, length, allowSingle,
+// maxRows) at once.
 PatternInput readPatterns(const py::handle& value, const char* name, std::int32_t length, bool allowSingle,
                           std::int64_t maxRows);
 
@@ -60,6 +85,10 @@ py::array_t<std::int32_t> matrixArray(const std::vector<std::int32_t>& cells, st
 
 // Raises ValueError with text.
 [[noreturn]] void valueError(const std::string& text);
+
+// A seed as the engine's random streams take it: a whole number from 0 to
+// 2**64 - 1 (TypeError for anything else, ValueError outside that range).
+std::uint64_t checkedSeed(const py::handle& value);
 
 // value as a 32-bit integer; ValueError naming name when it lies outside
 // low..high.

@@ -23,19 +23,24 @@ pattern.
     print(m.recall(A[0]), m.weights.shape)
 
 Bad input raises ValueError or TypeError naming the argument; the engine's
-own faults raise FloatingPointError (an arithmetic fault, such as unity 0
-with option 2) or OSError (a file). Training and the analyses release the
-GIL; Ctrl+C stops them at the end of a presentation and raises
-KeyboardInterrupt. Calls on all Memory objects of the process run one at a
-time (the engine keeps process-wide state), so a Memory may be used from
-several threads; calls from other threads wait.)";
+own faults raise FloatingPointError (an arithmetic fault, such as a memory
+file's UNITY 0 with option 2); a file that cannot be read or written raises
+Python's OSError for it (FileNotFoundError, PermissionError ...) with its
+errno and filename. Training and the analyses release the GIL; Ctrl+C stops
+them at the end of a presentation (a batch between blocks of rows) and
+raises KeyboardInterrupt. Calls on all Memory objects of the process run one
+at a time (the engine keeps process-wide state), so a Memory may be used
+from several threads, and from children forked while another thread is
+inside a call; calls from other threads wait.
+
+hampa.__version__ is the program's version.)";
 
 inline constexpr const char* kMemory = R"(Memory(a_len, b_len, *, beta=0.5, limit=0.5, option=1, unity=10, max_presentations=100)
 
 An associative memory of a_len x b_len weights with the parameters of the
 program's setup file: BETA (learning rate), LIMIT (the recall threshold, a
 share of UNITY), OPTION (transfer function 1 or 2), UNITY (the value of a
-set element, 0..1000) and MAX Presentations. a_len and b_len lie in 1..128
+set element, 1..1000) and MAX Presentations. a_len and b_len lie in 1..128
 with a_len * b_len <= 2700.
 
 Each Memory owns its own copy of the engine's state: several memories in one
@@ -43,10 +48,11 @@ process do not disturb each other. Patterns are NumPy arrays (or anything
 NumPy turns into one) of 0 and 1: bools, integers, or reals 0.0 and 1.0.
 
 Like the program, a recall (Predict) leaves the transfer option at 1: after
-training with option 2 the first recall uses option 2 and later recalls,
-recall_b, settle and noise use option 1, until the next train. trace and
-basins, as the runner's, always recall with the option the weights were
-trained with.
+training with option 2 the first recall uses option 2 and later recalls
+option 1, until the next train. The analyses (recall_b, settle, noise,
+trace, basins), as the runner's, always recall with the option the weights
+were trained with. Each of them and recall take option=1 or 2 to choose for
+that call alone.
 
 A Memory keeps: save writes it as the program's memory file (.hamm), which
 Memory.load (or the program's Load Matrix) reads back; Memory.from_weights
@@ -61,22 +67,37 @@ every pair or max_presentations is reached. Returns converged, presentations,
 r2 (of the last presentation), bit_errors and the curve: a dict of arrays
 presentation, correct, bit_errors and r2, one entry a presentation.
 
+progress, a callable, is called at most ten times a second with
+(presentation, pairs correct, R2); when it returns False the training stops
+there as the program's Stop does, and train returns what it made so far.
+With keep_weights=True the training starts from the weights as they stand
+(trained, set or loaded), without the outer-product learning, as Solve does
+after Load Matrix in run mode 1.
+
 Ctrl+C stops the training at the end of a presentation, as the program's
 Stop does, and raises KeyboardInterrupt; the weights then hold that
-presentation's matrix.)";
+presentation's matrix, and the exception's result attribute the
+TrainResult so far (its curve included). An error progress raises stops the
+training the same way and carries the result too. progress must not call
+the module (RuntimeError).)";
 
 inline constexpr const char* kRecall = R"(The B pattern Predict recalls for the A pattern (shape (a_len,)) or for each
 row of a batch (shape (N, a_len)): shape (b_len,) or (N, b_len), uint8 0 and
-1. The patterns are used unscaled, as the window's check boxes.)";
+1. The patterns are used unscaled, as the window's check boxes. option
+(1 or 2) recalls every pattern with that transfer option and leaves the
+next recall's as it was; without one each recall follows Predict's rule.
+A batch goes in blocks of rows: Ctrl+C stops it at once, and it needs little
+memory beyond its output.)";
 
 inline constexpr const char* kRecallB = R"(The A pattern recalled from the B pattern through the same cells read the
 other way (the program's Recall A from B), for one pattern (b_len,) or a batch
-(N, b_len); the pattern is scaled by unity as the pattern files are.)";
+(N, b_len); the pattern is scaled by unity as the pattern files are. It
+recalls with the trained option, or with option (1 or 2) when given.)";
 
 inline constexpr const char* kSettle = R"(Sends the A pattern (or each row of a batch) back and forth through the
 matrix, B from A then A from B, until a round changes nothing or 50 rounds
-are made. Returns a dict: a and b (the pair after the last round), rounds,
-settled (arrays for a batch).)";
+are made, with the trained option or option. Returns a dict: a and b (the
+pair after the last round), rounds, settled (arrays for a batch).)";
 
 inline constexpr const char* kNoise = R"(The noise table of the pairs the memory holds (see pairs): for each number of flipped
 elements 0..k, every pair's source pattern (A for "a_to_b", B for "b_to_a")
@@ -84,12 +105,14 @@ with that many elements flipped is recalled and compared with the pair's
 other pattern. Every combination while there are at most 1,000,000, else a
 random sample of `samples` recalls from a stream seeded with seed. Returns a
 dict of arrays: k, recalls, exact, exact_share, mean_bit_errors, sampled.
-The same rows as the program's noise table. A memory without pairs raises
-RuntimeError.)";
+The same rows as the program's noise table, recalled with the trained
+option or option. A memory without pairs raises RuntimeError. seed is a
+whole number from 0 to 2**64 - 1.)";
 
 inline constexpr const char* kTrace = R"(Why a recall succeeds or fails: the recall from the A pattern (shape
 (a_len,), scaled by unity as the pattern files are) traced back and forth as
-the runner's trace does, with the option the weights were trained with.
+the runner's trace does, with the option the weights were trained with (or
+option, when given).
 Round 0 is the pattern and its A-to-B recall b0; round r = 1, 2, ... recalls
 a_r from b_(r-1) and b_r from a_r. The trace ends when a round repeats an
 earlier one (a fixed point, or a cycle), or after rounds rounds (1..1000).
@@ -110,7 +133,7 @@ x = 2a - 1 and y = 2b - 1, exactly as the runner's energy: for one pair
 (A of shape (a_len,), B of shape (b_len,)) an int64, for a batch (N x a_len
 and N x b_len, row k with row k) an int64 array of N. The patterns are
 scaled by unity as the pattern files are, so with unity 0 no element is
-set.)";
+set (Memory refuses unity 0; a memory file may hold it).)";
 
 inline constexpr const char* kBasins = R"(The basins of attraction of the pairs the memory holds (see pairs), as the
 runner's basins: for each pair K and r = 0..min(R, a_len), probes that flip r
@@ -122,14 +145,16 @@ entry a (pair, r) as the runner's table: pair, r, probes, stored and share
 (stored / probes); and radius, one entry a pair: the largest r up to which
 every probe ended on the pair, -1 when the pair itself does not. A memory
 without pairs raises RuntimeError; Ctrl+C stops it and raises
-KeyboardInterrupt.)";
+KeyboardInterrupt. The probes recall with the trained option, or with
+option (1 or 2) when given.)";
 
 inline constexpr const char* kCapacity = R"(How many random pairs this setup learns: for P = step, 2*step, ... up to
 max_pairs (at most 256) the first P random pairs of a stream seeded with seed
 (each element 1 with probability density) are trained from scratch, and the
 share that their A then recalls exactly is measured. Leaves the memory as it
-was. Returns a dict of arrays: pairs, converged, presentations, r2,
-bit_errors, exact_share. The same rows as the program's capacity table.)";
+was. option trains with that transfer option instead of the memory's.
+Returns a dict of arrays: pairs, converged, presentations, r2, bit_errors,
+exact_share. The same rows as the program's capacity table.)";
 
 inline constexpr const char* kWeights = R"(The weight matrix as an a_len x b_len int32 array (a copy). Cell (r, c)
 is the program's cell (r - 1) * a_len + c, so with b_len above a_len some
@@ -150,7 +175,9 @@ file (.hamm), replacing the file as a whole: lengths, parameters, the option
 of the next recall and the trained option, the last training's outcome, the
 weights and the pairs, if the memory holds any. A memory never trained is
 saved with its weights as they are. Memory.load, the program's Load Matrix
-and the runner's load read it. A file that cannot be written raises OSError.)";
+and the runner's load read it. A file that cannot be written raises Python's OSError for it
+(FileNotFoundError, PermissionError, IsADirectoryError ...) with its errno
+and filename.)";
 
 inline constexpr const char* kLoad = R"(The memory in the file at path (str or os.PathLike), told by its contents:
 
@@ -178,7 +205,7 @@ energy and capacity need none.)";
 
 inline constexpr const char* kTrainResult = R"(What train gives: converged, presentations, r2, bit_errors (of the
 last presentation) and curve, a dict of arrays presentation, correct,
-bit_errors and r2 with one entry a presentation.)";
+bit_errors (int64) and r2 (float64) with one entry a presentation.)";
 
 inline constexpr const char* kSolveResult = R"(What solve gives: as TrainResult, with status (the window's sentence at
 the end of the run) and weights (the trained a_len x b_len matrix).)";
@@ -191,15 +218,21 @@ the line.)";
 inline constexpr const char* kSavePairs = R"(Writes the pairs as a pattern-set file that the program (Load Pairs, the
 runner's loadpairs) reads. a_grid and b_grid, (width, height), draw a side as
 a grid. A 9 x 9 set without grids is the window's classic set, whose element 9
-must be the parity of elements 1..8; give a grid to save any other 9 x 9
-set.)";
+must be the parity of elements 1..8; give grids to save any other 9 x 9
+set. A file that cannot be written raises Python's OSError for it with its
+errno and filename.)";
 
 inline constexpr const char* kSolve = R"(Runs the window's Solve in folder, exactly as the program started there
 would with the pairs A, B in its table: it writes adata100.dat and
 bdata100.dat, reads morv100gSetup.dat and writes vxr21res.txt. Without pairs
-the table is empty. The process's working folder is folder during the call.
-A fault or a stop of the engine (a missing setup file, say) raises
-RuntimeError with the program's text; the files stay as far as written.
-Ctrl+C stops the run as Stop does and raises KeyboardInterrupt.)";
+the table is empty; a_grid and b_grid draw the sides as grids, as save_pairs
+takes them (so a 9 x 9 set that is not the classic set solves as a bitmap
+set). The run works in folder on a thread of its own: the process's working
+folder, and other threads' relative paths, stay as they are. A folder that
+cannot be entered raises Python's OSError for it (FileNotFoundError,
+NotADirectoryError ...). A fault or a stop of the engine (a missing setup
+file, say) raises RuntimeError with the program's text; the files stay as
+far as written. Ctrl+C stops the run as Stop does and raises
+KeyboardInterrupt.)";
 
 }  // namespace hampa::doc

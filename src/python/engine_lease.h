@@ -44,9 +44,10 @@ class EngineLease {
   // makes slot's values the engine's and its origin the matrix's; with no
   // slot, moves the resident slot's values home and leaves `engine` and
   // `matrixOrigin` to the caller (the window's Solve), resident to no slot.
+  // Raises CommandError when this thread holds a lease already.
   explicit EngineLease(EngineSlot* slot);
   // Releases the lock.
-  ~EngineLease() = default;
+  ~EngineLease();
   EngineLease(const EngineLease&) = delete;
   EngineLease& operator=(const EngineLease&) = delete;
 

@@ -1,22 +1,25 @@
 """The HAM Pattern Associator's memory from Python (type hints)."""
 
 import os
-from typing import Literal, Optional, Tuple, TypedDict, Union
+from typing import Callable, Literal, Optional, Tuple, TypedDict, Union
 
 import numpy as np
 import numpy.typing as npt
 
 ArrayLike = npt.ArrayLike
 Path = Union[str, bytes, os.PathLike[str], os.PathLike[bytes]]
+Option = Optional[Literal[1, 2]]
+
+__version__: str
 
 class Curve(TypedDict):
-    presentation: npt.NDArray[np.int32]
-    correct: npt.NDArray[np.int32]
+    presentation: npt.NDArray[np.int64]
+    correct: npt.NDArray[np.int64]
     bit_errors: npt.NDArray[np.int64]
     r2: npt.NDArray[np.float64]
 
 class NoiseTable(TypedDict):
-    k: npt.NDArray[np.int32]
+    k: npt.NDArray[np.int64]
     recalls: npt.NDArray[np.int64]
     exact: npt.NDArray[np.int64]
     exact_share: npt.NDArray[np.float64]
@@ -24,9 +27,9 @@ class NoiseTable(TypedDict):
     sampled: npt.NDArray[np.bool_]
 
 class CapacityTable(TypedDict):
-    pairs: npt.NDArray[np.int32]
+    pairs: npt.NDArray[np.int64]
     converged: npt.NDArray[np.bool_]
-    presentations: npt.NDArray[np.int32]
+    presentations: npt.NDArray[np.int64]
     r2: npt.NDArray[np.float64]
     bit_errors: npt.NDArray[np.int64]
     exact_share: npt.NDArray[np.float64]
@@ -34,15 +37,15 @@ class CapacityTable(TypedDict):
 class Settled(TypedDict):
     a: npt.NDArray[np.uint8]
     b: npt.NDArray[np.uint8]
-    rounds: Union[int, npt.NDArray[np.int32]]
+    rounds: Union[int, npt.NDArray[np.int64]]
     settled: Union[bool, npt.NDArray[np.bool_]]
 
 class Trace(TypedDict):
     a: npt.NDArray[np.uint8]
     b: npt.NDArray[np.uint8]
     energy: npt.NDArray[np.int64]
-    a_flips: npt.NDArray[np.int32]
-    b_flips: npt.NDArray[np.int32]
+    a_flips: npt.NDArray[np.int64]
+    b_flips: npt.NDArray[np.int64]
     kind: Literal["stored", "complement", "spurious"]
     pair: int
     distance: int
@@ -50,12 +53,12 @@ class Trace(TypedDict):
     cycle: int
 
 class BasinsTable(TypedDict):
-    pair: npt.NDArray[np.int32]
-    r: npt.NDArray[np.int32]
+    pair: npt.NDArray[np.int64]
+    r: npt.NDArray[np.int64]
     probes: npt.NDArray[np.int64]
     stored: npt.NDArray[np.int64]
     share: npt.NDArray[np.float64]
-    radius: npt.NDArray[np.int32]
+    radius: npt.NDArray[np.int64]
 
 class LastTraining(TypedDict):
     converged: bool
@@ -113,15 +116,28 @@ class Memory:
     def weights(self) -> npt.NDArray[np.int32]: ...
     @weights.setter
     def weights(self, value: ArrayLike) -> None: ...
-    def train(self, A: ArrayLike, B: ArrayLike) -> TrainResult: ...
-    def recall(self, A: ArrayLike) -> npt.NDArray[np.uint8]: ...
-    def recall_b(self, B: ArrayLike) -> npt.NDArray[np.uint8]: ...
-    def settle(self, A: ArrayLike) -> Settled: ...
-    def noise(self, k: int, samples: int = 10000, seed: int = 1, direction: str = "a_to_b") -> NoiseTable: ...
-    def capacity(self, max_pairs: int, step: int = 1, density: float = 0.5, seed: int = 1) -> CapacityTable: ...
-    def trace(self, A: ArrayLike, rounds: int = 50) -> Trace: ...
+    def train(
+        self,
+        A: ArrayLike,
+        B: ArrayLike,
+        *,
+        progress: Optional[Callable[[int, int, float], Optional[bool]]] = None,
+        keep_weights: bool = False,
+    ) -> TrainResult: ...
+    def recall(self, A: ArrayLike, *, option: Option = None) -> npt.NDArray[np.uint8]: ...
+    def recall_b(self, B: ArrayLike, *, option: Option = None) -> npt.NDArray[np.uint8]: ...
+    def settle(self, A: ArrayLike, *, option: Option = None) -> Settled: ...
+    def noise(
+        self, k: int, samples: int = 10000, seed: int = 1, direction: str = "a_to_b", *, option: Option = None
+    ) -> NoiseTable: ...
+    def capacity(
+        self, max_pairs: int, step: int = 1, density: float = 0.5, seed: int = 1, *, option: Option = None
+    ) -> CapacityTable: ...
+    def trace(self, A: ArrayLike, rounds: int = 50, *, option: Option = None) -> Trace: ...
     def energy(self, A: ArrayLike, B: ArrayLike) -> Union[np.int64, npt.NDArray[np.int64]]: ...
-    def basins(self, R: int, samples: int = 1000, seed: int = 1, rounds: int = 50) -> BasinsTable: ...
+    def basins(
+        self, R: int, samples: int = 1000, seed: int = 1, rounds: int = 50, *, option: Option = None
+    ) -> BasinsTable: ...
     @property
     def pairs(self) -> Optional[Tuple[npt.NDArray[np.uint8], npt.NDArray[np.uint8]]]: ...
     @property
@@ -163,4 +179,11 @@ def save_pairs(
     a_grid: Optional[Tuple[int, int]] = None,
     b_grid: Optional[Tuple[int, int]] = None,
 ) -> None: ...
-def solve(folder: Path, A: Optional[ArrayLike] = None, B: Optional[ArrayLike] = None) -> SolveResult: ...
+def solve(
+    folder: Path,
+    A: Optional[ArrayLike] = None,
+    B: Optional[ArrayLike] = None,
+    *,
+    a_grid: Optional[Tuple[int, int]] = None,
+    b_grid: Optional[Tuple[int, int]] = None,
+) -> SolveResult: ...

@@ -55,6 +55,21 @@ void appendBits(const ham::Vector& v, std::int32_t length, std::vector<std::int3
   for (std::int32_t i = 1; i <= length; ++i) out.push_back(v[i] > 0 ? 1 : 0);
 }
 
+// The transfer option for the scope's life: the one chosen, else the one the
+// matrix was trained with; the option found is put back after.
+class OptionScope {
+ public:
+  explicit OptionScope(OptionChoice chosen) : found_(ham::engine.transferOption) {
+    ham::engine.transferOption = chosen.value_or(ham::engine.trainedOption);
+  }
+  ~OptionScope() { ham::engine.transferOption = found_; }
+  OptionScope(const OptionScope&) = delete;
+  OptionScope& operator=(const OptionScope&) = delete;
+
+ private:
+  std::int32_t found_;
+};
+
 // Records every presentation of a quiet run from the engine, then asks next.
 class CurveRecorder : public ham::AnalysisProgress {
  public:
@@ -86,14 +101,26 @@ Memory::Memory(const ham::MemoryRecord& record, std::int32_t maxPresentations)
   ham::installMemory(record);
 }
 
-Training Memory::train(const ham::PatternSet& set, ham::AnalysisProgress* progress) {
+Training Memory::train(const ham::PatternSet& set, bool keepWeights, ham::AnalysisProgress* progress) {
   const EngineLease lease(&slot_);
   const ham::PairList pairs = ham::analysisPairs(set, setup_.aLen, setup_.bLen);
+  ham::RunSetup setup = setup_;
+  if (keepWeights) {
+    setup.runMode = 1;  // no initial learning: the loaded matrix trains on
+    ham::engine.matrixLoaded = true;
+  }
   CurveRecorder recorder(static_cast<std::int32_t>(pairs.size()), progress);
   Training training;
   ham::noteTrainingStarted(set);
   try {
-    training.outcome = ham::quietTraining(setup_, pairs, &recorder);
+    training.outcome = ham::quietTraining(setup, pairs, &recorder);
+  } catch (const ham::AnalysisStopped&) {
+    training.stopped = true;
+    training.outcome.presentations = static_cast<std::int32_t>(recorder.points.size());
+    if (!recorder.points.empty()) {
+      training.outcome.r2 = recorder.points.back().r2;
+      training.outcome.bitErrors = recorder.points.back().bitErrors;
+    }
   } catch (...) {
     ham::noteTrainingEnded();
     throw;
@@ -103,21 +130,25 @@ Training Memory::train(const ham::PatternSet& set, ham::AnalysisProgress* progre
   return training;
 }
 
-PatternRows Memory::recall(const PatternRows& a) {
+PatternRows Memory::recall(const PatternRows& a, OptionChoice option) {
   const EngineLease lease(&slot_);
   const ham::DiscardOutput quiet;  // Predict's log lines
+  const std::int32_t next = ham::engine.transferOption;
   PatternRows result{setup_.bLen, {}};
   result.values.reserve(a.rows() * static_cast<std::size_t>(setup_.bLen));
   for (std::size_t k = 0; k < a.rows(); ++k) {
+    if (option) ham::engine.transferOption = *option;
     ham::Vector out{};
     ham::predictVector(rowVector(a, k, asIs), out);
     appendBits(out, setup_.bLen, result.values);
   }
+  if (option) ham::engine.transferOption = next;
   return result;
 }
 
-PatternRows Memory::recallB(const PatternRows& b) {
+PatternRows Memory::recallB(const PatternRows& b, OptionChoice option) {
   const EngineLease lease(&slot_);
+  const OptionScope scope(option);
   PatternRows result{setup_.aLen, {}};
   for (std::size_t k = 0; k < b.rows(); ++k) {
     ham::Vector out{};
@@ -127,22 +158,25 @@ PatternRows Memory::recallB(const PatternRows& b) {
   return result;
 }
 
-std::vector<ham::SettleOutcome> Memory::settle(const PatternRows& a) {
+std::vector<ham::SettleOutcome> Memory::settle(const PatternRows& a, OptionChoice option) {
   const EngineLease lease(&slot_);
+  const OptionScope scope(option);
   std::vector<ham::SettleOutcome> outcomes;
   for (std::size_t k = 0; k < a.rows(); ++k) outcomes.push_back(ham::settle(rowVector(a, k, ham::scaledPatternValue)));
   return outcomes;
 }
 
-std::vector<ham::NoiseRow> Memory::noise(const ham::NoiseRequest& request, ham::AnalysisProgress* progress) {
+std::vector<ham::NoiseRow> Memory::noise(const ham::NoiseRequest& request, OptionChoice option,
+                                         ham::AnalysisProgress* progress) {
   const EngineLease lease(&slot_);
+  const OptionScope scope(option);
   return ham::noiseTable(originPairs("noise"), request, progress);
 }
 
-Trace Memory::trace(const PatternRows& a, std::int32_t rounds) {
+Trace Memory::trace(const PatternRows& a, std::int32_t rounds, OptionChoice option) {
   const EngineLease lease(&slot_);
   const ham::PairList pairs = ham::scaledPairs(originPairs("trace"));
-  const ham::TrainedOptionScope option;
+  const OptionScope scope(option);
   const ham::RecallTrace recalled = ham::traceRecall(rowVector(a, 0, ham::scaledPatternValue), rounds);
   const std::vector<ham::TraceState>& states = recalled.states;
   Trace trace;
@@ -172,16 +206,19 @@ std::vector<std::int64_t> Memory::energies(const PatternRows& a, const PatternRo
   return energies;
 }
 
-ham::Basins Memory::basins(const ham::BasinRequest& request, ham::AnalysisProgress* progress) {
+ham::Basins Memory::basins(const ham::BasinRequest& request, OptionChoice option, ham::AnalysisProgress* progress) {
   const EngineLease lease(&slot_);
   const ham::PairList pairs = ham::scaledPairs(originPairs("basins"));
-  const ham::TrainedOptionScope option;
+  const OptionScope scope(option);
   return ham::basinsOfAttraction(pairs, request, progress);
 }
 
-std::vector<ham::CapacityRow> Memory::capacity(const ham::CapacityRequest& request, ham::AnalysisProgress* progress) {
+std::vector<ham::CapacityRow> Memory::capacity(const ham::CapacityRequest& request, OptionChoice option,
+                                               ham::AnalysisProgress* progress) {
   const EngineLease lease(&slot_);
-  return ham::capacityTable(setup_, request, progress);
+  ham::RunSetup setup = setup_;
+  setup.transferOption = option.value_or(setup_.transferOption);
+  return ham::capacityTable(setup, request, progress);
 }
 
 std::vector<std::int32_t> Memory::weights() {

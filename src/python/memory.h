@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,12 @@ namespace hampa {
 struct Training {
   ham::TrainingOutcome outcome;
   std::vector<ham::PresentationSummary> curve;
+  bool stopped = false;  // ended by a stop, after the last presentation of curve
 };
+
+// The transfer option of a recall or an analysis: the caller's choice, or
+// none for the memory's own rule.
+using OptionChoice = std::optional<std::int32_t>;
 
 // A recall traced through the memory: its rounds (round 0 first) with their
 // energies and changed elements, and the verdict on the last round.
@@ -60,47 +66,57 @@ class Memory {
   const ham::RunSetup& setup() const { return setup_; }
 
   // Trains the pairs of set (sides of the memory's lengths) as Solve with
-  // this setup trains them, from a cleared matrix, and notes set and the
-  // outcome as the matrix's origin (also after a fault or a stop). Asks
-  // progress after every presentation (may be null); raises FloatError where
-  // Solve's run faults and AnalysisStopped on a stop, the matrix then as the
-  // last finished presentation left it.
-  Training train(const ham::PatternSet& set, ham::AnalysisProgress* progress);
+  // this setup trains them, from a cleared matrix; with keepWeights, from the
+  // matrix as it stands, without the initial learning (as run mode 1 does
+  // from a loaded matrix). Notes set and the outcome as the matrix's origin
+  // (also after a fault or a stop). Asks progress after every presentation
+  // (may be null); a stop ends the training after the last finished
+  // presentation (stopped, the outcome that presentation's). Raises
+  // FloatError where Solve's run faults.
+  Training train(const ham::PatternSet& set, bool keepWeights, ham::AnalysisProgress* progress);
 
   // Predict for each row of a (unscaled, as the window's boxes): the recalled
-  // B rows as 0 and 1. Like Predict, each recall leaves the transfer option
-  // at 1. Raises FloatError as the kernels do.
-  PatternRows recall(const PatternRows& a);
+  // B rows as 0 and 1. With no option chosen, each recall leaves the
+  // transfer option at 1, as Predict does (after a training with option 2
+  // only the first recall uses 2); a chosen option is used for every row and
+  // leaves the next recall's option as it was. Raises FloatError as the
+  // kernels do.
+  PatternRows recall(const PatternRows& a, OptionChoice option);
+
+  // The analyses below recall with the option chosen, or with none chosen
+  // the option the matrix was trained with, as the runner's analyses do;
+  // they leave the next recall's option as it was.
 
   // Each row of b (scaled by unity, as the pattern files are) recalled to
   // the A side and thresholded, as the window's Recall A from B.
-  PatternRows recallB(const PatternRows& b);
+  PatternRows recallB(const PatternRows& b, OptionChoice option);
 
   // Each row of a (scaled by unity) settled between the two sides.
-  std::vector<ham::SettleOutcome> settle(const PatternRows& a);
+  std::vector<ham::SettleOutcome> settle(const PatternRows& a, OptionChoice option);
 
   // The noise table of the pairs the memory holds (none: CommandError).
-  std::vector<ham::NoiseRow> noise(const ham::NoiseRequest& request, ham::AnalysisProgress* progress);
+  std::vector<ham::NoiseRow> noise(const ham::NoiseRequest& request, OptionChoice option,
+                                   ham::AnalysisProgress* progress);
 
-  // Traces a recall from the single row of a (scaled by unity) with the
-  // option the matrix was trained with (traceRecall, at most rounds rounds)
-  // and judges its last round among the pairs the memory holds
-  // (traceVerdict). Raises CommandError when it holds none, FloatError as
-  // the kernels do.
-  Trace trace(const PatternRows& a, std::int32_t rounds);
+  // Traces a recall from the single row of a (scaled by unity) (traceRecall,
+  // at most rounds rounds) and judges its last round among the pairs the
+  // memory holds (traceVerdict). Raises CommandError when it holds none,
+  // FloatError as the kernels do.
+  Trace trace(const PatternRows& a, std::int32_t rounds, OptionChoice option);
 
   // The energy E(a, b) of row k of a with row k of b (both scaled by unity),
   // one a row; a and b hold as many rows.
   std::vector<std::int64_t> energies(const PatternRows& a, const PatternRows& b);
 
   // The basins of attraction of the pairs the memory holds
-  // (basinsOfAttraction) with the option the matrix was trained with. Raises
-  // CommandError when it holds none, FloatError as the kernels do and
-  // AnalysisStopped on a stop.
-  ham::Basins basins(const ham::BasinRequest& request, ham::AnalysisProgress* progress);
+  // (basinsOfAttraction). Raises CommandError when it holds none, FloatError
+  // as the kernels do and AnalysisStopped on a stop.
+  ham::Basins basins(const ham::BasinRequest& request, OptionChoice option, ham::AnalysisProgress* progress);
 
-  // The capacity table for this memory's setup; leaves the memory as it was.
-  std::vector<ham::CapacityRow> capacity(const ham::CapacityRequest& request, ham::AnalysisProgress* progress);
+  // The capacity table for this memory's setup, trained with the option
+  // chosen (none: the setup's); leaves the memory as it was.
+  std::vector<ham::CapacityRow> capacity(const ham::CapacityRequest& request, OptionChoice option,
+                                         ham::AnalysisProgress* progress);
 
   // The matrix cells (r, c), r = 1..aLen, c = 1..bLen, row by row through
   // cellIndex (so with bLen above aLen some cells share storage).

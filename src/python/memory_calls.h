@@ -8,10 +8,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/state/run_observer.h"
+#include "python/interrupt.h"
 #include "python/memory.h"
 
 namespace hampa {
@@ -54,25 +56,37 @@ ham::RunSetup checkedSetup(std::int64_t aLen, std::int64_t bLen, double beta, do
 // argument at fault.
 ham::PatternSet readPairs(const ham::RunSetup& setup, const py::object& a, const py::object& b);
 
-// Deletes a memory without the GIL: its slot takes the engine's lock.
+// Deletes a memory without the GIL: its slot takes the engine's lock. While
+// the interpreter ends the memory is left to the process's end, as taking
+// the GIL back would end this thread inside a destructor.
 struct ReleasingDelete {
-  void operator()(Memory* memory) const {
-    const py::gil_scoped_release release;
-    delete memory;
-  }
+  void operator()(Memory* memory) const;
 };
 using MemoryHolder = std::unique_ptr<Memory, ReleasingDelete>;
 
+// The memory make builds, built without the GIL (a memory takes the engine's
+// lock) and handed to Python's holder with it.
+template <typename Make>
+MemoryHolder builtWithoutGil(Make make) {
+  InterruptCheck interrupt;
+  std::unique_ptr<Memory> memory = withoutGil(interrupt, make);
+  return MemoryHolder(memory.release());
+}
+
 // The methods of hampa.Memory (see docstrings.h).
-TrainResult train(Memory& memory, const py::object& a, const py::object& b);
-py::array recall(Memory& memory, const py::object& a);
-py::array recallB(Memory& memory, const py::object& b);
-py::dict settle(Memory& memory, const py::object& a);
-py::dict noise(Memory& memory, std::int64_t k, std::int64_t samples, std::uint64_t seed, const std::string& direction);
-py::dict capacity(Memory& memory, std::int64_t maxPairs, std::int64_t step, double density, std::uint64_t seed);
-py::dict trace(Memory& memory, const py::object& a, std::int64_t rounds);
+TrainResult train(Memory& memory, const py::object& a, const py::object& b, const py::object& progress,
+                  bool keepWeights);
+py::array recall(Memory& memory, const py::object& a, const std::optional<std::int64_t>& option);
+py::array recallB(Memory& memory, const py::object& b, const std::optional<std::int64_t>& option);
+py::dict settle(Memory& memory, const py::object& a, const std::optional<std::int64_t>& option);
+py::dict noise(Memory& memory, std::int64_t k, std::int64_t samples, const py::object& seed, const std::string& direction,
+               const std::optional<std::int64_t>& option);
+py::dict capacity(Memory& memory, std::int64_t maxPairs, std::int64_t step, double density, const py::object& seed,
+                  const std::optional<std::int64_t>& option);
+py::dict trace(Memory& memory, const py::object& a, std::int64_t rounds, const std::optional<std::int64_t>& option);
 py::object energy(Memory& memory, const py::object& a, const py::object& b);
-py::dict basins(Memory& memory, std::int64_t r, std::int64_t samples, std::uint64_t seed, std::int64_t rounds);
+py::dict basins(Memory& memory, std::int64_t r, std::int64_t samples, const py::object& seed, std::int64_t rounds,
+                const std::optional<std::int64_t>& option);
 py::array weights(Memory& memory);
 void setWeights(Memory& memory, const py::object& value);
 py::object pairs(Memory& memory);

@@ -26,15 +26,6 @@ ham::MemoryRecord parsedRecord(std::string_view text, const std::string& name) {
   return record;
 }
 
-// The memory make builds, built without the GIL (a memory takes the engine's
-// lock) and handed to Python's holder with it.
-template <typename Make>
-MemoryHolder builtWithoutGil(Make make) {
-  InterruptCheck interrupt;
-  std::unique_ptr<Memory> memory = withoutGil(interrupt, make);
-  return MemoryHolder(memory.release());
-}
-
 MemoryHolder installed(const ham::MemoryRecord& record, std::int64_t maxPresentations) {
   const std::int32_t checked = checkedInt(maxPresentations, "max_presentations", 1, kInt32Max);
   return builtWithoutGil([&] { return std::make_unique<Memory>(record, checked); });
@@ -60,13 +51,14 @@ MemoryHolder loadClassicFile(std::string_view text, const std::string& name, con
 
 }  // namespace
 
-void save(Memory& memory, const std::filesystem::path& path) {
+void save(Memory& memory, const FilePath& path) {
+  const std::string name = pathName(path);
   InterruptCheck interrupt;
-  const std::string failure = withoutGil(interrupt, [&] { return memory.save(pathName(path)); });
-  if (!failure.empty()) raiseFileFailure(failure);
+  const std::string failure = withoutGil(interrupt, [&] { return memory.save(name); });
+  if (!failure.empty()) raiseFileFailure(failure, path);
 }
 
-MemoryHolder load(const std::filesystem::path& path, const LoadArguments& arguments) {
+MemoryHolder load(const FilePath& path, const LoadArguments& arguments) {
   const std::string text = readFileText(path);
   const std::string name = pathName(path);
   if (!ham::isMemoryFileText(text)) return loadClassicFile(text, name, arguments);

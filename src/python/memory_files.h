@@ -6,10 +6,10 @@
 #include <pybind11/pybind11.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 
 #include "python/memory_calls.h"
+#include "python/path_files.h"
 
 namespace hampa {
 
@@ -27,8 +27,8 @@ struct LoadArguments {
 };
 
 // The methods of hampa.Memory (see docstrings.h).
-void save(Memory& memory, const std::filesystem::path& path);
-MemoryHolder load(const std::filesystem::path& path, const LoadArguments& arguments);
+void save(Memory& memory, const FilePath& path);
+MemoryHolder load(const FilePath& path, const LoadArguments& arguments);
 MemoryHolder fromWeights(const py::object& weights, double beta, double limit, std::int64_t option,
                          std::int64_t unity, std::int64_t maxPresentations, const py::object& a,
                          const py::object& b);

@@ -2,7 +2,6 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
-#include <pybind11/stl/filesystem.h>
 
 #include <system_error>
 
@@ -41,6 +40,7 @@ PYBIND11_MODULE(hampa, m) {
   using namespace hampa;
   using namespace pybind11::literals;
   m.doc() = doc::kModule;
+  m.attr("__version__") = HAM_VERSION;
   py::register_exception_translator(translateErrors);
 
   py::class_<TrainResult>(m, "TrainResult", doc::kTrainResult)
@@ -52,7 +52,8 @@ PYBIND11_MODULE(hampa, m) {
       .def("__repr__", [](const TrainResult& r) {
         return "TrainResult(converged=" + std::string(r.converged ? "True" : "False") +
                ", presentations=" + std::to_string(r.presentations) +
-               ", r2=" + py::repr(py::float_(r.r2)).cast<std::string>() + ")";
+               ", r2=" + py::repr(py::float_(r.r2)).cast<std::string>() +
+               ", bit_errors=" + std::to_string(r.bitErrors) + ")";
       });
   py::class_<SolveResult, TrainResult>(m, "SolveResult", doc::kSolveResult)
       .def_readonly("status", &SolveResult::status)
@@ -62,13 +63,12 @@ PYBIND11_MODULE(hampa, m) {
       .def(py::init([](std::int64_t aLen, std::int64_t bLen, double beta, double limit, std::int64_t option,
                        std::int64_t unity, std::int64_t maxPresentations) {
              const ham::RunSetup setup = checkedSetup(aLen, bLen, beta, limit, option, unity, maxPresentations);
-             const py::gil_scoped_release release;  // the memory takes the engine's lock
-             return MemoryHolder(new Memory(setup));
+             return builtWithoutGil([&] { return std::make_unique<Memory>(setup); });
            }),
            "a_len"_a, "b_len"_a, py::kw_only(), "beta"_a = kDefaultBeta, "limit"_a = kDefaultLimit,
            "option"_a = kDefaultOption, "unity"_a = kDefaultUnity, "max_presentations"_a = kDefaultMaxPresentations)
       .def_static("load",
-                  [](const std::filesystem::path& path, std::optional<std::int64_t> aLen,
+                  [](const FilePath& path, std::optional<std::int64_t> aLen,
                      std::optional<std::int64_t> bLen, std::optional<double> beta, std::optional<double> limit,
                      std::optional<std::int64_t> option, std::optional<std::int64_t> unity,
                      std::int64_t maxPresentations) {
@@ -89,16 +89,20 @@ PYBIND11_MODULE(hampa, m) {
       .def_property_readonly("unity", [](const Memory& memory) { return memory.setup().unity; })
       .def_property_readonly("max_presentations", [](const Memory& memory) { return memory.setup().maxPresentations; })
       .def_property("weights", &weights, &setWeights, doc::kWeights)
-      .def("train", &train, "A"_a, "B"_a, doc::kTrain)
-      .def("recall", &recall, "A"_a, doc::kRecall)
-      .def("recall_b", &recallB, "B"_a, doc::kRecallB)
-      .def("settle", &settle, "A"_a, doc::kSettle)
-      .def("noise", &noise, "k"_a, "samples"_a = 10000, "seed"_a = 1, "direction"_a = "a_to_b", doc::kNoise)
-      .def("capacity", &capacity, "max_pairs"_a, "step"_a = 1, "density"_a = 0.5, "seed"_a = 1, doc::kCapacity)
-      .def("trace", &trace, "A"_a, "rounds"_a = ham::kDefaultTraceRounds, doc::kTrace)
+      .def("train", &train, "A"_a, "B"_a, py::kw_only(), "progress"_a = py::none(), "keep_weights"_a = false,
+           doc::kTrain)
+      .def("recall", &recall, "A"_a, py::kw_only(), "option"_a = py::none(), doc::kRecall)
+      .def("recall_b", &recallB, "B"_a, py::kw_only(), "option"_a = py::none(), doc::kRecallB)
+      .def("settle", &settle, "A"_a, py::kw_only(), "option"_a = py::none(), doc::kSettle)
+      .def("noise", &noise, "k"_a, "samples"_a = 10000, "seed"_a = 1, "direction"_a = "a_to_b", py::kw_only(),
+           "option"_a = py::none(), doc::kNoise)
+      .def("capacity", &capacity, "max_pairs"_a, "step"_a = 1, "density"_a = 0.5, "seed"_a = 1, py::kw_only(),
+           "option"_a = py::none(), doc::kCapacity)
+      .def("trace", &trace, "A"_a, "rounds"_a = ham::kDefaultTraceRounds, py::kw_only(), "option"_a = py::none(),
+           doc::kTrace)
       .def("energy", &energy, "A"_a, "B"_a, doc::kEnergy)
       .def("basins", &basins, "R"_a, "samples"_a = ham::BasinRequest{}.samples, "seed"_a = ham::BasinRequest{}.seed,
-           "rounds"_a = ham::kDefaultTraceRounds, doc::kBasins)
+           "rounds"_a = ham::kDefaultTraceRounds, py::kw_only(), "option"_a = py::none(), doc::kBasins)
       .def_property_readonly("pairs", &pairs, doc::kPairs)
       .def_property_readonly("last_training", &lastTraining, doc::kLastTraining)
       .def("save", &save, "path"_a, doc::kSave)
@@ -109,5 +113,6 @@ PYBIND11_MODULE(hampa, m) {
   m.def("load_pairs", &loadPairs, "path"_a, doc::kLoadPairs);
   m.def("save_pairs", &savePairs, "path"_a, "A"_a, "B"_a, py::kw_only(), "a_grid"_a = py::none(),
         "b_grid"_a = py::none(), doc::kSavePairs);
-  m.def("solve", &solve, "folder"_a, "A"_a = py::none(), "B"_a = py::none(), doc::kSolve);
+  m.def("solve", &solve, "folder"_a, "A"_a = py::none(), "B"_a = py::none(), py::kw_only(), "a_grid"_a = py::none(),
+        "b_grid"_a = py::none(), doc::kSolve);
 }

@@ -13,12 +13,12 @@ void copyRow(const PatternRows& rows, std::size_t k, ham::PatternElements& eleme
   std::copy_n(start, rows.length, elements.begin() + 1);
 }
 
+}  // namespace
+
 bool keepsParity(const ham::PatternPair& pair) {
   const auto element9 = static_cast<std::size_t>(ham::kClassicPatternLength);
   return pair.a[element9] == ham::parityOf(pair.a) && pair.b[element9] == ham::parityOf(pair.b);
 }
-
-}  // namespace
 
 ham::PatternSet pairSet(const PatternRows& a, const PatternRows& b) {
   ham::PatternSet set;

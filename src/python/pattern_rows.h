@@ -24,6 +24,10 @@ struct PatternRows {
 // instead, so the file still reads back.
 ham::PatternSet pairSet(const PatternRows& a, const PatternRows& b);
 
+// Whether element 9 of both sides of pair is the parity of elements 1 to 8,
+// as the classic set (9 and 9, no grids) demands.
+bool keepsParity(const ham::PatternPair& pair);
+
 // Elements 1..length of side (a or b) of every pair of set, one row a pair.
 PatternRows sideRows(const ham::PatternSet& set, ham::PatternElements ham::PatternPair::*side, std::int32_t length);
 

@@ -35,6 +35,7 @@ ham::PatternSet patternSet(const py::handle& a, const py::handle& b,
     const std::string problem = ham::sideProblem(name, side);
     if (!problem.empty()) valueError(problem + ".");
   }
+  const bool classic = ham::isClassic(set.a, set.b);
   const PatternInput as = readPatterns(a, "A", set.a.length, false, kMaxPairs);
   const PatternInput bs = readPatterns(b, "B", set.b.length, false, kMaxPairs);
   if (as.rows.rows() != bs.rows.rows()) valueError("A and B must hold the same number of patterns.");
@@ -42,6 +43,12 @@ ham::PatternSet patternSet(const py::handle& a, const py::handle& b,
     ham::PatternPair pair;
     for (std::int32_t i = 1; i <= set.a.length; ++i) pair.a[i] = as.rows.values[k * set.a.length + i - 1];
     for (std::int32_t i = 1; i <= set.b.length; ++i) pair.b[i] = bs.rows.values[k * set.b.length + i - 1];
+    if (classic && !keepsParity(pair)) {
+      valueError("A and B are 9 x 9 without grids, the program's classic set, whose ninth element must be the "
+                 "parity of the first eight (their sum mod 2); pair " + std::to_string(k) +
+                 " (counted from 0) does not keep it. Give a_grid and b_grid, say (3, 3), to keep them as bitmap "
+                 "patterns.");
+    }
     set.pairs.push_back(pair);
   }
   ham::PatternSet readBack;
@@ -52,7 +59,7 @@ ham::PatternSet patternSet(const py::handle& a, const py::handle& b,
 
 }  // namespace
 
-py::tuple loadPairs(const std::filesystem::path& path) {
+py::tuple loadPairs(const FilePath& path) {
   const std::string text = readFileText(path);
   ham::PatternSet set;
   const std::string problem = ham::parsePatternSet(text, pathName(path), set);
@@ -61,18 +68,28 @@ py::tuple loadPairs(const std::filesystem::path& path) {
                         patternArray(sideRows(set, &ham::PatternPair::b, set.b.length), false));
 }
 
-void savePairs(const std::filesystem::path& path, const py::object& a, const py::object& b, const Grid& aGrid,
+void savePairs(const FilePath& path, const py::object& a, const py::object& b, const Grid& aGrid,
                const Grid& bGrid) {
-  const std::string failure = ham::writePatternSetFile(pathName(path), patternSet(a, b, aGrid, bGrid));
-  if (!failure.empty()) raiseFileFailure(failure);
+  const std::string name = pathName(path);
+  const std::string failure = ham::writePatternSetFile(name, patternSet(a, b, aGrid, bGrid));
+  if (!failure.empty()) raiseFileFailure(failure, path);
 }
 
-SolveResult solve(const std::filesystem::path& folder, const py::object& a, const py::object& b) {
+SolveResult solve(const FilePath& folder, const py::object& a, const py::object& b, const Grid& aGrid,
+                  const Grid& bGrid) {
+  const std::string name = pathName(folder);
   if (a.is_none() != b.is_none()) valueError("A and B must be given together.");
   std::optional<ham::PatternSet> set;
-  if (!a.is_none()) set = patternSet(a, b, std::nullopt, std::nullopt);
+  if (!a.is_none()) set = patternSet(a, b, aGrid, bGrid);
   InterruptCheck interrupt;
-  const WindowSolve run = withoutGil(interrupt, [&] { return solveInFolder(pathName(folder), set, &interrupt); });
+  WindowSolve run;
+  try {
+    run = withoutGil(interrupt, [&] {
+      return solveInFolder(name, set, [&] { return interrupt.proceed(0, 0); });
+    });
+  } catch (const std::system_error& error) {
+    raiseOsError(error.code().value(), folder);
+  }
   if (interrupt.interrupted()) {
     interrupt.restoreError();
     throw py::error_already_set();

@@ -1,11 +1,15 @@
 #include "python/window_solve.h"
 
-#include <fcntl.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <future>
 #include <system_error>
+#include <thread>
 
 #include "engine/training/run.h"
 #include "output/stop.h"
@@ -64,43 +68,21 @@ class OwnProcess : public ham::ProcessList {
 };
 
 // The run's series, every presentation kept in memory for the result's
-// arrays, with Ctrl+C checked after every presentation.
+// arrays; a stop asked meanwhile stops the run after the presentation, as
+// Stop does.
 class WatchedCurve : public ham::RunCurve {
  public:
-  explicit WatchedCurve(InterruptCheck* interrupt) : interrupt_(interrupt) {}
+  explicit WatchedCurve(const std::atomic<bool>& stopAsked) : stopAsked_(stopAsked) {}
   void presentationDone(const ham::PresentationSummary& summary) override {
     RunCurve::presentationDone(summary);
     points.push_back(summary);
-    if (interrupt_ != nullptr && !interrupt_->proceed(summary.presentation, maxPresentations())) ham::requestStop();
+    if (stopAsked_.load()) ham::requestStop();
   }
 
   std::vector<ham::PresentationSummary> points;
 
  private:
-  InterruptCheck* interrupt_;
-};
-
-// The process's working folder, entered elsewhere for the guard's life.
-class FolderVisit {
- public:
-  explicit FolderVisit(const std::string& folder) : home_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (home_ < 0) throw std::system_error(errno, std::generic_category(), "cannot keep the working folder");
-    if (::chdir(folder.c_str()) != 0) {
-      const int error = errno;
-      ::close(home_);
-      throw std::system_error(error, std::generic_category(), folder + ": cannot enter the folder");
-    }
-  }
-  ~FolderVisit() {
-    // Nothing to report from a destructor; the folder was there on the way in.
-    [[maybe_unused]] const int ignored = ::fchdir(home_);
-    ::close(home_);
-  }
-  FolderVisit(const FolderVisit&) = delete;
-  FolderVisit& operator=(const FolderVisit&) = delete;
-
- private:
-  int home_;
+  const std::atomic<bool>& stopAsked_;
 };
 
 // The engine's stop and the end of the process, caught for the call's length.
@@ -119,12 +101,13 @@ class CaughtStop {
   std::string reason;
 };
 
-}  // namespace
-
-WindowSolve solveInFolder(const std::string& folder, const std::optional<ham::PatternSet>& set,
-                          InterruptCheck* interrupt) {
+// solveInFolder's run, on a thread of its own: the thread's working folder
+// becomes folder, apart from the process's.
+WindowSolve solveOnThisThread(const std::string& folder, const std::optional<ham::PatternSet>& set,
+                              const std::atomic<bool>& stopAsked) {
+  if (::unshare(CLONE_FS) != 0) throw std::system_error(errno, std::generic_category(), "");
+  if (::chdir(folder.c_str()) != 0) throw std::system_error(errno, std::generic_category(), folder);
   const EngineLease lease(nullptr);
-  const FolderVisit visit(folder);
   ham::resetEngineState();
   ham::resetPatternTable();
   ham::bitmapSet.reset();
@@ -136,7 +119,7 @@ WindowSolve solveInFolder(const std::string& folder, const std::optional<ham::Pa
   DroppedLog log;
   KeptDialogs dialogs;
   OwnProcess processes;
-  WatchedCurve curve(interrupt);
+  WatchedCurve curve(stopAsked);
   ham::Screen screen;
   for (std::size_t i = 1; i < boxes.size(); ++i) screen.checkBox[i] = &boxes[i];
   screen.edit1 = &edit1;
@@ -168,6 +151,21 @@ WindowSolve solveInFolder(const std::string& folder, const std::optional<ham::Pa
   result.bLen = ham::engine.bLen;
   result.weights = ham::weightRows(result.aLen, result.bLen);
   return result;
+}
+
+}  // namespace
+
+WindowSolve solveInFolder(const std::string& folder, const std::optional<ham::PatternSet>& set,
+                          const std::function<bool()>& keepGoing) {
+  std::atomic<bool> stopAsked{false};
+  std::packaged_task<WindowSolve()> run([&] { return solveOnThisThread(folder, set, stopAsked); });
+  std::future<WindowSolve> done = run.get_future();
+  std::thread worker(std::move(run));
+  while (done.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+    if (!stopAsked.load() && !keepGoing()) stopAsked.store(true);
+  }
+  worker.join();
+  return done.get();
 }
 
 }  // namespace hampa

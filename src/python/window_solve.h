@@ -3,12 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/state/run_observer.h"
-#include "python/interrupt.h"
 #include "ui/pairs/pattern_set.h"
 
 namespace hampa {
@@ -27,15 +27,17 @@ struct WindowSolve {
   std::vector<std::int32_t> weights;  // aLen x bLen cells as Memory::weights gives them
 };
 
-// Enters folder (the process's working folder, given back afterwards), starts
-// the engine and the pattern table afresh, makes set the pairs (none: the
-// table empty) and runs Solve's command there: pattern files, setup file,
-// results file, as the window writes them. The single-instance guard sees
-// this process alone. Ctrl+C (through interrupt, which may be null) stops
-// the run as Stop does. Holds an engine lease throughout; memories' values
-// are kept aside. Raises std::system_error when folder cannot be entered or
-// the working folder cannot be given back.
+// Starts the engine and the pattern table afresh, makes set the pairs (none:
+// the table empty) and runs Solve's command in folder: pattern files, setup
+// file, results file, as the window writes them. The run goes on a thread of
+// its own whose working folder alone is folder, so the process's working
+// folder, and the relative paths of its other threads, never change. The
+// single-instance guard sees this process alone. Asks keepGoing on the
+// calling thread every 20 ms; false stops the run as Stop does. Holds an
+// engine lease throughout; memories' values are kept aside. Raises
+// std::system_error with the errno when the thread cannot have a working
+// folder of its own or cannot enter folder (its what() then folder).
 WindowSolve solveInFolder(const std::string& folder, const std::optional<ham::PatternSet>& set,
-                          InterruptCheck* interrupt);
+                          const std::function<bool()>& keepGoing);
 
 }  // namespace hampa

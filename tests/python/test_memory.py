@@ -2,6 +2,7 @@
 weights, bad input, Ctrl+C and the GIL."""
 
 import os
+import subprocess
 import signal
 import threading
 import time
@@ -95,10 +96,13 @@ def test_weights_load_a_matrix_for_recall():
     assert wide.weights.tolist() == [[1, 2, 4], [4, 5, 6]]
 
 
-def test_faults_of_the_engine_raise_python_errors():
-    m = hampa.Memory(4, 4, unity=0, option=2)
+def test_faults_of_the_engine_raise_python_errors(tmp_path):
+    # The program's memory file may hold UNITY 0, which Memory refuses: its trainings fault.
+    path = tmp_path / "m.hamm"
+    hampa.Memory(4, 4, option=2).save(path)
+    path.write_bytes(path.read_bytes().replace(b"UNITY: 10", b"UNITY: 0"))
     with pytest.raises(FloatingPointError, match="Division by zero|Invalid floating point operation"):
-        m.train(np.eye(4), np.eye(4))
+        hampa.Memory.load(path).train(np.eye(4), np.eye(4))
     with pytest.raises(RuntimeError, match="train"):
         hampa.Memory(4, 4).noise(1)
 
@@ -108,15 +112,23 @@ def test_faults_of_the_engine_raise_python_errors():
     (lambda: hampa.Memory(9, 129), ValueError, "b_len must be from 1 to 128"),
     (lambda: hampa.Memory(60, 60), ValueError, "more than the matrix's 2700"),
     (lambda: hampa.Memory(9, 9, option=0), ValueError, "option must be 1 or 2"),
-    (lambda: hampa.Memory(9, 9, unity=1001), ValueError, "unity must be from 0 to 1000"),
+    (lambda: hampa.Memory(9, 9, unity=1001), ValueError, "unity must be from 1 to 1000"),
+    (lambda: hampa.Memory(9, 9, unity=0), ValueError, "not 0: with unity 0 no element of a pattern is set"),
+    (lambda: hampa.Memory(9, 9).noise(1, seed=-1), ValueError, r"seed must be a whole number from 0 to 2\*\*64 - 1"),
+    (lambda: hampa.Memory(9, 9).capacity(4, seed=2 ** 64), ValueError, "seed must be"),
     (lambda: hampa.Memory(9, 9, beta=float("nan")), ValueError, "beta must be a finite number"),
     (lambda: hampa.Memory(9, 9, max_presentations=0), ValueError, "max_presentations must be from 1"),
     (lambda: hampa.Memory(9, 9).train(np.ones((3, 8)), np.ones((3, 9))), ValueError, r"A has shape \(3, 8\)"),
     (lambda: hampa.Memory(9, 9).train(np.ones((3, 9)), np.ones((2, 9))), ValueError, "one per pair"),
     (lambda: hampa.Memory(9, 9).train(np.ones((257, 9)), np.ones((257, 9))), ValueError, "257 patterns"),
     (lambda: hampa.Memory(9, 9).train(np.ones((0, 9)), np.ones((0, 9))), ValueError, "0 patterns"),
-    (lambda: hampa.Memory(9, 9).train(np.full((2, 9), 2), np.ones((2, 9))), ValueError, "only the values 0 and 1"),
-    (lambda: hampa.Memory(9, 9).train(np.full((2, 9), 0.5), np.ones((2, 9))), ValueError, "only the values 0 and 1"),
+    (lambda: hampa.Memory(9, 9).train(np.full((2, 9), 2), np.ones((2, 9))), ValueError,
+     r"only the values 0 and 1, and A\[0, 0\] is 2\.$"),
+    (lambda: hampa.Memory(9, 9).train(np.ones((2, 9)), np.eye(9)[:2] + 0.5), ValueError, r"B\[0, 0\] is 1\.5\.$"),
+    (lambda: hampa.Memory(9, 9).recall(np.eye(9, dtype=int)[4] * 2 - 1), ValueError,
+     r"A\[0\] is -1; patterns of -1 and 1 become patterns of 0 and 1 as \(A \+ 1\) // 2\."),
+    (lambda: hampa.Memory(9, 9).settle(np.vstack([np.ones((3, 9)), -np.ones((1, 9))])), ValueError,
+     r"A\[3, 0\] is -1\.0;"),
     (lambda: hampa.Memory(9, 9).train(np.ones((2, 9)), [["a"] * 9] * 2), TypeError, "B must hold numbers"),
     (lambda: hampa.Memory(9, 9).train({"x": 1}, np.ones((2, 9))), TypeError, "A must hold numbers"),
     (lambda: hampa.Memory(9, 9).recall(np.ones((2, 2, 9))), ValueError, r"A has shape \(2, 2, 9\)"),
@@ -133,6 +145,13 @@ def test_faults_of_the_engine_raise_python_errors():
     (lambda: hampa.save_pairs("x.pairs", np.ones((2, 4)), np.ones((2, 9)), a_grid=(3, 3)), ValueError, "grid"),
     (lambda: hampa.save_pairs("x.pairs", np.ones((2, 200)), np.ones((2, 9))), ValueError, "from 1 to 128"),
     (lambda: hampa.load_pairs("/nonexistent/x.pairs"), FileNotFoundError, "No such file"),
+    (lambda: hampa.save_pairs("/nonexistent/x.pairs", np.eye(4), np.eye(4)), FileNotFoundError, "No such file"),
+    (lambda: hampa.save_pairs("x\0.pairs", np.eye(4), np.eye(4)), ValueError, "embedded null byte"),
+    (lambda: hampa.load_pairs("x\0.pairs"), ValueError, "embedded null byte"),
+    (lambda: hampa.solve("x\0", np.eye(4), np.eye(4)), ValueError, "embedded null byte"),
+    (lambda: hampa.solve("/nonexistent", np.eye(4), np.eye(4)), FileNotFoundError, "No such file"),
+    (lambda: hampa.solve("/tmp", np.ones((2, 9)), np.ones((2, 9))), ValueError,
+     r"9 x 9 without grids.*pair 0 \(counted from 0\) does not keep it\. Give a_grid and b_grid"),
     (lambda: hampa.solve("/tmp", np.ones((2, 9))), ValueError, "given together"),
 ])
 def test_bad_input_raises_a_sentence_naming_the_argument(call, error, words, tmp_path, monkeypatch):
@@ -188,3 +207,36 @@ def test_training_releases_the_gil():
     counter.join()
     # A thread that needs the GIL ran during the training, not only after it.
     assert seconds < 0.05 or len(ticks) >= 5
+
+
+@pytest.mark.parametrize("call, error, name", [
+    (lambda d: hampa.save_pairs(d / "none" / "x.pairs", np.eye(4), np.eye(4)), FileNotFoundError, "none/x.pairs"),
+    (lambda d: hampa.save_pairs(d, np.eye(4), np.eye(4)), IsADirectoryError, ""),
+    (lambda d: hampa.load_pairs(d), IsADirectoryError, ""),
+    (lambda d: hampa.Memory(2, 2).save(d / "none" / "m.hamm"), FileNotFoundError, "none/m.hamm"),
+    (lambda d: hampa.solve(d / "none"), FileNotFoundError, "none"),
+    (lambda d: hampa.solve(d / "file"), NotADirectoryError, "file"),
+])
+def test_file_errors_are_pythons_with_errno_and_filename(call, error, name, tmp_path):
+    (tmp_path / "file").write_text("")
+    with pytest.raises(error) as raised:
+        call(tmp_path)
+    assert raised.value.errno in (2, 20, 21)
+    assert raised.value.filename == str(tmp_path / name).rstrip("/")
+
+
+def test_results_show_what_they_hold_in_one_integer_type():
+    m = hampa.Memory(9, 9, max_presentations=3)
+    A, B = random_set(np.random.default_rng(1), 20, 9, 9)
+    result = m.train(A, B)
+    assert repr(result) == (f"TrainResult(converged=False, presentations=3, r2={result.r2!r}, "
+                            f"bit_errors={result.bit_errors})")
+    tables = [result.curve, m.noise(1), m.capacity(4, 2), m.basins(1), m.settle(A),
+              {k: v for k, v in m.trace(A[0]).items() if isinstance(v, np.ndarray)}]
+    kinds = {str(v.dtype) for table in tables for k, v in table.items() if k not in ("a", "b")}
+    assert kinds == {"int64", "float64", "bool"}
+
+
+def test_the_version_is_the_programs(runner):
+    shown = subprocess.run([str(runner), "--version"], capture_output=True, text=True, check=True).stdout
+    assert shown == f"morv100gRun {hampa.__version__}\n" and hampa.__version__[0].isdigit()

@@ -2,7 +2,8 @@
 # missing ones (apt-get update first). Sourced by the README's commands.
 HAM_BUILD_PACKAGES=(g++ cmake make qt6-base-dev)
 HAM_TEST_PACKAGES=("${HAM_BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev
-  pybind11-dev python3-dev python3-numpy python3-pytest)
+  pybind11-dev python3-dev python3-numpy python3-pytest
+  python3-distributed python3-matplotlib python3-nbconvert python3-ipykernel)
 HAM_FUZZ_PACKAGES=(g++ cmake make clang-14 libclang-rt-14-dev)
 HAM_SCREENSHOT_PACKAGES=(xvfb xauth)
 # The Debian package: cpack's dpkg-shlibdeps (dpkg-dev) and file, lintian.

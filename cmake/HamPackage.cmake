@@ -1,7 +1,7 @@
 # The Debian package: `cpack -G DEB` in a Release build folder makes
 # morv100g_VERSION_amd64.deb with both programs, the desktop menu entry, the
 # icon, the MIME type of pattern-set files, the manual pages, the README with
-# the examples and the licence as the copyright file. Its dependencies come
+# the examples, the files it links to, and the licence as the copyright file. Its dependencies come
 # from dpkg-shlibdeps over the programs, never from a list kept here.
 include(GNUInstallDirs)
 
@@ -49,6 +49,12 @@ add_custom_command(
 add_custom_target(ham_changelog ALL DEPENDS ${HAM_CHANGELOG}.gz)
 install(FILES README.md ${HAM_CHANGELOG}.gz DESTINATION ${HAM_DOC_DIR})
 install(FILES LICENSE DESTINATION ${HAM_DOC_DIR} RENAME copyright)
+# What the README links to, at the same places beside it, so that its links
+# work where it is installed: the manual's source, the licence under its own
+# name, the user guide, the architecture and the pictures.
+install(FILES MANUAL.md LICENSE DESTINATION ${HAM_DOC_DIR})
+file(GLOB HAM_DOC_PICTURES ${CMAKE_SOURCE_DIR}/docs/*.png)
+install(FILES docs/guide.md docs/architecture.md ${HAM_DOC_PICTURES} DESTINATION ${HAM_DOC_DIR}/docs)
 install(DIRECTORY examples/ DESTINATION ${HAM_DOC_DIR}/examples PATTERN .gitignore EXCLUDE)
 
 set(CPACK_GENERATOR DEB)

@@ -23,6 +23,7 @@ QDialog* guideWindow(AppWindow& window) {
   dialog->setObjectName(QStringLiteral("userGuide"));
   dialog->setWindowTitle(QObject::tr("User Guide"));
   auto* browser = new QTextBrowser;
+  browser->setSearchPaths({QStringLiteral(":/help")});  // the guide's pictures
   browser->setMarkdown(userGuideText());
   auto* layout = new QVBoxLayout(dialog);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -24,7 +24,8 @@ struct AnalysisOutcome {
   std::string xLabel;
   std::string yLabel;
   std::vector<PlotLine> lines;
-  // A fixed y axis (shares: 0..1); none: from 0 to the largest value.
+  // A fixed y axis (shares: 0..1); none: from the data's least value (0 at
+  // most) to its largest.
   std::optional<std::pair<double, double>> yRange;
 };
 

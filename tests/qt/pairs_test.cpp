@@ -64,6 +64,9 @@ QString glyphs(const char* boxes) {
 
 using test::fileText;
 
+// The folder at path as the autosave's question names it.
+QString canonical(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).canonicalFilePath()); }
+
 // The window with its pairs, over scripted dialogs.
 struct Session {
   explicit Session(const QString& autosavePath)
@@ -266,10 +269,48 @@ class PairsTest : public QObject {
     s.pairs->offerRestore();
     qputenv("XDG_DATA_HOME", previousHome);
     QVERIFY(path.startsWith(home.path()));
-    QCOMPARE(s.dialogs.questions, QStringList{"The pairs of the last session were kept: 2 pairs.\nRestore them?"});
+    QCOMPARE(s.dialogs.questions, QStringList{"The pairs of the last session in " + canonical(folder_.path()) +
+                                              " were kept: 2 pairs.\nRestore them?"});
     QCOMPARE(s.rows(), (QStringList{glyphs("10000000") + "|" + glyphs("10000000"),
                                     glyphs("01100000") + "|" + glyphs("00000100")}));
     QCOMPARE(s.currentIdx(), QStringLiteral("    1"));
+  }
+
+  // Two working folders keep two autosaves in the user's data folder: each
+  // start offers the pairs of its own folder only.
+  void eachWorkingFolderKeepsItsOwnPairs() {
+    QTemporaryDir data;
+    const QByteArray previousData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    const QString first = canonical(folder_.path());
+    QVERIFY(QDir(first).mkdir(QStringLiteral("second")));
+    const QString second = first + QStringLiteral("/second");
+    {
+      Session s(defaultAutosavePath());
+      s.click(1, {1, 9});
+    }
+    test::TestWorkingFolder::resetState();
+    QVERIFY(QDir::setCurrent(second));
+    const QString secondAutosave = defaultAutosavePath();
+    {
+      Session s(secondAutosave);
+      s.pairs->offerRestore();
+      QCOMPARE(s.dialogs.questions, QStringList());
+      s.click(1, {2, 10});
+      s.click(1, {3, 11});
+    }
+    test::TestWorkingFolder::resetState();
+    QVERIFY(QDir::setCurrent(first));
+    const QString firstAutosave = defaultAutosavePath();
+    Session s(firstAutosave);
+    s.pairs->offerRestore();
+    qputenv("XDG_DATA_HOME", previousData);
+    QVERIFY(firstAutosave != secondAutosave);
+    QVERIFY(firstAutosave.startsWith(data.path()) && secondAutosave.startsWith(data.path()));
+    QCOMPARE(s.dialogs.questions,
+             QStringList{"The pairs of the last session in " + first + " were kept: 1 pair.\nRestore them?"});
+    QCOMPARE(s.rows(), QStringList{glyphs("10000000") + "|" + glyphs("10000000")});
+    QCOMPARE(ham::activePatternSet().pairs.size(), 1U);
   }
 
   // An autosave that cannot be written is reported once, until a write

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -22,11 +23,18 @@
 namespace ham::qt {
 namespace {
 
-constexpr const char* kAutosaveFileName = "pairs-autosave.pairs";
 constexpr const char* kScriptAutosaveFileName = "script-autosave.pairs";
 
-QString inDataFolder(const char* name) {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QLatin1String(name));
+QString inDataFolder(const QString& name) {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(name);
+}
+
+// The folder the program works in, as its canonical absolute path (the path
+// as it is when the folder has gone).
+QString workingFolder() {
+  const QString current = QDir::currentPath();
+  const QString canonical = QFileInfo(current).canonicalFilePath();
+  return canonical.isEmpty() ? current : canonical;
 }
 
 std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -44,9 +52,11 @@ QAction* firstSeparator(const QMenu& menu) {
 
 }  // namespace
 
-QString defaultAutosavePath() { return inDataFolder(kAutosaveFileName); }
+QString defaultAutosavePath() {
+  return inDataFolder(QString::fromStdString(ham::autosaveFileName(workingFolder().toUtf8().toStdString())));
+}
 
-QString scriptAutosavePath() { return inDataFolder(kScriptAutosaveFileName); }
+QString scriptAutosavePath() { return inDataFolder(QLatin1String(kScriptAutosaveFileName)); }
 
 PairsController::PairsController(AppWindow& window, QString autosavePath, PairsDialogs* dialogs)
     : QObject(&window),
@@ -104,8 +114,9 @@ void PairsController::offerRestore() {
   ham::PatternSet set;
   if (warned(ham::readAutosave(local(autosavePath_), set))) return;
   if (set.pairs.empty()) return;
-  const QString question = tr("The pairs of the last session were kept: %1.\nRestore them?")
-                               .arg(fromLocal(ham::counted(set.pairs.size(), "pair")));
+  const QString question = tr("The pairs of the last session in %1 were kept: %2.\nRestore them?")
+                               .arg(QDir::toNativeSeparators(workingFolder()),
+                                    fromLocal(ham::counted(set.pairs.size(), "pair")));
   if (dialogs_.ask(question)) install("Restore", std::move(set));
 }
 

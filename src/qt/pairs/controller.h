@@ -19,7 +19,10 @@
 
 namespace ham::qt {
 
-// The autosave in the user's data folder (QStandardPaths::AppDataLocation).
+// The autosave of the current working folder, in the user's data folder
+// (QStandardPaths::AppDataLocation): one file a folder, named by
+// ham::autosaveFileName from the folder's canonical absolute path, so that
+// pairs made in one folder are offered again in that folder only.
 QString defaultAutosavePath();
 // The autosave of a session played from a script, in the same folder: kept
 // apart, so that a script never overwrites the pairs of the user's sessions.
@@ -33,8 +36,9 @@ class PairsController final : public QObject, public ham::PatternTableListener {
   // window. The window owns the controller.
   PairsController(AppWindow& window, QString autosavePath, PairsDialogs* dialogs = nullptr);
 
-  // At start: when the autosave holds pairs, asks whether to restore them and
-  // if so makes them the active set. An autosave that cannot be read is
+  // At start: when the autosave holds pairs, asks whether to restore them
+  // (naming the working folder and the count of pairs) and if so makes them
+  // the active set. An autosave that cannot be read is
   // reported and left as it is.
   void offerRestore();
 

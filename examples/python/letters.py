@@ -41,27 +41,15 @@ def main():
     try:
         import matplotlib
         matplotlib.use("Agg")
-        import matplotlib.pyplot as plt
     except ImportError:
         print("matplotlib is not installed: no chart drawn")
         return
     png = sys.argv[1] if len(sys.argv) > 1 else "letters-noise.png"
-    fig, share = plt.subplots(figsize=(6, 3.6), dpi=100)
-    share.plot(table["k"], table["exact_share"], marker="o", color="tab:blue", label="share recalled exactly")
-    share.set_xlabel("pixels flipped (k)")
-    share.set_ylabel("share recalled exactly")
-    share.set_ylim(0, 1.05)
-    share.set_xticks(table["k"])
-    errors = share.twinx()
-    errors.plot(table["k"], table["mean_bit_errors"], marker="s", color="tab:red", label="mean bit errors")
-    errors.set_ylabel("mean bit errors of the 5-bit code")
+    share = hampa.plot.noise(table)
     share.set_title(f"Letters 5x7 -> 5-bit codes, trained in {result.presentations} presentations")
-    lines = share.get_lines() + errors.get_lines()
-    share.legend(lines, [line.get_label() for line in lines], loc="lower center")
-    fig.tight_layout()
-    fig.savefig(png)
+    share.figure.tight_layout()
+    share.figure.savefig(png)
     print(f"chart written to {png}")
-
 
 if __name__ == "__main__":
     main()

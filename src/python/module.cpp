@@ -11,6 +11,7 @@
 #include "python/docstrings.h"
 #include "python/memory_calls.h"
 #include "python/memory_files.h"
+#include "python/plot.h"
 #include "python/set_calls.h"
 
 namespace hampa {
@@ -115,4 +116,5 @@ PYBIND11_MODULE(hampa, m) {
         "b_grid"_a = py::none(), doc::kSavePairs);
   m.def("solve", &solve, "folder"_a, "A"_a = py::none(), "B"_a = py::none(), py::kw_only(), "a_grid"_a = py::none(),
         "b_grid"_a = py::none(), doc::kSolve);
+  addPlotModule(m);
 }

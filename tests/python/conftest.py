@@ -11,6 +11,13 @@ import pytest
 import hampa
 
 
+# A sanitizer build preloads its runtimes into every process the suites
+# start; whole applications of interpreters under them (a Dask cluster, a
+# notebook's kernel) prove nothing more about the module and take minutes.
+outside_sanitizers = pytest.mark.skipif("LD_PRELOAD" in os.environ,
+                                        reason="interpreters under the sanitizers' runtimes")
+
+
 def runner_path():
     """The headless runner of the build the module comes from (HAM_RUNNER
     names it; else the build folder's src/app/morv100gRun)."""

@@ -12,16 +12,14 @@ import time
 
 import pytest
 
+from conftest import outside_sanitizers
+
 EXAMPLES = pathlib.Path(__file__).resolve().parents[2] / "examples" / "python"
 sys.path.insert(0, str(EXAMPLES))
 
 import dask_capacity  # noqa: E402
 import parallel  # noqa: E402
 
-# A sanitizer build preloads its runtimes into every process this suite
-# starts; a cluster of interpreters under them proves nothing more about the
-# module and takes minutes.
-sanitized = pytest.mark.skipif("LD_PRELOAD" in os.environ, reason="interpreters under the sanitizers' runtimes")
 
 
 @pytest.mark.parametrize("start_method", ["fork", "spawn"])
@@ -51,7 +49,7 @@ def ended(processes):
             process.wait(10)
 
 
-@sanitized
+@outside_sanitizers
 def test_a_dask_cluster_gives_the_serial_loops_rows(tmp_path):
     pytest.importorskip("distributed")
     cluster = tmp_path / "cluster.json"

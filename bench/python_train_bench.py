@@ -1,8 +1,9 @@
-"""Training from Python: 256 random pairs 9 x 9 with MAX 200 (BETA 0.5,
-LIMIT 0.5, option 1, UNITY 10) through hampa.Memory.train, against a plain
-NumPy script of the same algorithm (outer-product learning, then
-presentations with error correction) in the same run. Each time is the
-median of RUNS runs; the script checks that both end with the same matrix.
+"""Training from Python through hampa.Memory.train, against a plain NumPy
+script of the same algorithm (outer-product learning, then presentations
+with error correction) in the same run, for two sets of random pairs with
+MAX 200 (BETA 0.5, LIMIT 0.5, option 1, UNITY 10): 256 pairs 9 x 9 and 128
+pairs 64 x 42. Each time is the median of RUNS runs; the script checks that
+both end with the same matrix and presentations.
 
     PYTHONPATH=build/release/python python3 bench/python_train_bench.py [RUNS]
 """
@@ -15,7 +16,9 @@ import numpy as np
 
 import hampa
 
-PAIRS, A_LEN, B_LEN, MAX_PRESENTATIONS = 256, 9, 9, 200
+# pairs, A length, B length
+CASES = [(256, 9, 9), (128, 64, 42)]
+MAX_PRESENTATIONS = 200
 BETA, LIMIT, UNITY = 0.5, 0.5, 10
 
 
@@ -44,7 +47,7 @@ def numpy_train(A, B):
 
 
 def hampa_train(A, B):
-    m = hampa.Memory(A_LEN, B_LEN, beta=BETA, limit=LIMIT, option=1, unity=UNITY,
+    m = hampa.Memory(A.shape[1], B.shape[1], beta=BETA, limit=LIMIT, option=1, unity=UNITY,
                      max_presentations=MAX_PRESENTATIONS)
     result = m.train(A, B)
     return m.weights, result.presentations
@@ -62,15 +65,18 @@ def median_seconds(train, A, B, runs):
 def main():
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 5
     rng = np.random.default_rng(1)
-    A = rng.integers(0, 2, (PAIRS, A_LEN)).astype(np.int64)
-    B = rng.integers(0, 2, (PAIRS, B_LEN)).astype(np.int64)
-    fast, (w_fast, p_fast) = median_seconds(hampa_train, A, B, runs)
-    slow, (w_slow, p_slow) = median_seconds(numpy_train, A, B, runs)
-    same = np.array_equal(w_fast, w_slow) and p_fast == p_slow
-    print(f"training {PAIRS} random pairs {A_LEN}x{B_LEN}, MAX {MAX_PRESENTATIONS}, median of {runs}:")
-    print(f"  hampa.Memory.train  {fast:8.4f} s  ({p_fast} presentations)")
-    print(f"  plain NumPy script  {slow:8.4f} s  ({p_slow} presentations)")
-    print(f"  ratio {slow / fast:.1f}x (target >= 30x); same matrix and presentations: {'yes' if same else 'NO'}")
+    same = True
+    for pairs, a_len, b_len in CASES:
+        A = rng.integers(0, 2, (pairs, a_len)).astype(np.int64)
+        B = rng.integers(0, 2, (pairs, b_len)).astype(np.int64)
+        fast, (w_fast, p_fast) = median_seconds(hampa_train, A, B, runs)
+        slow, (w_slow, p_slow) = median_seconds(numpy_train, A, B, runs)
+        agree = np.array_equal(w_fast, w_slow) and p_fast == p_slow
+        same = same and agree
+        print(f"training {pairs} random pairs {a_len}x{b_len}, MAX {MAX_PRESENTATIONS}, median of {runs}:")
+        print(f"  hampa.Memory.train  {fast:8.4f} s  ({p_fast} presentations)")
+        print(f"  plain NumPy script  {slow:8.4f} s  ({p_slow} presentations)")
+        print(f"  lead {slow / fast:.1f}x; same matrix and presentations: {'yes' if agree else 'NO'}")
     return 0 if same else 1
 
 

@@ -12,8 +12,9 @@ import hampa
 
 
 # A sanitizer build preloads its runtimes into every process the suites
-# start; whole applications of interpreters under them (a Dask cluster, a
-# notebook's kernel) prove nothing more about the module and take minutes.
+# start: whole applications of interpreters under them (a Dask cluster, a
+# notebook's kernel) prove nothing more about the module and take minutes,
+# and their allocator keeps freed memory, so a process's peak says nothing.
 outside_sanitizers = pytest.mark.skipif("LD_PRELOAD" in os.environ,
                                         reason="interpreters under the sanitizers' runtimes")
 

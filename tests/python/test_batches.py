@@ -13,6 +13,7 @@ import numpy as np
 import pytest
 
 import hampa
+from conftest import outside_sanitizers
 
 
 @pytest.mark.parametrize("call", [
@@ -37,11 +38,13 @@ def test_ctrl_c_stops_a_batch_at_once(call):
     assert sent and time.monotonic() - sent[0] < 0.2
 
 
+@outside_sanitizers
 def test_a_batch_takes_memory_near_its_output():
     script = textwrap.dedent("""
         import resource
         import numpy as np
         import hampa
+from conftest import outside_sanitizers
         m = hampa.Memory(16, 16)
         X = np.random.default_rng(1).integers(0, 2, (1_000_000, 16), dtype=np.uint8)
         before = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "qt/charts/export.h"
+#include "qt/charts/paint.h"
 #include "qt/charts/series_plot.h"
 #include "qt_test_support.h"
 
@@ -27,7 +29,7 @@ class SeriesChartTest : public QObject {
   // Where presentation x sits across the chart as drawn now.
   static int screenX(const SeriesChart& chart, double x) {
     const SeriesChart::Frame f = chart.frame();
-    return static_cast<int>(std::lround(f.plot.left() + axisFraction(f.x, x) * f.plot.width()));
+    return static_cast<int>(std::lround(f.data.left() + axisFraction(f.x, x) * f.data.width()));
   }
 
  private slots:
@@ -41,7 +43,7 @@ class SeriesChartTest : public QObject {
     QCOMPARE(chart.pointAt({screenX(chart, 100) + 3, middle}), std::optional<std::size_t>(2));
     QCOMPARE(chart.pointAt({screenX(chart, 400), middle}), std::optional<std::size_t>(2));
     QCOMPARE(chart.pointAt({screenX(chart, 700), middle}), std::optional<std::size_t>(3));
-    QCOMPARE(chart.pointAt({screenX(chart, 1) - 1, middle}), std::optional<std::size_t>());
+    QCOMPARE(chart.pointAt({static_cast<int>(chart.frame().plot.left()) - 1, middle}), std::optional<std::size_t>());
     QCOMPARE(chart.pointAt({screenX(chart, 400), 1}), std::optional<std::size_t>());
 
     // On a log axis 400 lies nearer 1000, and 20 nearer 10 than 100.
@@ -49,6 +51,49 @@ class SeriesChartTest : public QObject {
     QCOMPARE(chart.pointAt({screenX(chart, 400), middle}), std::optional<std::size_t>(3));
     QCOMPARE(chart.pointAt({screenX(chart, 20), middle}), std::optional<std::size_t>(1));
     QCOMPARE(chart.pointAt({screenX(chart, 1), middle}), std::optional<std::size_t>(0));
+  }
+
+  // A series that never changes, at 0 or at its largest value, and a run of
+  // one presentation stand inside the frame where they can be seen.
+  void everySeriesIsSeenInsideTheFrame() {
+    const std::vector<std::vector<std::pair<double, double>>> cases = {
+        {{1, 0}, {2, 0}, {3, 0}, {4, 0}}, {{1, 7}, {2, 7}, {3, 7}}, {{1, 12}}, {{1, 0}}};
+    for (const auto& points : cases) {
+      SeriesChart chart;
+      chart.resize(400, 220);
+      chart.setLineColour(Qt::red);
+      for (auto [x, y] : points) chart.appendPoint(x, y);
+      const QImage image = chart.grab().toImage();
+      const QRect inside = chart.frame().plot.toAlignedRect().adjusted(2, 2, -2, -2);
+      int red = 0;
+      for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+          const QColor c = image.pixelColor(x, y);
+          red += c.red() > c.green() + 60 && c.red() > c.blue() + 60 ? 1 : 0;
+        }
+      }
+      QVERIFY2(red >= 9, qPrintable(QStringLiteral("%1 points from %2, %3 red pixels")
+                                        .arg(points.size())
+                                        .arg(points[0].second)
+                                        .arg(red)));
+    }
+  }
+
+  // Titles longer than the chart is wide or high break into lines and the
+  // plot makes room for them.
+  void longTitlesStandWhole() {
+    SeriesChart chart;
+    chart.resize(200, 220);
+    const double untitledTop = chart.frame().plot.top();
+    chart.setTitle(QStringLiteral("Bit errors per presentation of the pairs"));
+    chart.setAxisTitles(QStringLiteral("Presentation"), QStringLiteral("Bit errors"));
+    const SeriesChart::Frame f = chart.frame();
+    QVERIFY(f.titleHeight >= 2 * QFontMetrics(chartTitleFont(chart.font())).height());
+    QVERIFY(f.plot.top() > untitledTop + f.titleHeight / 2);
+    QVERIFY(QFontMetrics(chart.font()).horizontalAdvance(QStringLiteral("Bit errors")) < f.plot.height());
+    chart.setAxisTitles(QStringLiteral("Presentation"),
+                        QStringLiteral("Bit errors per presentation, summed over all the pairs"));
+    QVERIFY(chart.frame().plot.left() > f.plot.left());
   }
 
   void valueUnderThePointerIsShownButNotExported() {

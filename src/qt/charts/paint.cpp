@@ -30,7 +30,8 @@ void drawVerticalText(QPainter& painter, const QRectF& box, const QString& text)
   painter.save();
   painter.translate(box.center());
   painter.rotate(-90);
-  painter.drawText(QRectF(-box.height() / 2, -box.width() / 2, box.height(), box.width()), Qt::AlignCenter, text);
+  painter.drawText(QRectF(-box.height() / 2, -box.width() / 2, box.height(), box.width()),
+                   Qt::AlignCenter | Qt::TextWordWrap, text);
   painter.restore();
 }
 

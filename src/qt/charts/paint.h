@@ -26,7 +26,8 @@ QColor withAlpha(QColor colour, int alpha);
 // then further colours that tell lines apart, repeating after ten.
 QColor seriesColour(int index);
 
-// Draws text turned a quarter left (read bottom to top), centred in box.
+// Draws text turned a quarter left (read bottom to top), centred in box and
+// broken into lines where it is longer than the box is high.
 void drawVerticalText(QPainter& painter, const QRectF& box, const QString& text);
 
 // Draws text (lines split at "\n") in a framed box beside anchor, on the side

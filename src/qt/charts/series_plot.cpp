@@ -13,6 +13,18 @@ namespace ham::qt {
 namespace {
 
 constexpr int kTickLength = 4;
+// The room between the frame and the ends of the axes, in pixels.
+constexpr double kDataMargin = 6;
+// The radius of the dot that shows a series of one point.
+constexpr double kDotRadius = 3;
+// How a title breaks into lines.
+constexpr int kTitleFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+// The height of text broken into lines at width in the font of metrics.
+double wrappedHeight(const QFontMetrics& metrics, double width, const QString& text) {
+  if (text.isEmpty()) return 0;
+  return metrics.boundingRect(QRect(0, 0, std::max(1, static_cast<int>(width)), 100000), kTitleFlags, text).height();
+}
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -68,13 +80,15 @@ SeriesChart::Frame SeriesChart::frame() const {
   const double maxX = empty ? 10 : series_.maxX();
 
   Frame frame;
-  const double top = kChartPad + (title_.isEmpty() ? line / 2 : titleMetrics.height() + kChartPad);
+  frame.titleHeight = wrappedHeight(titleMetrics, width() - 2 * kChartPad, title_);
+  const double top = kChartPad + (title_.isEmpty() ? line / 2 : frame.titleHeight + kChartPad);
   const double bottom = kChartPad + line + 2 + line + kTickLength + 2;
   const double plotHeight = std::max(1.0, height() - top - bottom);
   const int yTicks = std::max(2, static_cast<int>(plotHeight / (line * 1.8)));
   frame.y = linearAxis(std::min(0.0, empty ? 0 : series_.minY()), std::max(0.0, empty ? 1 : series_.maxY()),
                        yTicks, std::pow(10.0, -valueDecimals_));
-  const double left = kChartPad + line + 6 + widestLabel(metrics, tickLabels(frame.y)) + kTickLength + 3;
+  const double yTitleWidth = std::max<double>(line, wrappedHeight(metrics, plotHeight, yTitle_));
+  const double left = kChartPad + yTitleWidth + 6 + widestLabel(metrics, tickLabels(frame.y)) + kTickLength + 3;
 
   // Ticks far enough apart for their labels: a first guess at the labels'
   // width decides how many fit.
@@ -87,13 +101,15 @@ SeriesChart::Frame SeriesChart::frame() const {
     frame.x = linearAxis(minX, maxX, xTicks, 1);
   }
   frame.plot = QRectF(left, top, plotWidth, plotHeight);
+  const double margin = std::min({kDataMargin, plotWidth / 4, plotHeight / 4});
+  frame.data = frame.plot.adjusted(margin, margin, -margin, -margin);
   return frame;
 }
 
 std::optional<std::size_t> SeriesChart::pointAt(QPoint pos) const {
   const Frame f = frame();
   if (series_.empty() || !f.plot.adjusted(0, 0, 1, 1).contains(pos)) return std::nullopt;
-  const double x = axisValue(f.x, (pos.x() - f.plot.left()) / f.plot.width());
+  const double x = axisValue(f.x, (pos.x() - f.data.left()) / f.data.width());
   return nearestPoint(series_, f.x, x);
 }
 
@@ -108,8 +124,8 @@ void SeriesChart::paintEvent(QPaintEvent*) {
   const QRectF& plot = f.plot;
   const QFontMetrics metrics = fontMetrics();
   const QColor ink = palette().text().color();
-  const auto toX = [&](double v) { return plot.left() + axisFraction(f.x, v) * plot.width(); };
-  const auto toY = [&](double v) { return plot.bottom() - axisFraction(f.y, v) * plot.height(); };
+  const auto toX = [&](double v) { return f.data.left() + axisFraction(f.x, v) * f.data.width(); };
+  const auto toY = [&](double v) { return f.data.bottom() - axisFraction(f.y, v) * f.data.height(); };
 
   // Grid, then the frame over it.
   const auto drawUpright = [&](double tick) {
@@ -150,9 +166,10 @@ void SeriesChart::paintEvent(QPaintEvent*) {
   painter.setPen(ink);
   painter.drawText(QRectF(plot.left(), height() - kChartPad - metrics.height(), plot.width(), metrics.height()),
                    Qt::AlignCenter, xTitle_);
-  drawVerticalText(painter, QRectF(kChartPad, plot.top(), metrics.height(), plot.height()), yTitle_);
+  const double yTitleWidth = std::max<double>(metrics.height(), wrappedHeight(metrics, plot.height(), yTitle_));
+  drawVerticalText(painter, QRectF(kChartPad, plot.top(), yTitleWidth, plot.height()), yTitle_);
   painter.setFont(chartTitleFont(font()));
-  painter.drawText(QRectF(0, kChartPad, width(), QFontMetrics(painter.font()).height()), Qt::AlignCenter, title_);
+  painter.drawText(QRectF(kChartPad, kChartPad, width() - 2 * kChartPad, f.titleHeight), kTitleFlags, title_);
   painter.setFont(font());
 
   if (series_.empty()) {
@@ -178,6 +195,10 @@ void SeriesChart::paintEvent(QPaintEvent*) {
   // A one-pixel pen: the raster engine strokes wider ones many times slower.
   painter.setPen(QPen(lineColour_, 0));
   painter.drawPolyline(line);
+  if (series_.size() == 1) {
+    painter.setBrush(lineColour_);
+    painter.drawEllipse(line.front(), kDotRadius, kDotRadius);
+  }
   painter.restore();
 
   // The point under the pointer.

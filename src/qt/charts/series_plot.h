@@ -1,6 +1,8 @@
 // A line chart of one series over presentation numbers, drawn with QPainter:
-// title, axes with nice ticks and a light grid, axis titles, the line (one
-// stroke per pixel column, so a million points draw quickly), an optional
+// title, axes with nice ticks and a light grid, axis titles (each broken
+// into lines where the chart is too small for it on one), the line (one
+// stroke per pixel column, so a million points draw quickly; a single point
+// as a dot), an optional
 // logarithmic x axis, and the point nearest the pointer with its values.
 #pragma once
 
@@ -47,11 +49,16 @@ class SeriesChart : public ChartWidget {
 
   const ChartSeries& series() const { return series_; }
 
-  // The area inside the axes and the two axes, as drawn at the widget's size.
+  // The framed area inside the axes, the area within it where the axes run
+  // from end to end (a margin short of the frame on every side, so that no
+  // point lies on the frame), the two axes and the height of the title, as
+  // drawn at the widget's size.
   struct Frame {
     QRectF plot;
+    QRectF data;
     Axis x;
     Axis y;
+    double titleHeight = 0;
   };
   Frame frame() const;
 

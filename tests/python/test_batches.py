@@ -44,7 +44,6 @@ def test_a_batch_takes_memory_near_its_output():
         import resource
         import numpy as np
         import hampa
-from conftest import outside_sanitizers
         m = hampa.Memory(16, 16)
         X = np.random.default_rng(1).integers(0, 2, (1_000_000, 16), dtype=np.uint8)
         before = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss

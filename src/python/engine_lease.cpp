@@ -41,7 +41,10 @@ EngineSlot::EngineSlot(const ham::EngineValues& values)
     : values_(std::make_unique<SlotValues>(SlotValues{values, {}})) {}
 
 EngineSlot::~EngineSlot() {
-  const std::lock_guard<std::mutex> lock(*engineLock);
+  // A slot dropped inside a call (by a progress callable) goes under that
+  // call's lease.
+  std::unique_lock<std::mutex> lock(*engineLock, std::defer_lock);
+  if (!leaseHeld) lock.lock();
   if (resident == this) resident = nullptr;
 }
 

@@ -27,8 +27,9 @@ class EngineSlot {
   // A slot holding values and a matrix with no origin, which become the
   // engine's at the first lease.
   explicit EngineSlot(const ham::EngineValues& values);
-  // Forgets the slot if it is resident; takes the lock, so the caller must
-  // not hold a lease (nor, in Python, the GIL: see engine_lease.cpp).
+  // Forgets the slot if it is resident; takes the lock unless this thread
+  // holds a lease, so the caller must not hold the GIL (see
+  // engine_lease.cpp).
   ~EngineSlot();
   EngineSlot(const EngineSlot&) = delete;
   EngineSlot& operator=(const EngineSlot&) = delete;

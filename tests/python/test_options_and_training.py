@@ -117,3 +117,7 @@ def test_a_progress_callable_that_calls_the_module_is_told_why_it_cannot():
     with pytest.raises(RuntimeError, match="from inside one of its own calls"):
         m.train(*clashing_pairs(), progress=lambda *told: m.weights)
     assert m.weights.shape == (3, 2)
+    # Dropping another memory there is no call: it goes at once.
+    others = [hampa.Memory(2, 2)]
+    result = m.train(*clashing_pairs(), progress=lambda *told: others.clear())
+    assert not others and result.presentations == 100

@@ -111,9 +111,11 @@ class BitmapSetTest : public QObject {
     for (int k = 0; k < 8; ++k) QTest::mouseClick(c.button[1], Qt::LeftButton);  // eight classic rows
     QTest::mouseClick(c.button[5], Qt::LeftButton);
     const PatternTable classic = patternTable;
+    c.progressBar1->setValue(c.progressBar1->maximum());  // as after a run
     d.window().form().model().installSet("Load Pairs", fivePairs());
     d.expectCurrent(1);
-    for (int box = 1; box <= 16; ++box) QVERIFY(!c.checkBox[box]->isEnabled());
+    QCOMPARE(c.progressBar1->value(), c.progressBar1->minimum());
+    for (int box = 1; box <= 16; ++box) QVERIFY(!c.checkBox[box]->isEnabled() && !c.checkBox[box]->isChecked());
     for (int n : {1, 3, 7}) QVERIFY(!c.button[n]->isEnabled());
     QVERIFY(c.button[1]->toolTip().contains(QStringLiteral("Bitmap panel")));
 
@@ -139,10 +141,13 @@ class BitmapSetTest : public QObject {
     QTest::mouseClick(c.button[7], Qt::LeftButton);
     QCOMPARE(bitmapSet->pairs.size(), std::size_t{5});
     QCOMPARE(patternTable, classic);
-    for (int box = 1; box <= 16; ++box) QCOMPARE(c.checkBox[box]->isChecked(), box == 1 || box == 9);
+    for (int box = 1; box <= 16; ++box) QVERIFY(!c.checkBox[box]->isChecked());
 
     d.window().form().model().installSet("Load Pairs", PatternSet{});  // the classic table again
-    for (int box = 1; box <= 16; ++box) QVERIFY(c.checkBox[box]->isEnabled());
+    for (int box = 1; box <= 16; ++box) {
+      QVERIFY(c.checkBox[box]->isEnabled());
+      QCOMPARE(c.checkBox[box]->isChecked(), box == 1 || box == 9);
+    }
     QVERIFY(!c.button[1]->toolTip().contains(QStringLiteral("Bitmap panel")));
   }
 

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include "qt/window/held_tick.h"
+
 namespace ham::qt {
 namespace {
 
@@ -20,8 +22,17 @@ void setClassicControl(QWidget& widget, bool enabled, const QString& why) {
 
 void showActiveSetControls(const WindowControls& controls, bool bitmap) {
   const QString boxes = QObject::tr("A bitmap set is active: its pairs are edited in the Bitmap panel, "
-                                    "and the boxes keep the classic table's pattern");
-  for (int n = 1; n <= 16; ++n) setClassicControl(*controls.checkBox[n], !bitmap, boxes);
+                                    "and the classic table's pattern waits in the boxes until it is active again");
+  for (int n = 1; n <= 16; ++n) {
+    QCheckBox& box = *controls.checkBox[n];
+    if (bitmap && box.isEnabled()) controls.progressBar1->setValue(controls.progressBar1->minimum());
+    setClassicControl(box, !bitmap, boxes);
+    if (bitmap) {
+      holdTick(box);
+    } else {
+      releaseTick(box);
+    }
+  }
   const QString add = QObject::tr("A bitmap set is active: Add in the Bitmap panel adds its grids as a new pair");
   const QString update = QObject::tr("A bitmap set is active: Update in the Bitmap panel stores its grids over the current pair");
   const QString predict = QObject::tr("A bitmap set is active: Predict B in the Bitmap panel recalls from the A grid");

@@ -1,8 +1,10 @@
 // The main form's controls that belong to the classic table: the sixteen
 // check boxes and the buttons that read them (Add, Update, Predict). While a
 // bitmap set is the active set they are disabled, their tool tips saying why
-// and where its pairs are edited; with the classic table active they are as
-// designed.
+// and where its pairs are edited, and the boxes show no tick (the classic
+// pattern held aside for the model, held_tick.h); the progress bar is cleared
+// when a bitmap set becomes active. With the classic table active they are
+// as designed, with their ticks.
 #pragma once
 
 #include "qt/window/layout.h"

@@ -8,17 +8,20 @@
 #include <string_view>
 
 #include "engine/state/engine_record.h"
+#include "qt/window/held_tick.h"
 #include "ui/screen/controls.h"
 
 namespace ham::qt {
 
 class LiveRepaint;
 
+// A check box as the model sees it: the tick it carries, also while the
+// box holds it aside (held_tick.h).
 class CheckBoxBinding final : public ham::CheckBox {
  public:
   explicit CheckBoxBinding(QCheckBox& box) : box_(box) {}
-  bool checked() const override { return box_.isChecked(); }
-  void setChecked(bool checked) override { box_.setChecked(checked); }
+  bool checked() const override { return carriedTick(box_); }
+  void setChecked(bool checked) override { carryTick(box_, checked); }
 
  private:
   QCheckBox& box_;

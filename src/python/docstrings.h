@@ -230,9 +230,10 @@ takes them (so a 9 x 9 set that is not the classic set solves as a bitmap
 set). The run works in folder on a thread of its own: the process's working
 folder, and other threads' relative paths, stay as they are. A folder that
 cannot be entered raises Python's OSError for it (FileNotFoundError,
-NotADirectoryError ...). A fault or a stop of the engine (a missing setup
-file, say) raises RuntimeError with the program's text; the files stay as
-far as written. Ctrl+C stops the run as Stop does and raises
+NotADirectoryError ...), and so does a setup file that cannot be read
+(FileNotFoundError with the program's text). Another fault or stop of the
+engine raises RuntimeError with the program's text; the files stay as far
+as written. Ctrl+C stops the run as Stop does and raises
 KeyboardInterrupt.)";
 
 }  // namespace hampa::doc

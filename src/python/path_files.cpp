@@ -40,8 +40,11 @@ std::string readFileText(const std::filesystem::path& path) {
 }
 
 void raiseOsError(int error, const std::filesystem::path& path) {
-  const py::tuple arguments = py::make_tuple(error, std::generic_category().message(error), pythonName(path));
-  PyErr_SetObject(PyExc_OSError, arguments.ptr());
+  raiseOsError(error, std::generic_category().message(error), path);
+}
+
+void raiseOsError(int error, const std::string& text, const std::filesystem::path& path) {
+  PyErr_SetObject(PyExc_OSError, py::make_tuple(error, text, pythonName(path)).ptr());
   throw py::error_already_set();
 }
 

@@ -26,6 +26,9 @@ std::string readFileText(const std::filesystem::path& path);
 // the system's text for it and path as its filename. Called with the GIL.
 [[noreturn]] void raiseOsError(int error, const std::filesystem::path& path);
 
+// Raises the OSError of errno error with text instead of the system's.
+[[noreturn]] void raiseOsError(int error, const std::string& text, const std::filesystem::path& path);
+
 // Raises the OSError of failure, the sentence of a file operation of the
 // program on path that failed ("PATH: cannot write (REASON)"): as
 // raiseOsError with REASON's errno; a bare OSError of failure when REASON is

@@ -94,6 +94,7 @@ SolveResult solve(const FilePath& folder, const py::object& a, const py::object&
     interrupt.restoreError();
     throw py::error_already_set();
   }
+  if (run.setupError != 0) raiseOsError(run.setupError, run.failure, folder / ham::kSetupFileName);
   if (!run.failure.empty()) throw ham::CommandError(run.failure);
   SolveResult result;
   result.converged = run.converged;

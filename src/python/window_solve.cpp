@@ -11,6 +11,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/files/setup.h"
 #include "engine/training/run.h"
 #include "output/stop.h"
 #include "python/engine_lease.h"
@@ -142,6 +143,7 @@ WindowSolve solveOnThisThread(const std::string& folder, const std::optional<ham
     result.failure = stop.reason;
   }
   if (result.failure.empty()) result.failure = dialogs.report;
+  if (!result.failure.empty() && ::access(ham::kSetupFileName, R_OK) != 0) result.setupError = errno;
   result.status = ham::endStatus(curve);
   result.converged = curve.ended() && curve.end() == ham::RunEnd::Converged;
   result.presentations = curve.presentations();

@@ -17,6 +17,9 @@ struct WindowSolve {
   // "" when the command ended normally; else the error report's text, or the
   // lines the engine's stop showed ("File morv100gSetup.dat not available").
   std::string failure;
+  // The errno of the setup file when the run failed and the file cannot be
+  // read (ENOENT for a missing one); 0 otherwise.
+  int setupError = 0;
   std::string status;  // the window's status sentence at the end of the run
   bool converged = false;
   std::int32_t presentations = 0;

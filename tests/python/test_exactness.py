@@ -149,8 +149,9 @@ def test_solve_writes_the_runners_files(runner, tmp_path, case):
 
 
 def test_solve_reports_the_engines_stop(tmp_path):
-    with pytest.raises(RuntimeError, match="File morv100gSetup.dat not available"):
-        hampa.solve(str(tmp_path))
+    with pytest.raises(FileNotFoundError, match="File morv100gSetup.dat not available") as raised:
+        hampa.solve(tmp_path)
+    assert raised.value.filename == str(tmp_path / "morv100gSetup.dat")
     assert "PROGRAM DONE" in (tmp_path / "vxr21res.txt").read_text()
     with pytest.raises(OSError):
         hampa.solve(str(tmp_path / "missing"))

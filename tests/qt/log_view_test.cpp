@@ -57,6 +57,22 @@ class LogViewTest : public QObject {
     QCOMPARE(view.selection().last, std::size_t{4});
   }
 
+  // Ctrl+Home and Ctrl+End bring the first and the last line in sight.
+  void ctrlHomeAndEndReachTheEnds() {
+    LogView view;
+    view.resize(300, 200);
+    view.show();
+    for (int k = 0; k < 500; ++k) view.appendLine("line");
+    QCoreApplication::processEvents();
+    QScrollBar* vertical = view.verticalScrollBar();
+    QVERIFY(vertical->maximum() > 0);
+    QCOMPARE(vertical->value(), vertical->maximum());
+    QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(vertical->value(), 0);
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(vertical->value(), vertical->maximum());
+  }
+
   // The early lines of a long pane are held in the store's file only;
   // copying reads them back.
   void copiesLinesKeptOutOfMemory() {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -158,6 +159,18 @@ class PairsTest : public QObject {
     QCOMPARE(fileText(autosave_), patternSetText(PatternSet{}));
     QCOMPARE(s.boxes.shown, std::string());
     QCOMPARE(s.dialogs.warnings, QStringList());
+  }
+
+  // After Reset the status line says how to bring the pairs back, until
+  // Undo has brought them back.
+  void theResetSentenceGoesWithUndo() {
+    Session s(autosave_);
+    s.click(1, {1, 9});
+    s.click(9);
+    QVERIFY(s.window.statusBar()->currentMessage().startsWith(QStringLiteral("The pairs were reset")));
+    s.pairs->undoStack().undo();
+    QCOMPARE(s.rows().size(), 1);
+    QCOMPARE(s.window.statusBar()->currentMessage(), QString());
   }
 
   // A click on a row, or the arrow keys, make it current as Next would.

@@ -157,6 +157,10 @@ void LogView::keyPressEvent(QKeyEvent* event) {
     cursor_ = store_.size() - 1;
     hasSelection_ = true;
     viewport()->update();
+  } else if (event->matches(QKeySequence::MoveToStartOfDocument)) {
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+  } else if (event->matches(QKeySequence::MoveToEndOfDocument)) {
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
   } else {
     QAbstractScrollArea::keyPressEvent(event);
   }

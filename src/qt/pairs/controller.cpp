@@ -67,6 +67,10 @@ PairsController::PairsController(AppWindow& window, QString autosavePath, PairsD
       table_(new PairTableView),
       undoStack_(new QUndoStack(this)) {
   undoStack_->setUndoLimit(static_cast<int>(ham::kPairsUndoLimit));
+  // Once Undo or Redo moved on the stack, the Reset sentence no longer holds.
+  connect(undoStack_, &QUndoStack::indexChanged, this, [this] {
+    if (window_.statusBar()->currentMessage() == resetSentence()) window_.statusBar()->clearMessage();
+  });
   window.addPanel(table_, tr("Pairs"), Qt::LeftDockWidgetArea);
   table_->onRowChosen([this](int k) { window_.form().model().rowClick(k); });
   addFileCommands(*window.fileMenu());
@@ -134,10 +138,10 @@ void PairsController::tableChanged(ham::TableChange change) {
 
 void PairsController::pairsEditRecorded(const std::string& label) {
   undoStack_->push(new PairsEditCommand(window_.form().model(), fromLocal(label)));
-  if (label == "Reset") {
-    window_.statusBar()->showMessage(tr("The pairs were reset: Edit > Undo (Ctrl+Z) brings them back"));
-  }
+  if (label == "Reset") window_.statusBar()->showMessage(resetSentence());
 }
+
+QString PairsController::resetSentence() { return tr("The pairs were reset: Edit > Undo (Ctrl+Z) brings them back"); }
 
 void PairsController::savePairs() {
   const QString path = dialogs_.choosePath(PairsDialogs::Choice::SavePairs);

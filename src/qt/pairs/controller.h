@@ -54,7 +54,8 @@ class PairsController final : public QObject, public ham::PatternTableListener {
   void tableChanged(ham::TableChange change) override;
 
   // Puts the change on the undo stack; after Reset the status line says how
-  // to bring the pairs back.
+  // to bring the pairs back, until the stack moves on (Undo, Redo or the next
+  // change).
   void pairsEditRecorded(const std::string& label) override;
 
   // Makes set the active set as the edit label, undoable (the listener then
@@ -76,6 +77,8 @@ class PairsController final : public QObject, public ham::PatternTableListener {
   void importPatternFiles();
   void exportPatternFiles();
   void addUndoCommands(QMenu& menu);
+  // The status line's sentence after Reset.
+  static QString resetSentence();
   // Shows a non-empty problem of a command as a warning; true when there was one.
   bool warned(const std::string& problem);
 

@@ -1,5 +1,6 @@
 #include "python/window_solve.h"
 
+#include <fcntl.h>
 #include <sched.h>
 #include <unistd.h>
 
@@ -102,12 +103,39 @@ class CaughtStop {
   std::string reason;
 };
 
-// solveInFolder's run, on a thread of its own: the thread's working folder
-// becomes folder, apart from the process's.
+// The working folder of the run's thread for its length: the thread's own,
+// apart from the process's; where the system refuses a thread a folder of
+// its own (a container's system-call filter, say), the process's, put back
+// at the end.
+class RunFolder {
+ public:
+  explicit RunFolder(const std::string& folder) {
+    if (::unshare(CLONE_FS) != 0) {
+      home_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (home_ < 0) throw std::system_error(errno, std::generic_category(), ".");
+    }
+    if (::chdir(folder.c_str()) != 0) {
+      const int error = errno;
+      if (home_ >= 0) ::close(home_);
+      throw std::system_error(error, std::generic_category(), folder);
+    }
+  }
+  ~RunFolder() {
+    if (home_ < 0) return;
+    [[maybe_unused]] const int ignored = ::fchdir(home_);
+    ::close(home_);
+  }
+  RunFolder(const RunFolder&) = delete;
+  RunFolder& operator=(const RunFolder&) = delete;
+
+ private:
+  int home_ = -1;  // the process's folder, when the process's is used
+};
+
+// solveInFolder's run, on a thread of its own, in folder (RunFolder).
 WindowSolve solveOnThisThread(const std::string& folder, const std::optional<ham::PatternSet>& set,
                               const std::atomic<bool>& stopAsked) {
-  if (::unshare(CLONE_FS) != 0) throw std::system_error(errno, std::generic_category(), "");
-  if (::chdir(folder.c_str()) != 0) throw std::system_error(errno, std::generic_category(), folder);
+  const RunFolder runFolder(folder);
   const EngineLease lease(nullptr);
   ham::resetEngineState();
   ham::resetPatternTable();

@@ -10,6 +10,7 @@ import textwrap
 import threading
 
 import numpy as np
+import pytest
 
 import hampa
 from conftest import setup_text
@@ -70,6 +71,20 @@ def test_forked_children_work_while_another_thread_is_inside_the_module():
     assert forked == [small_training(seed) for seed in (1, 2, 3)]
 
 
+def thread_may_have_own_folder():
+    """Whether the system lets a thread have a working folder of its own
+    (a container's system-call filter may refuse it; solve then falls back
+    to the process's folder)."""
+    import ctypes
+    answer = []
+    clone_fs = 0x200
+    probe = threading.Thread(target=lambda: answer.append(ctypes.CDLL(None, use_errno=True).unshare(clone_fs)))
+    probe.start()
+    probe.join()
+    return answer == [0]
+
+
+@pytest.mark.skipif(not thread_may_have_own_folder(), reason="the system refuses a thread its own folder")
 def test_solve_leaves_the_working_folder_of_the_process_alone(tmp_path, monkeypatch):
     home, folder = tmp_path / "home", tmp_path / "solve"
     home.mkdir()

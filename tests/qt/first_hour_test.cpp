@@ -89,6 +89,28 @@ class FirstHourTest : public QObject {
     QCOMPARE(dialogs_.shown, std::string());
   }
 
+  // A copy started where another copy works is told so at start; alone it
+  // hears nothing of it.
+  void anotherCopyInTheFolderIsToldAtStart() {
+    QVERIFY(folder_.enter(kGoodSetup));
+    // Two copies of this program in one folder.
+    class TwoCopies : public ham::ProcessList {
+     public:
+      bool list(std::vector<ham::ProcessEntry>& processes, ham::ProcessEntry& self, std::string&) override {
+        self = {QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(), "1000", "/work"};
+        processes = {self, self};
+        return true;
+      }
+    } twoCopies;
+    const auto second =
+        assembleDesktopWindow(twoCopies, folder_.filePath(QStringLiteral("autosave.pairs")), {&files_, &files_, &dialogs_})
+            .window;
+    QCOMPARE(second->statusBar()->currentMessage(),
+             QStringLiteral("Another copy works in this folder: Solve, Predict and the matrix commands will end this one"));
+    QCOMPARE(window()->statusBar()->currentMessage(), QString());
+    QCOMPARE(dialogs_.shown, std::string());
+  }
+
   // Solve on a value the engine cannot read shows the specified box, then
   // the status line names the file, the line and the value.
   void solveOnABadValueNamesItAfterTheBox() {

@@ -1,12 +1,29 @@
 #include "qt/desktop/assembly.h"
 
 #include <QApplication>
+#include <QStatusBar>
 
 #include "qt/analysis/menu.h"
 #include "qt/help/menu.h"
 #include "qt/setup/dialog.h"
+#include "ui/processes/instance_guard.h"
 
 namespace ham::qt {
+namespace {
+
+// Tells this copy in the status line (after what it says already) when
+// another copy works in its folder,
+// asking the process list as the single-instance guard does: the guard will
+// end this copy at its first Solve, Predict or matrix command.
+void tellOfAnotherCopy(AppWindow& window) {
+  if (ham::numInstancesValid(window.form().screen())) return;
+  const QString sentence =
+      AppWindow::tr("Another copy works in this folder: Solve, Predict and the matrix commands will end this one");
+  const QString before = window.statusBar()->currentMessage();
+  window.statusBar()->showMessage(before.isEmpty() ? sentence : before + QStringLiteral("  ") + sentence);
+}
+
+}  // namespace
 
 DesktopWindow assembleDesktopWindow(ham::ProcessList& processes, const QString& autosavePath,
                                     const DialogOverrides& overrides, PairsDialogs* pairsDialogs) {
@@ -24,6 +41,7 @@ DesktopWindow assembleDesktopWindow(ham::ProcessList& processes, const QString& 
                                  pairs->setBasinRadius(radius, maxFlips);
                                }});
   installHelpMenu(window);
+  tellOfAnotherCopy(window);
   return desktop;
 }
 

@@ -26,6 +26,7 @@ struct DesktopWindow {
 // outlive it), keeping the pairs' autosave at autosavePath. overrides and pairsDialogs, when given,
 // stand in for the Qt dialogs and must outlive the window. The window is not
 // shown yet and the autosave's pairs are not offered yet (offerRestore).
+// When another copy works in the same folder, the status line says so.
 DesktopWindow assembleDesktopWindow(ham::ProcessList& processes, const QString& autosavePath,
                                     const DialogOverrides& overrides = {}, PairsDialogs* pairsDialogs = nullptr);
 

@@ -3,6 +3,7 @@
 // moments that always leaves the old or the new text whole.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -111,12 +112,20 @@ TEST(CarefulWrite, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewText) {
   for (int i = 0; i < 2000; ++i) script += "loadpairs first.pairs\nsavepairs out.pairs\nloadpairs second.pairs\nsavepairs out.pairs\n";
   writeFile("script.txt", script);
   const fs::path runner = privateRunner(HAM_RUNNER_PATH, scratch.path(), "kill");
+  // The kills fall after the runner's start, however long that takes in
+  // this build (much longer under the sanitizers): a run of one save is
+  // timed first.
+  writeFile("one.txt", "loadpairs second.pairs\nsavepairs timed.pairs\n");
+  const auto started = std::chrono::steady_clock::now();
+  ChildProgram(runner, {"one.txt"}, scratch.path(), "out.txt", "err.txt", false).wait();
+  const auto startUp = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
 
   std::mt19937 random(2026);
   std::set<std::string> seen;
   for (int round = 0; round < 200; ++round) {
     ChildProgram child(runner, {"script.txt"}, scratch.path(), "out.txt", "err.txt", false);
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(500, 30000)(random)));
+    std::this_thread::sleep_for(startUp / 2 +
+                                std::chrono::microseconds(std::uniform_int_distribution<int>(500, 30000)(random)));
     child.killNow();
     child.wait();
     const std::string text = readFile("out.pairs");

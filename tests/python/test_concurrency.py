@@ -23,6 +23,9 @@ def clashing_pairs():
     return np.array([[1, 0, 1], [1, 0, 1]]), np.array([[1, 0], [0, 1]])
 
 
+# Under the sanitizers' preloaded runtimes, UndefinedBehaviorSanitizer flags
+# pybind11's own catch of the thread's forced unwind at the interpreter's end.
+@pytest.mark.skipif("LD_PRELOAD" in os.environ, reason="the sanitizers flag pybind11's forced unwind at exit")
 def test_the_interpreter_ends_while_daemon_threads_are_inside_calls():
     script = textwrap.dedent(f"""
         import threading, time

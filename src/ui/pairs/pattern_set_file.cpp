@@ -111,6 +111,20 @@ std::string parseSideWord(char name, std::string_view word, PatternShape& side) 
   return problem;
 }
 
+bool parseBitsWord(std::string_view word, PatternElements& elements, std::int32_t& length) {
+  PatternElements parsed{};
+  std::int32_t count = 0;
+  for (const char ch : word) {
+    if (ch == '/') continue;
+    if ((ch != '0' && ch != '1') || count == kMaxPatternLength) return false;
+    parsed[static_cast<std::size_t>(++count)] = ch - '0';
+  }
+  if (count == 0) return false;
+  elements = parsed;
+  length = count;
+  return true;
+}
+
 std::string parsePairWords(const PatternSet& set, std::string_view aWord, std::string_view bWord, PatternPair& pair) {
   const bool classic = isClassic(set.a, set.b);
   PatternPair parsed;

@@ -49,6 +49,12 @@ std::string parsePatternSet(std::string_view text, const std::string& fileName, 
 // WIDTHxHEIGHT", or sideProblem's text), with side unchanged.
 std::string parseSideWord(char name, std::string_view word, PatternShape& side);
 
+// Reads a pattern typed as a command's word: the digits 0 and 1 of
+// elements 1.., "/" allowed anywhere between them (grid rows), 1 to 128
+// elements, into elements (1..length) and length. Returns false, with both
+// unchanged, for any other word.
+bool parseBitsWord(std::string_view word, PatternElements& elements, std::int32_t& length);
+
 // Reads a pair for set's shapes from its two pattern words as the file writes
 // them (parity checked in the classic set) into pair. Returns "" or the
 // problem ("the A pattern has 8 elements, not 9"), with pair unchanged.

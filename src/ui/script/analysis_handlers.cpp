@@ -96,18 +96,6 @@ std::optional<SweepRequest> sweepRequest(const std::vector<std::string_view>& wo
   return request;
 }
 
-// BITS as the digits 0 and 1 of elements 1.., "/" allowed between grid
-// rows; false when the word is not such a pattern.
-bool patternBits(std::string_view word, PatternElements& a, std::int32_t& length) {
-  length = 0;
-  for (const char ch : word) {
-    if (ch == '/') continue;
-    if ((ch != '0' && ch != '1') || length == kMaxPatternLength) return false;
-    a[static_cast<std::size_t>(++length)] = ch - '0';
-  }
-  return length > 0;
-}
-
 }  // namespace
 
 bool recallTrace(const ScriptLine& line, Runner& runner, std::string& problem) {
@@ -120,7 +108,7 @@ bool recallTrace(const ScriptLine& line, Runner& runner, std::string& problem) {
   if (!rest.empty()) {
     PatternElements bits{};
     std::int32_t length = 0;
-    const bool isPattern = patternBits(rest.front(), bits, length) &&
+    const bool isPattern = parseBitsWord(rest.front(), bits, length) &&
                            (rest.size() == 2 || length == engine.aLen || rest.front().find('/') != std::string_view::npos);
     if (isPattern) {
       given = bits;

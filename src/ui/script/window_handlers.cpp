@@ -10,6 +10,7 @@
 #include "ui/memory/current_memory.h"
 #include "ui/screen/check_boxes.h"
 #include "ui/pairs/pattern_set.h"
+#include "ui/pairs/pattern_set_file.h"
 #include "ui/setup/form.h"
 #include "ui/window/commands.h"
 #include "ui/window/run_size.h"
@@ -131,16 +132,10 @@ bool stopAfter(const ScriptLine& line, Runner&, std::string& problem) {
 bool predictBits(const ScriptLine& line, Runner& runner, std::string& problem) {
   PatternElements a{};
   std::int32_t length = 0;
-  for (const char ch : line.rest) {
-    if (ch == '/') continue;
-    if ((ch != '0' && ch != '1') || length == kMaxPatternLength) {
-      problem = "\"predictbits\" needs up to 128 digits 0 and 1, not \"" + std::string(line.rest) + "\"";
-      return false;
-    }
-    a[static_cast<std::size_t>(++length)] = ch - '0';
-  }
-  if (length == 0) {
-    problem = "\"predictbits\" needs the A pattern's digits";
+  if (!parseBitsWord(line.rest, a, length)) {
+    problem = line.rest.find_first_not_of('/') == std::string_view::npos
+                  ? "\"predictbits\" needs the A pattern's digits"
+                  : "\"predictbits\" needs up to 128 digits 0 and 1, not \"" + std::string(line.rest) + "\"";
     return false;
   }
   PatternElements b{};

@@ -43,6 +43,12 @@ PairList trainedPairs() {
   return analysisPairs(activePatternSet(), engine.aLen, engine.bLen);
 }
 
+std::string vectorDigits(const Vector& v, std::int32_t n) {
+  std::string digits;
+  for (std::int32_t i = 1; i <= n; ++i) digits += v[i] > 0 ? '1' : '0';
+  return digits;
+}
+
 Vector scaledPattern(std::span<const std::int32_t> pattern) {
   Vector v{};
   for (std::size_t i = 1; i < pattern.size(); ++i) v[i] = scaledPatternValue(pattern[i]);

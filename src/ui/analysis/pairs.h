@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "engine/analysis/quiet_run.h"
 #include "ui/pairs/pattern_set.h"
@@ -49,6 +50,10 @@ class TrainedOptionScope {
  private:
   std::int32_t found_;
 };
+
+// Elements 1..n of v as digits, as the analyses' tables write a pattern: 1
+// for a value above 0, else 0.
+std::string vectorDigits(const Vector& v, std::int32_t n);
 
 // Elements 1.. of a pattern (a row of the boxes: eight elements and the
 // parity; or a bitmap pattern) as the engine reads a pattern of the window's

@@ -10,13 +10,6 @@
 namespace ham {
 namespace {
 
-// Elements 1..n of v as digits: 1 for a value above 0, else 0.
-std::string patternDigits(const Vector& v, std::int32_t n) {
-  std::string digits;
-  for (std::int32_t i = 1; i <= n; ++i) digits += v[i] > 0 ? '1' : '0';
-  return digits;
-}
-
 // The pattern settling starts from: the A boxes, or the current pair's A
 // pattern of a bitmap set.
 Vector settleStart(const Screen& screen) {
@@ -39,8 +32,8 @@ Vector settleStart(const Screen& screen) {
 
 CsvTable settleCsv(const SettleOutcome& outcome) {
   return {{"rounds", "settled", "a", "b"},
-          {{std::to_string(outcome.rounds), csvFlag(outcome.settled), patternDigits(outcome.a, engine.aLen),
-            patternDigits(outcome.b, engine.bLen)}},
+          {{std::to_string(outcome.rounds), csvFlag(outcome.settled), vectorDigits(outcome.a, engine.aLen),
+            vectorDigits(outcome.b, engine.bLen)}},
           {}};
 }
 

@@ -17,13 +17,6 @@ namespace {
 constexpr std::int32_t kMaxTraceRounds = 1000;
 constexpr std::size_t kPairsDrawnOneByOne = 12;
 
-std::string digits(const Vector& v, std::int32_t n) {
-  const PatternElements elements = stateElements(v, n);
-  std::string text;
-  for (std::int32_t i = 1; i <= n; ++i) text += elements[static_cast<std::size_t>(i)] != 0 ? '1' : '0';
-  return text;
-}
-
 // The verdict in one sentence, as the Recall Trace window heads it.
 std::string verdictSentence(const TraceVerdict& verdict, std::int32_t rounds) {
   const std::string pair = "pair " + std::to_string(verdict.pair);
@@ -141,7 +134,7 @@ TraceOutcome runTrace(const PatternElements& a, std::int32_t length, std::int32_
     const TraceState& state = states[r];
     const TraceState& before = states[r == 0 ? 0 : r - 1];
     const std::int64_t e = pairEnergy(state.a, state.b);
-    outcome.table.rows.push_back({std::to_string(r), digits(state.a, engine.aLen), digits(state.b, engine.bLen),
+    outcome.table.rows.push_back({std::to_string(r), vectorDigits(state.a, engine.aLen), vectorDigits(state.b, engine.bLen),
                                   std::to_string(e), std::to_string(elementFlips(state.a, before.a, engine.aLen)),
                                   std::to_string(elementFlips(state.b, before.b, engine.bLen))});
     energy.points.emplace_back(static_cast<double>(r), static_cast<double>(e));

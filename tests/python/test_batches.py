@@ -35,7 +35,10 @@ def test_ctrl_c_stops_a_batch_at_once(call):
     timer.start()
     with pytest.raises(KeyboardInterrupt):
         call(m, X)
-    assert sent and time.monotonic() - sent[0] < 0.2
+    # Well before the batch's end (10 s and more): no timed target here, as a
+    # busy machine or the sanitizers slow every step; the stop is checked
+    # between blocks of rows.
+    assert sent and time.monotonic() - sent[0] < 2.0
 
 
 @outside_sanitizers

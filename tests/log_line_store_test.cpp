@@ -86,7 +86,7 @@ TEST(LogLineStore, LinesInOnePieceAreStoredAsOneByOne) {
 }
 
 // Beyond the window, the block being filled and one spare block, a store
-// holds 16 bytes per block (twice that while its index grows).
+// holds 24 bytes per block (twice that while its index grows).
 TEST(LogLineStore, MemoryStaysBoundedWhateverTheLength) {
   constexpr std::size_t kBlock = 4096;
   constexpr std::size_t kWindow = 4 * kBlock;
@@ -98,7 +98,7 @@ TEST(LogLineStore, MemoryStaysBoundedWhateverTheLength) {
     store.appendLine(line);
   }
   const std::size_t blocks = kLines * (64 + 4) / (kBlock - 64) + 1;
-  const std::size_t bound = kWindow + 2 * kBlock + 2 * 16 * blocks + 1024;
+  const std::size_t bound = kWindow + 2 * kBlock + 2 * 24 * blocks + 1024;
   EXPECT_LE(store.memoryBytes(), bound);
   for (std::size_t i : {std::size_t{0}, kLines / 3, kLines / 2, kLines - 1}) {
     EXPECT_EQ(store.line(i), std::to_string(10000000 + i) + std::string(56, 'x'));
@@ -177,6 +177,45 @@ TEST(LogLineStore, FailedWriteFailsTheAppendAndLosesNothing) {
   expectLines(store, lines);
 }
 #endif  // _WIN32
+
+// With a bound, the file stays within it (and one block), the first lines
+// and the latest ones stay readable, and one line stands for those left out
+// in between. Lines of mixed lengths, some longer than a block, appended one
+// at a time and in pieces.
+TEST(LogLineStore, BoundedFileKeepsTheStartAndTheLatestLines) {
+  constexpr std::size_t kBlock = 64;
+  constexpr std::uint64_t kBound = 2048;
+  LogLineStore store(kBlock, 256);
+  store.setSpillBound(kBound);
+  std::vector<std::string> appended;
+  std::uint64_t maxFile = 0;
+  for (int i = 0; i < 30000; ++i) {
+    std::string text = "line " + std::to_string(i);
+    if (i % 97 == 0) text.append(150, 'x');  // longer than a block
+    appended.push_back(text);
+    if (i % 3 == 0) {
+      store.appendLine(text);
+    } else {
+      store.appendLines(text + "\n");
+    }
+    maxFile = std::max(maxFile, store.fileBytes());
+  }
+  EXPECT_LE(maxFile, kBound + 2 * kBlock + 160);  // two blocks more, or a long line
+  ASSERT_GT(store.omittedLines(), 0u);
+  EXPECT_EQ(store.linesAppended(), appended.size());
+
+  // The start: the lines of the first blocks, a quarter of the bound.
+  std::size_t headLines = 0;
+  while (headLines < store.size() && store.line(headLines) == appended[headLines]) ++headLines;
+  ASSERT_GT(headLines, 0u);
+  std::vector<std::string> expected(appended.begin(), appended.begin() + static_cast<std::ptrdiff_t>(headLines));
+  expected.push_back("----- " + std::to_string(store.omittedLines()) +
+                     " lines left out here: the log pane keeps 2048 bytes of text at most; the results file holds "
+                     "every step -----");
+  expected.insert(expected.end(),
+                  appended.begin() + static_cast<std::ptrdiff_t>(headLines + store.omittedLines()), appended.end());
+  expectLines(store, expected);
+}
 
 }  // namespace
 }  // namespace ham

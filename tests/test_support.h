@@ -11,8 +11,10 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/state/engine_record.h"
+#include "output/formats.h"
 #include "output/log_channel.h"
 #include "output/log_line_store.h"
 #include "output/stop.h"
@@ -73,6 +75,17 @@ inline std::string crlf(const std::string& text) {
     out += ch;
   }
   return out;
+}
+
+// A pattern file as Solve writes it: each row's values in fields of 8, then
+// the terminator.
+inline std::string patternFile(const std::vector<std::vector<int>>& rows) {
+  std::string text;
+  for (const auto& row : rows) {
+    for (int v : row) text += intText(v, 8).str();
+    text += "\r\n";
+  }
+  return text + "9999\r\n";
 }
 
 // Fresh engine state, a recording log pane, a process end that throws

@@ -18,6 +18,7 @@ namespace ham {
 namespace {
 
 using test::crlf;
+using test::patternFile;
 using test::writeFile;
 
 // Records what the training run does to the progress bar and the R2 box.
@@ -46,17 +47,6 @@ class RecordingField : public TextField {
   void setText(std::string_view value) override { text = value; }
   std::string text;
 };
-
-// Nine 0/1 values per row in fields of 8, then the terminator, as Solve
-// writes them.
-std::string patternFile(const std::vector<std::vector<int>>& rows) {
-  std::string text;
-  for (const auto& row : rows) {
-    for (int v : row) text += intText(v, 8).str();
-    text += "\r\n";
-  }
-  return text + "9999\r\n";
-}
 
 class TrainingRun : public test::EngineTest {
  protected:

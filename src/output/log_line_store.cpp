@@ -6,6 +6,7 @@
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <string>
 
 namespace ham {
 namespace {
@@ -26,6 +27,9 @@ std::string_view blockLine(const char* page, std::size_t slotsEnd, std::size_t k
 
 constexpr const char* kWriteError = "log pane: cannot write its file";
 
+// The share of the bound kept for the log's start.
+constexpr std::uint64_t kHeadShare = 4;
+
 }  // namespace
 
 void LogLineStore::FreeBytes::operator()(char* bytes) const { std::free(bytes); }
@@ -45,7 +49,7 @@ LogLineStore::FileHandle::~FileHandle() {
 LogLineStore::LogLineStore(std::size_t blockBytes, std::size_t windowBytes)
     : blockBytes_(std::clamp<std::size_t>(blockBytes, 1, std::numeric_limits<std::uint32_t>::max())),
       windowBytes_(windowBytes),
-      blocks_{{0, 0}} {}
+      blocks_{{0, 0, 0, 0}} {}
 
 // A page of at least `bytes` bytes and at least a block: the spare one when
 // it is big enough. Raises std::bad_alloc.
@@ -115,23 +119,121 @@ void LogLineStore::appendLines(std::string_view lines) {
 
 // Writes the block being filled to the file, makes the file first when there
 // is none, moves the block into the window and starts an empty block after
-// it. Raises std::system_error or std::bad_alloc with nothing changed.
+// it. With the file at its bound, the oldest blocks after the log's start
+// are left out first (they stay left out should the write fail). Raises
+// std::system_error or std::bad_alloc with nothing else changed.
 void LogLineStore::writeFullBlock() {
   if (file_.get() == kNoSpillFile) file_ = FileHandle(makeSpillFile());
-  const std::size_t slotBytes = (lineCount_ - blocks_.back().firstLine) * kSlotBytes;
-  const std::uint64_t offset = blocks_.back().fileOffset;
+  const std::size_t lines = lineCount_ - blocks_.back().firstLine;
+  const std::size_t slotBytes = lines * kSlotBytes;
+  const auto bytes = static_cast<std::uint32_t>(currentTextBytes_ + slotBytes);
+  const std::uint32_t extent =
+      spillBound_ > 0 ? std::max(bytes, static_cast<std::uint32_t>(blockBytes_)) : bytes;
+  const bool head = headOpen_ && (spillBound_ == 0 || headExtentBytes_ + extent <= spillBound_ / kHeadShare);
+  if (!head && headOpen_) {
+    headOpen_ = false;
+    headLines_ = blocks_.back().firstLine;
+  }
+  while (spillBound_ > 0 && heldExtentBytes_ + extent > spillBound_ && headBlocks_ + 1 < blocks_.size()) {
+    leaveOutOldestBlock();
+  }
   char* page = current_.bytes.get();
-  writeSpill(file_.get(), page, currentTextBytes_, offset, kWriteError);
-  writeSpill(file_.get(), page + current_.capacity - slotBytes, slotBytes, offset + currentTextBytes_,
-             kWriteError);
-  window_.reserve(window_.size() + 1);
-  blocks_.push_back({lineCount_, offset + currentTextBytes_ + slotBytes});
+  const std::uint64_t endBefore = fileEnd_;
+  const std::uint64_t offset = placeBlock(extent);
+  try {
+    writeSpill(file_.get(), page, currentTextBytes_, offset, kWriteError);
+    writeSpill(file_.get(), page + current_.capacity - slotBytes, slotBytes, offset + currentTextBytes_,
+               kWriteError);
+    window_.reserve(window_.size() + 1);
+    blocks_.reserve(blocks_.size() + 1);
+  } catch (...) {
+    // The place goes back to where it was taken from.
+    if (offset < endBefore) giveUpPlace({offset, std::min<std::uint64_t>(extent, endBefore - offset)});
+    fileEnd_ = endBefore;
+    throw;
+  }
+  Block& written = blocks_.back();
+  written.fileOffset = offset;
+  written.fileBytes = bytes;
+  written.extentBytes = extent;
+  heldExtentBytes_ += extent;
+  if (head) {
+    ++headBlocks_;
+    headExtentBytes_ += extent;
+  }
+  blocks_.push_back({lineCount_, 0, 0, 0});
 
   std::memmove(page + currentTextBytes_, page + current_.capacity - slotBytes, slotBytes);
   windowPageBytes_ += current_.capacity;
-  window_.push_back({blocks_.size() - 2, currentTextBytes_ + slotBytes, std::exchange(current_, {})});
+  window_.push_back({blocks_.size() - 2, static_cast<std::size_t>(bytes), std::exchange(current_, {})});
   currentTextBytes_ = 0;
   trimWindow();
+}
+
+// Where a block taking extentBytes goes in the file: in the smallest place
+// given up that is big enough (the rest of it stays given up), else at the
+// file's end, joined to a place given up there.
+std::uint64_t LogLineStore::placeBlock(std::uint64_t extentBytes) {
+  auto best = freeExtents_.end();
+  for (auto place = freeExtents_.begin(); place != freeExtents_.end(); ++place) {
+    if (place->bytes >= extentBytes && (best == freeExtents_.end() || place->bytes < best->bytes)) best = place;
+  }
+  if (best != freeExtents_.end()) {
+    const std::uint64_t offset = best->offset;
+    best->offset += extentBytes;
+    best->bytes -= extentBytes;
+    if (best->bytes == 0) freeExtents_.erase(best);
+    return offset;
+  }
+  if (!freeExtents_.empty() && freeExtents_.back().offset + freeExtents_.back().bytes == fileEnd_) {
+    fileEnd_ = freeExtents_.back().offset;
+    freeExtents_.pop_back();
+  }
+  const std::uint64_t offset = fileEnd_;
+  fileEnd_ += extentBytes;
+  return offset;
+}
+
+// Gives up a place in the file, joined to the places given up beside it;
+// the places are kept in the order of their offsets.
+void LogLineStore::giveUpPlace(Extent place) {
+  auto after = std::upper_bound(freeExtents_.begin(), freeExtents_.end(), place.offset,
+                                [](std::uint64_t offset, const Extent& e) { return offset < e.offset; });
+  if (after != freeExtents_.end() && place.offset + place.bytes == after->offset) {
+    place.bytes += after->bytes;
+    after = freeExtents_.erase(after);
+  }
+  if (after != freeExtents_.begin()) {
+    Extent& before = *(after - 1);
+    if (before.offset + before.bytes == place.offset) {
+      before.bytes += place.bytes;
+      return;
+    }
+  }
+  freeExtents_.insert(after, place);
+}
+
+// Leaves out the oldest block after the log's start: its lines are counted
+// as left out, its place in the file is given up, and the window forgets it.
+void LogLineStore::leaveOutOldestBlock() {
+  const std::size_t oldest = headBlocks_;
+  const Block& block = blocks_[oldest];
+  omittedLines_ += blockEnd(oldest) - block.firstLine;
+  heldExtentBytes_ -= block.extentBytes;
+  giveUpPlace({block.fileOffset, block.extentBytes});
+  blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(oldest));
+  std::size_t kept = 0;
+  for (WindowPage& held : window_) {
+    if (held.block == oldest) {
+      windowPageBytes_ -= held.page.capacity;
+      keepSpare(std::move(held.page));
+      continue;
+    }
+    if (held.block > oldest) --held.block;
+    window_[kept++] = std::move(held);
+  }
+  window_.erase(window_.begin() + static_cast<std::ptrdiff_t>(kept), window_.end());
+  longestLine_ = std::max(longestLine_, omissionLine().size());
 }
 
 // Drops the blocks used longest ago until the window is within its bound or
@@ -156,7 +258,7 @@ const LogLineStore::WindowPage& LogLineStore::windowPage(std::size_t block) cons
     return window_.back();
   }
   const std::uint64_t offset = blocks_[block].fileOffset;
-  const auto bytes = static_cast<std::size_t>(blocks_[block + 1].fileOffset - offset);
+  const auto bytes = static_cast<std::size_t>(blocks_[block].fileBytes);
   window_.reserve(window_.size() + 1);
   Page page = takePage(bytes);
   readSpill(file_.get(), page.bytes.get(), bytes, offset, "log pane: cannot read its file back");
@@ -169,14 +271,22 @@ const LogLineStore::WindowPage& LogLineStore::windowPage(std::size_t block) cons
 // The block that holds line i (the one being filled for i from size() on).
 std::size_t LogLineStore::blockOf(std::size_t i) const {
   const auto after = std::upper_bound(blocks_.begin(), blocks_.end(), i,
-                                      [](std::size_t line, const BlockStart& b) { return line < b.firstLine; });
+                                      [](std::size_t line, const Block& b) { return line < b.firstLine; });
   return static_cast<std::size_t>(after - blocks_.begin()) - 1;
 }
 
-void LogLineStore::forEachLine(std::size_t first, std::size_t last,
-                               const std::function<void(std::string_view)>& visit) const {
-  last = std::min(last, lineCount_);
-  std::size_t i = first;
+// The line after the last line of block `block`.
+std::uint64_t LogLineStore::blockEnd(std::size_t block) const {
+  if (block + 1 == blocks_.size()) return lineCount_;
+  if (block + 1 == headBlocks_ && !headOpen_) return headLines_;
+  return blocks_[block + 1].firstLine;
+}
+
+// Calls visit with the held lines first..last-1, numbered as appended.
+void LogLineStore::visitHeld(std::uint64_t first, std::uint64_t last,
+                             const std::function<void(std::string_view)>& visit) const {
+  last = std::min<std::uint64_t>(last, lineCount_);
+  std::uint64_t i = first;
   for (std::size_t block = blockOf(first); i < last; ++block) {
     const bool filling = block + 1 == blocks_.size();
     const char* page = current_.bytes.get();
@@ -186,9 +296,31 @@ void LogLineStore::forEachLine(std::size_t first, std::size_t last,
       page = held.page.bytes.get();
       slotsEnd = held.bytes;
     }
-    const std::size_t blockEnd = filling ? lineCount_ : blocks_[block + 1].firstLine;
-    for (; i < std::min(last, blockEnd); ++i) visit(blockLine(page, slotsEnd, i - blocks_[block].firstLine));
+    const std::uint64_t end = blockEnd(block);
+    for (; i < std::min(last, end); ++i) visit(blockLine(page, slotsEnd, i - blocks_[block].firstLine));
   }
+}
+
+void LogLineStore::forEachLine(std::size_t first, std::size_t last,
+                               const std::function<void(std::string_view)>& visit) const {
+  last = std::min(last, size());
+  if (first >= last) return;
+  if (omittedLines_ == 0) {
+    visitHeld(first, last, visit);
+    return;
+  }
+  // The log's start, the line standing for the lines left out, the latest.
+  if (first < headLines_) visitHeld(first, std::min<std::uint64_t>(last, headLines_), visit);
+  if (first <= headLines_ && headLines_ < last) visit(omissionLine());
+  if (last > headLines_ + 1) {
+    const std::uint64_t from = std::max<std::uint64_t>(first, headLines_ + 1) - 1 + omittedLines_;
+    visitHeld(from, last - 1 + omittedLines_, visit);
+  }
+}
+
+std::string LogLineStore::omissionLine() const {
+  return "----- " + std::to_string(omittedLines_) + " lines left out here: the log pane keeps " +
+         std::to_string(spillBound_) + " bytes of text at most; the results file holds every step -----";
 }
 
 std::string LogLineStore::line(std::size_t i) const {
@@ -197,7 +329,7 @@ std::string LogLineStore::line(std::size_t i) const {
   return text;
 }
 
-std::string LogLineStore::joined() const { return joined(0, lineCount_); }
+std::string LogLineStore::joined() const { return joined(0, size()); }
 
 std::string LogLineStore::joined(std::size_t first, std::size_t last) const {
   std::string all;
@@ -209,7 +341,7 @@ std::string LogLineStore::joined(std::size_t first, std::size_t last) const {
 }
 
 std::size_t LogLineStore::memoryBytes() const {
-  return sizeof(*this) + blocks_.capacity() * sizeof(BlockStart) + window_.capacity() * sizeof(WindowPage) +
+  return sizeof(*this) + blocks_.capacity() * sizeof(Block) + freeExtents_.capacity() * sizeof(Extent) + window_.capacity() * sizeof(WindowPage) +
          windowPageBytes_ + current_.capacity + spare_.capacity;
 }
 

@@ -8,6 +8,11 @@
 // end offset of each line from its back. A block is written with its offsets
 // moved up to its text, so one read back has the same layout with no gap.
 //
+// The file can be given a bound. The blocks that fit in a quarter of it are
+// the log's start and always stay; past the bound the oldest blocks after
+// them give way to the new ones (their place in the file taken over), and
+// one line in their stead says how many lines were left out.
+//
 // Not for concurrent use, not even of the const members: reading a line may
 // load a block into the window.
 #pragma once
@@ -60,8 +65,23 @@ class LogLineStore : public LogPane {
   // stored.
   void appendLines(std::string_view lines) override;
 
-  // Number of lines stored.
-  std::size_t size() const { return lineCount_; }
+  // Bounds the temporary file to about bytes (0: no bound, as at the start):
+  // once the blocks written reach it, each new block takes the place of the
+  // oldest ones after the log's start, whose lines are left out. The file
+  // can exceed the bound by about two blocks (by a line's length more for a
+  // line longer than a block). Applies to the blocks written from then on.
+  void setSpillBound(std::uint64_t bytes) { spillBound_ = bytes; }
+  std::uint64_t spillBound() const { return spillBound_; }
+
+  // Number of lines held: with lines left out, the log's start, the line
+  // that stands for them and the latest lines.
+  std::size_t size() const { return omittedLines_ > 0 ? lineCount_ - omittedLines_ + 1 : lineCount_; }
+  // Number of lines appended, those left out included.
+  std::uint64_t linesAppended() const { return lineCount_; }
+  // Number of lines left out to keep the file within its bound.
+  std::uint64_t omittedLines() const { return omittedLines_; }
+  // Size of the temporary file in bytes, 0 before it is made.
+  std::uint64_t fileBytes() const { return fileEnd_; }
   // Length of the longest line stored, 0 for none.
   std::size_t longestLine() const { return longestLine_; }
   // Line i (0-based, below size()). Raises std::system_error when its block
@@ -87,11 +107,21 @@ class LogLineStore : public LogPane {
     std::unique_ptr<char[], FreeBytes> bytes;
     std::size_t capacity = 0;
   };
-  // Where a block starts in the line numbering and in the file; its end is
-  // the next block's start.
-  struct BlockStart {
+  // A block: its first line in the numbering of every line appended, and
+  // where it lies in the file: its bytes there and the room it takes (its
+  // extent, which a bounded file keeps block-sized so that any block fits in
+  // any place given up). Its lines end where the next block's start, but for
+  // the last block of the log's start, whose end is headLines_.
+  struct Block {
     std::uint64_t firstLine;
     std::uint64_t fileOffset;
+    std::uint32_t fileBytes;
+    std::uint32_t extentBytes;
+  };
+  // A place in the file given up by a block left out.
+  struct Extent {
+    std::uint64_t offset;
+    std::uint64_t bytes;
   };
   // A block of the file held in the window; its layout has no gap.
   struct WindowPage {
@@ -119,12 +149,32 @@ class LogLineStore : public LogPane {
   const WindowPage& windowPage(std::size_t block) const;
   void trimWindow() const;
   std::size_t blockOf(std::size_t i) const;
+  std::uint64_t blockEnd(std::size_t block) const;
+  std::uint64_t placeBlock(std::uint64_t extentBytes);
+  void giveUpPlace(Extent place);
+  void leaveOutOldestBlock();
+  void visitHeld(std::uint64_t first, std::uint64_t last,
+                 const std::function<void(std::string_view)>& visit) const;
+  std::string omissionLine() const;
 
   std::size_t blockBytes_;
   std::size_t windowBytes_;
   FileHandle file_;
-  // One entry per block, the one being filled last.
-  std::vector<BlockStart> blocks_;
+  // One entry per block held, the one being filled last.
+  std::vector<Block> blocks_;
+  // The bound of the file (0 for none), the file's end, the bytes of the
+  // blocks held there and the places given up.
+  std::uint64_t spillBound_ = 0;
+  std::uint64_t fileEnd_ = 0;
+  std::uint64_t heldExtentBytes_ = 0;
+  std::vector<Extent> freeExtents_;
+  // The log's start: the first blocks, while they fit in a quarter of the
+  // bound; headLines_ counts their lines once the start is closed.
+  std::size_t headBlocks_ = 0;
+  std::uint64_t headExtentBytes_ = 0;
+  bool headOpen_ = true;
+  std::uint64_t headLines_ = 0;
+  std::uint64_t omittedLines_ = 0;
   // The block being filled: text from the front, line ends from the back.
   Page current_;
   std::size_t currentTextBytes_ = 0;

@@ -8,6 +8,7 @@
 #include "qt/log/live_repaint.h"
 #include "qt/log/view.h"
 #include "qt_test_support.h"
+#include "ui/window/log_pane_settings.h"
 
 namespace ham::qt {
 namespace {
@@ -99,6 +100,31 @@ class LogViewTest : public QObject {
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text().toStdString(),
              lines[10000] + "\n" + lines[10001] + "\n" + lines[10002] + "\n");
+  }
+
+  // With the program's bound, the pane's file stops growing near it; the
+  // first and the latest lines stay, one line standing for those between,
+  // and the view's end shows the latest line.
+  void keepsItsFileWithinTheBound() {
+    const std::uint64_t before = ham::logPaneSettings().bound;
+    ham::logPaneSettings().bound = ham::kSmallestLogPaneBound;
+    LogView view;
+    view.resize(300, 200);
+    view.show();
+    const std::string filler(100, '.');
+    constexpr int kLines = 60000;  // about 6 MB
+    for (int i = 0; i < kLines; ++i) view.appendLine("line " + std::to_string(i) + filler);
+    ham::logPaneSettings().bound = before;
+    QCoreApplication::processEvents();
+
+    const LogLineStore& store = view.store();
+    QVERIFY(store.omittedLines() > 0);
+    QVERIFY(store.fileBytes() <= ham::kSmallestLogPaneBound + 2 * LogLineStore::kDefaultBlockBytes);
+    QCOMPARE(store.line(0), "line 0" + filler);
+    QCOMPARE(store.line(store.size() - 1), "line " + std::to_string(kLines - 1) + filler);
+    QCOMPARE(store.size(), static_cast<std::size_t>(kLines - store.omittedLines() + 1));
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
   }
 
   void typingChangesNothing() {

@@ -6,6 +6,7 @@
 #include "qt/analysis/menu.h"
 #include "qt/help/menu.h"
 #include "qt/setup/dialog.h"
+#include "qt/setup/preferences.h"
 #include "ui/processes/instance_guard.h"
 
 namespace ham::qt {
@@ -34,6 +35,7 @@ DesktopWindow assembleDesktopWindow(ham::ProcessList& processes, const QString& 
   desktop.pairs = new PairsController(window, autosavePath, pairsDialogs);
   desktop.bitmaps = &addBitmapPanel(window, desktop.pairs->table());
   addSetupCommand(window);
+  addPreferencesCommand(window);
   BitmapPanel* bitmaps = desktop.bitmaps;
   PairTableModel* pairs = &desktop.pairs->table().pairModel();
   installAnalysisMenu(window, {[bitmaps] { bitmaps->recallA(); }, [bitmaps] { return bitmaps->aGrid().pattern(); },

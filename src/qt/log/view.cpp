@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "qt/log/live_repaint.h"
+#include "ui/window/log_pane_settings.h"
 
 namespace ham::qt {
 namespace {
@@ -53,12 +54,14 @@ void LogView::appendLine(std::string_view line) {
 }
 
 void LogView::appendLines(std::string_view lines) {
+  store_.setSpillBound(ham::logPaneSettings().bound);
   store_.appendLines(lines);
   queueSync();
   if (liveRepaint_ != nullptr) liveRepaint_->tick();
 }
 
 void LogView::storeLine(std::string_view line) {
+  store_.setSpillBound(ham::logPaneSettings().bound);
   store_.appendLine(line);
   queueSync();
 }

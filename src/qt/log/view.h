@@ -1,7 +1,9 @@
 // The log pane on screen: an append-only line store drawn by a view that
 // paints only the lines in sight, so it stays quick with millions of lines.
 // Read-only; whole lines can be selected with the mouse and copied, and
-// Ctrl+Home and Ctrl+End bring the first and the last line in sight.
+// Ctrl+Home and Ctrl+End bring the first and the last line in sight. Its
+// temporary file keeps the text within the program's log pane bound
+// (ui/window/log_pane_settings.h).
 #pragma once
 
 #include <QAbstractScrollArea>

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -142,11 +143,16 @@ void TrainingPanel::refresh() {
   refreshing_ = false;
   refreshTimer_.stop();
   sinceRefresh_.restart();
-  summary_->setText(lastPresentation_ == 0 ? loadedSummary_
+  QString summary = lastPresentation_ == 0 ? loadedSummary_
                                            : tr("Presentation %1 of %2 \u00b7 %3 pairs correct")
                                                  .arg(lastPresentation_)
                                                  .arg(maxPresentations_)
-                                                 .arg(lastCorrect_));
+                                                 .arg(lastCorrect_);
+  const std::uint64_t fileBytes = temporaryFileSize_ ? temporaryFileSize_() : 0;
+  if (lastPresentation_ != 0 && fileBytes > 0) {
+    summary += tr(" \u00b7 log pane's temporary file %1").arg(QLocale().formattedDataSize(static_cast<qint64>(fileBytes)));
+  }
+  summary_->setText(summary);
   bitErrors_->update();
   r2_->update();
   heatMap_->update();

@@ -53,6 +53,10 @@ class TrainingPanel : public QWidget {
   // during a run: new data given then (a matrix, say) shows in that repaint.
   void setBeforeRefresh(std::function<void()> beforeRefresh) { beforeRefresh_ = std::move(beforeRefresh); }
 
+  // Gives the size of the log pane's temporary file, which the run's
+  // summary names once the file exists.
+  void setTemporaryFileSize(std::function<std::uint64_t()> size) { temporaryFileSize_ = std::move(size); }
+
   SeriesChart& bitErrorsChart() { return *bitErrors_; }
   SeriesChart& r2Chart() { return *r2_; }
   HeatMap& heatMap() { return *heatMap_; }
@@ -89,6 +93,7 @@ class TrainingPanel : public QWidget {
   QElapsedTimer sinceRefresh_;
   QTimer refreshTimer_;
   std::function<void()> beforeRefresh_;
+  std::function<std::uint64_t()> temporaryFileSize_;
   bool refreshing_ = false;
   QString loadedSummary_;
   int maxPresentations_ = 0;

@@ -11,6 +11,7 @@
 #include "ui/pairs/pattern_set.h"
 #include "ui/setup/form.h"
 #include "ui/window/commands.h"
+#include "ui/window/log_pane_settings.h"
 #include "ui/window/run_size.h"
 
 namespace ham::qt {
@@ -35,6 +36,9 @@ AppWindow::AppWindow(ham::ProcessList& processes, const DialogOverrides& overrid
   addPanel(trainingPanel_, tr("Training"), Qt::RightDockWidgetArea);
   addRunControls();
   runWatch_.showMatrix();
+  ham::logPaneSettings().pane = true;
+  const LogView* log = form_->controls().memo1;
+  trainingPanel_->setTemporaryFileSize([log] { return log->store().fileBytes(); });
 }
 
 DialogOverrides AppWindow::withObserver(DialogOverrides overrides, ham::RunObserver* observer) {
@@ -91,8 +95,9 @@ void AppWindow::addRunControls() {
 bool AppWindow::runFitsOrRunAnyway() {
   ham::SetupForm setup = ham::defaultSetupForm();
   if (!ham::readSetupForm(ham::kSetupFileName, setup).empty()) return true;  // Solve names the problem itself
+  const ham::LogPaneSettings& log = ham::logPaneSettings();
   const std::optional<std::string> question =
-      ham::diskSpaceQuestion(setup, ham::activePatternSet().pairs.size(), std::string());
+      ham::diskSpaceQuestion(setup, ham::activePatternSet().pairs.size(), {log.pane, log.bound}, std::string());
   if (!question) return true;
   return QMessageBox::question(this, windowTitle(), QString::fromStdString(*question)) == QMessageBox::Yes;
 }

@@ -43,6 +43,7 @@ std::vector<RunnerCommand> buildTable() {
       {"stopafter", "stopafter N", stopAfter},
       {"curve", "curve", printCurve},
       {"estimate", "estimate", printRunEstimate},
+      {"logbound", "logbound BYTES", boundLogPane},
       {"recallb", "recallb", recallAFromBoxes},
       {"settle", "settle", settleBoxes},
       {"noise", "noise K [SAMPLES SEED]", noiseTolerance},

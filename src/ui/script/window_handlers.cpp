@@ -1,6 +1,8 @@
 #include "ui/script/window_handlers.h"
 
+#include <charconv>
 #include <cstdint>
+#include <string_view>
 #include <optional>
 
 #include "engine/files/number_reader.h"
@@ -13,6 +15,7 @@
 #include "ui/pairs/pattern_set_file.h"
 #include "ui/setup/form.h"
 #include "ui/window/commands.h"
+#include "ui/window/log_pane_settings.h"
 #include "ui/window/run_size.h"
 
 namespace ham {
@@ -104,8 +107,22 @@ bool printRunEstimate(const ScriptLine& line, Runner& runner, std::string& probl
   if (!takesNoWords(line, problem)) return false;
   SetupForm setup = defaultSetupForm();
   readSetupForm(kSetupFileName, setup);
-  const std::optional<std::uint64_t> bytes = runBytesEstimate(setup, activePatternSet().pairs.size());
-  runner.window.out().appendLine("estimate " + (bytes ? std::to_string(*bytes) : std::string("unknown")));
+  const LogPaneSettings& log = logPaneSettings();
+  const std::optional<RunBytes> bytes =
+      runBytesEstimate(setup, activePatternSet().pairs.size(), {log.pane, log.bound});
+  runner.window.out().appendLine(estimateLine(bytes, std::string()));
+  return true;
+}
+
+bool boundLogPane(const ScriptLine& line, Runner&, std::string& problem) {
+  std::uint64_t bytes = 0;
+  const std::string_view word = line.words.size() == 2 ? line.words[1] : std::string_view();
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), bytes);
+  if (word.empty() || error != std::errc() || end != word.data() + word.size() || bytes < kSmallestLogPaneBound) {
+    problem = "logbound needs one whole number of bytes, " + std::to_string(kSmallestLogPaneBound) + " or more";
+    return false;
+  }
+  logPaneSettings().bound = bytes;
   return true;
 }
 

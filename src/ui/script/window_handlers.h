@@ -32,9 +32,15 @@ bool showWindow(const ScriptLine& line, Runner& runner, std::string& problem);
 bool printCurve(const ScriptLine& line, Runner& runner, std::string& problem);
 
 // "estimate": the line "estimate BYTES", the most bytes Solve's run of the
-// setup file and the active set can write to its results file and log
-// (runBytesEstimate), or "estimate unknown" when the setup file gives none.
+// setup file and the active set can write to its results file, its log and
+// the temporary files (estimateLine), or "estimate unknown" when the setup
+// file gives none.
 bool printRunEstimate(const ScriptLine& line, Runner& runner, std::string& problem);
+
+// "logbound BYTES": the most text the log pane's temporary file keeps from
+// the next line on (1 MiB or more); the runner, whose log goes to standard
+// output, takes it too.
+bool boundLogPane(const ScriptLine& line, Runner& runner, std::string& problem);
 
 // "row K": makes row K current as a click on it does (TForm2::rowClick); a K
 // that is no row in use changes nothing. K must be a whole number.

@@ -10,7 +10,8 @@
 # their memory and predicted a B), docs/trace-letters.png (the recall trace
 # of the trained letters' R) and docs/basins-letters.png (their basins up to
 # 6 flipped elements beside the pair table's radius), under a virtual X
-# server. Installs missing Debian packages first.
+# server, and docs/bounded-run.png (a 2,000,000-presentation run with the
+# log pane at its bound). Installs missing Debian packages first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
@@ -71,3 +72,19 @@ for scene in "trace-letters.png trace 18" "basins-letters.png basins 6"; do
     "$OLDPWD/docs/$name" "$kind" letters.pairs "$number")
   echo "wrote docs/$name"
 done
+
+# A run that cannot fill the disk: the letters and one conflicting pair (A
+# again with another code), MAX 2,000,000 in run mode 2, the window captured
+# at the run's end with the log pane's temporary file at its 2 GiB bound
+# (about 100 s and 2.2 GB of results file); then the time the program takes
+# to end after it.
+bounded=$(mktemp -d)
+trap 'rm -rf "$work" "$long" "$memory" "$recall" "$bounded"' EXIT
+cp examples/letters/letters.pairs "$bounded/"
+printf '00100/01010/10001/11111/10001/10001/10001 11111  # A again, another code\n' >>"$bounded/letters.pairs"
+printf '2\r\n2000000\r\n35\r\n5\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n' >"$bounded/morv100gSetup.dat"
+(cd "$bounded" && HOME="$bounded" xvfb-run -a -s "-screen 0 1280x720x24" \
+  "$OLDPWD/build/release/src/qt/ham_screenshot" "$OLDPWD/docs/bounded-run.png" bounded-run letters.pairs \
+  | tee "$bounded/out.txt")
+closing=$(sed -n 's/^closing at \([0-9]*\) ms$/\1/p' "$bounded/out.txt")
+echo "wrote docs/bounded-run.png; the program ended $(( $(date +%s%3N) - closing )) ms after closing its window"

@@ -22,13 +22,19 @@
 //   trained, then the Recall Trace window of pair K unflipped, or the Basins
 //   window with R flips beside the pair table with its radius column
 //   (recall_scenes.h).
-// The window is 1280 x 720 in the memory, trace and basins scenes.
+// - with "bounded-run SET.pairs": that set trained to the setup file's MAX
+//   Presentations (a set that never converges makes a run that fills the log
+//   pane's bound), captured at its end; prints the temporary file's size and
+//   the lines left out, and the moment it closes the window (which ends the
+//   program).
+// The window is 1280 x 720 in the memory, trace, basins and bounded-run scenes.
 // Usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs [WxH] | guide | tooltip |
 //                                   save-memory NAME [SET.pairs] | load-memory FILE [SET.pairs] |
-//                                   trace SET.pairs K | basins SET.pairs R],
+//                                   trace SET.pairs K | basins SET.pairs R | bounded-run SET.pairs],
 // run in a folder holding the setup file, normally under Xvfb through tools/screenshot.sh.
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QCompleter>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -221,6 +227,19 @@ int loadMemoryShot(const ham::qt::DesktopWindow& desktop, const QString& file, c
   return grab(window, predicted.toLocal8Bit().constData()) ? 0 : 1;
 }
 
+// Trains the set at setPath through a whole run, captures the window at the
+// run's end and says what the log pane kept.
+int boundedRunShot(ham::qt::AppWindow& window, const char* setPath, const char* output) {
+  if (!trainSet(window, setPath)) return 1;
+  settle();
+  const ham::LogLineStore& log = window.form().controls().memo1->store();
+  std::printf("log pane: %llu lines appended, %llu left out, temporary file %llu bytes\n",
+              static_cast<unsigned long long>(log.linesAppended()), static_cast<unsigned long long>(log.omittedLines()),
+              static_cast<unsigned long long>(log.fileBytes()));
+  std::fflush(stdout);
+  return grab(window, output) ? 0 : 1;
+}
+
 // Help > User Guide, captured.
 int guideShot(ham::qt::AppWindow& window, const char* output) {
   for (QAction* action : window.helpMenu()->actions()) {
@@ -250,10 +269,11 @@ int main(int argc, char** argv) {
   const bool memoryScene = (argc == 4 || argc == 5) && (std::string(argv[2]) == "save-memory" ||
                                                         std::string(argv[2]) == "load-memory");
   const bool recallScene = argc == 5 && (std::string(argv[2]) == "trace" || std::string(argv[2]) == "basins");
-  if (argc != 2 && argc != 3 && !(setScene && argc == 4) && !memoryScene && !recallScene) {
+  const bool boundedScene = argc == 4 && std::string(argv[2]) == "bounded-run";
+  if (argc != 2 && argc != 3 && !(setScene && argc == 4) && !memoryScene && !recallScene && !boundedScene) {
     std::fputs("usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs [WxH] | guide | tooltip |\n"
                "                                  save-memory NAME [SET.pairs] | load-memory FILE [SET.pairs] |\n"
-               "                                  trace SET.pairs K | basins SET.pairs R]\n",
+               "                                  trace SET.pairs K | basins SET.pairs R | bounded-run SET.pairs]\n",
                stderr);
     return 2;
   }
@@ -273,6 +293,17 @@ int main(int argc, char** argv) {
     const QString setPath = argc == 5 ? QString::fromLocal8Bit(argv[4]) : QString();
     return std::string(argv[2]) == "save-memory" ? saveMemoryShot(window, name, setPath, argv[1])
                                                   : loadMemoryShot(desktop, name, setPath, argv[1]);
+  }
+  if (boundedScene) {
+    window.resize(1280, 720);
+    settle();
+    if (boundedRunShot(window, argv[3], argv[1]) != 0) return 1;
+    // Closing ends the program as Exit does; the caller times it from here.
+    std::printf("closing at %lld ms\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+    std::fflush(stdout);
+    window.close();
+    QApplication::exec();
+    return 0;
   }
   if (recallScene) {
     window.resize(1280, 720);

@@ -3,13 +3,18 @@ script of the same algorithm (outer-product learning, then presentations
 with error correction) in the same run, for two sets of random pairs with
 MAX 200 (BETA 0.5, LIMIT 0.5, option 1, UNITY 10): 256 pairs 9 x 9 and 128
 pairs 64 x 42. Each time is the median of RUNS runs; the script checks that
-both end with the same matrix and presentations.
+both end with the same matrix and presentations. Then how soon Ctrl+C stops
+a batch recall, recall_b and settle of 4,000,000 rows 40 x 40 (SIGINT sent
+0.3 s into the batch; the median of RUNS stops, and the slowest).
 
     PYTHONPATH=build/release/python python3 bench/python_train_bench.py [RUNS]
 """
 
+import os
+import signal
 import statistics
 import sys
+import threading
 import time
 
 import numpy as np
@@ -77,7 +82,37 @@ def main():
         print(f"  hampa.Memory.train  {fast:8.4f} s  ({p_fast} presentations)")
         print(f"  plain NumPy script  {slow:8.4f} s  ({p_slow} presentations)")
         print(f"  lead {slow / fast:.1f}x; same matrix and presentations: {'yes' if agree else 'NO'}")
+    print_ctrl_c_stops(runs)
     return 0 if same else 1
+
+
+def seconds_to_stop(call):
+    """Seconds from a SIGINT sent 0.3 s into call() to its KeyboardInterrupt."""
+    sent = []
+
+    def interrupt():
+        sent.append(time.perf_counter())
+        os.kill(os.getpid(), signal.SIGINT)
+
+    timer = threading.Timer(0.3, interrupt)
+    timer.start()
+    try:
+        call()
+    except KeyboardInterrupt:
+        return time.perf_counter() - sent[0]
+    finally:
+        timer.cancel()
+    raise SystemExit("the batch ended before Ctrl+C reached it")
+
+
+def print_ctrl_c_stops(runs):
+    m = hampa.Memory(40, 40, unity=1)
+    m.weights = np.random.default_rng(1).integers(-3, 4, (40, 40))
+    X = np.random.default_rng(2).integers(0, 2, (4_000_000, 40), dtype=np.uint8)
+    print(f"Ctrl+C during a batch of {len(X):,} rows 40 x 40 (target 0.2 s), median of {runs}:")
+    for name in ("recall", "recall_b", "settle"):
+        stops = [seconds_to_stop(lambda: getattr(m, name)(X)) for _ in range(runs)]
+        print(f"  {name:9s} stopped {statistics.median(stops):.3f} s after the signal (slowest {max(stops):.3f} s)")
 
 
 if __name__ == "__main__":

@@ -52,3 +52,15 @@ if compgen -G "$build/python/hampa*.so" >/dev/null && /usr/bin/python3 -c "impor
   echo "## From Python"
   PYTHONPATH="$build/python" /usr/bin/python3 bench/python_train_bench.py
 fi
+# What the module's position-independent code would cost the programs: the
+# runner as built above (the layers built twice, the programs' copy without
+# position-independent code) against a runner of position-independent layers.
+pic=build/bench-pic-run
+rm -rf "$pic"
+cmake -S . -B "$pic" -DCMAKE_BUILD_TYPE=Release -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DHAM_BUILD_PYTHON=OFF \
+  -DHAM_BUILD_GUI=OFF -DHAM_BUILD_TESTS=OFF >/dev/null
+cmake --build "$pic" -j "$(nproc 2>/dev/null || echo 2)" --target morv100gRun >/dev/null
+echo
+echo "## The runner beside position-independent layers (ratios: this build over that one)"
+/usr/bin/python3 bench/paired_runner.py "$build/src/app/morv100gRun" "$pic/src/app/morv100gRun" \
+  "layers as the programs get them vs position-independent"

@@ -106,6 +106,42 @@ class SetupDialogTest : public QObject {
     QCOMPARE(seen, QStringLiteral("100 Setup - morv100gSetup.dat"));
   }
 
+  // Solve in a folder whose setup file is gone opens the setup form instead
+  // of a run that would end the program: cancelled, nothing runs and the
+  // matrix stays; saved, the run goes ahead with the file.
+  void solveWithoutASetupFileOpensTheForm() {
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder_.path());
+    const std::unique_ptr<ham::ProcessList> processes = ham::makeSystemProcessList();
+    AppWindow window(*processes);
+    addSetupCommand(window);
+    test::onNextModal([](QWidget* modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) box->reject();  // the start's offer: Not now
+    });
+    offerSetupFile(window);
+    const WindowControls& c = window.form().controls();
+    c.checkBox[1]->setChecked(true);
+    c.checkBox[9]->setChecked(true);
+    c.button[1]->click();  // Add
+    for (const bool save : {false, true}) {
+      bool formOpened = false;
+      test::onNextModal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<SetupDialog*>(modal);
+        if (dialog == nullptr) return;
+        formOpened = true;
+        if (save) {
+          dialog->accept();
+        } else {
+          dialog->reject();
+        }
+      });
+      c.button[6]->click();  // Solve
+      QVERIFY(formOpened);
+      QCOMPARE(QFile::exists(folder_.filePath(QStringLiteral("vxr21res.txt"))), save);
+    }
+    QDir::setCurrent(previous);
+  }
+
   // At start in a folder without a setup file, the program asks whether to
   // make one: through the setup form (here saved as it opens), with the
   // example's values, or not now, which leaves the folder and the status line

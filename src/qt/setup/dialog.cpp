@@ -162,6 +162,13 @@ void addSetupCommand(AppWindow& window) {
 }
 
 void offerSetupFile(AppWindow& window) {
+  // A run without a setup file would end the program (and lose a matrix not
+  // yet saved): Solve opens the setup form instead, and runs once it is there.
+  window.setSolveReadyCheck([&window] {
+    if (ham::fileExists(ham::kSetupFileName)) return true;
+    openSetupDialog(window);
+    return ham::fileExists(ham::kSetupFileName);
+  });
   if (ham::fileExists(ham::kSetupFileName)) return;
   QMessageBox box(QMessageBox::Question, window.windowTitle(),
                   QObject::tr("This folder has no setup file %1 yet:\n%2\n\n"

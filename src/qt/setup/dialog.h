@@ -63,8 +63,10 @@ void addSetupCommand(AppWindow& window);
 // At start, when the working folder has no setup file: asks whether to make
 // one through the setup form or with the example's values
 // (defaultSetupForm), and does so; "Not now" leaves the folder and the status
-// line as they are. A file that cannot be written is shown in a warning. The
-// window must have its setup command (addSetupCommand).
+// line as they are. A file that cannot be written is shown in a warning.
+// From then on, Solve in a folder without a setup file opens the setup form
+// instead of a run that would end the program, and runs once the form saved
+// the file. The window must have its setup command (addSetupCommand).
 void offerSetupFile(AppWindow& window);
 
 }  // namespace ham::qt

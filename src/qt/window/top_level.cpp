@@ -93,6 +93,7 @@ void AppWindow::addRunControls() {
 }
 
 bool AppWindow::runFitsOrRunAnyway() {
+  if (solveReady_ && !solveReady_()) return false;
   ham::SetupForm setup = ham::defaultSetupForm();
   if (!ham::readSetupForm(ham::kSetupFileName, setup).empty()) return true;  // Solve names the problem itself
   const ham::LogPaneSettings& log = ham::logPaneSettings();

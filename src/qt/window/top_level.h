@@ -43,6 +43,11 @@ class AppWindow : public QMainWindow {
   // bar and Stop. The window owns it.
   void addStatusControl(QWidget* control);
 
+  // Before each Solve, ready() is asked first whether the run can start
+  // (the setup file, say); false leaves Solve undone, as the one asked
+  // decided it.
+  void setSolveReadyCheck(std::function<bool()> ready) { solveReady_ = std::move(ready); }
+
   // Shows text in the status line until the next message.
   void showStatus(const QString& text);
 
@@ -72,6 +77,7 @@ class AppWindow : public QMainWindow {
   // when it was cancelled or failed.
   bool reportMatrixFile();
 
+  std::function<bool()> solveReady_;
   TrainingPanel* trainingPanel_;
   QLabel* runSentence_;
   QProgressBar* runProgress_;

@@ -124,9 +124,12 @@ TEST(RunSizeQuestion, SolveAsksOnlyWhenTheRunMayNotFit) {
   const std::optional<std::string> question =
       diskSpaceQuestion(formWith("4", "2147483647", "50", "54"), 256, kStandardOutput, "");
   ASSERT_TRUE(question);
+  // The working folder's disk is named whether or not the temporary folder
+  // lies on another one (as under Wine, where it is another drive).
   const std::string start = "This run may write up to ";
   EXPECT_EQ(question->substr(0, start.size()), start);
-  const std::string end = " GB are free on the working folder's disk. Run anyway?";
+  EXPECT_NE(question->find(" GB are free on the working folder's disk. "), std::string::npos) << *question;
+  const std::string end = " Run anyway?";
   EXPECT_EQ(question->substr(question->size() - end.size()), end);
 }
 

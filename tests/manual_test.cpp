@@ -17,7 +17,7 @@ TEST(Manual, NamesEveryRunnerCommandAndEveryOption) {
     EXPECT_NE(manual.find("`" + std::string(command.usage) + "`"), std::string::npos) << command.usage;
     EXPECT_NE(runnerUsageText().find("\n  " + std::string(command.usage) + "\n"), std::string::npos) << command.usage;
   }
-  for (const char* option : {"`--version`", "`--help`", "`--script SCRIPT`"}) {
+  for (const char* option : {"`--version`", "`--help`", "`--script SCRIPT`", "`--pace MS`"}) {
     EXPECT_NE(manual.find(option), std::string::npos) << option;
   }
 }

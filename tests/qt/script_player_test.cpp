@@ -10,9 +10,11 @@
 
 #include "fake_dialogs.h"
 #include "qt/desktop/assembly.h"
+#include "qt/pairs/bitmap_panel.h"
 #include "qt/script/player.h"
 #include "qt_test_support.h"
 #include "ui/pairs/pattern_table.h"
+#include "ui/script/exit_status.h"
 
 namespace ham::qt {
 namespace {
@@ -39,6 +41,8 @@ class ScriptPlayerTest : public QObject {
   test::SingleCopy processes_;
   ham::test::FakeDialogs dialogs_;
 
+  int exitCode_ = -1;  // the played script's exit status, as the program would end
+
   // Plays lines in the desktop window and waits until the player is done.
   std::unique_ptr<AppWindow> play(const std::vector<std::string>& lines) {
     std::unique_ptr<AppWindow> window =
@@ -50,6 +54,7 @@ class ScriptPlayerTest : public QObject {
     QSignalSpy done(player, &ScriptPlayer::done);
     player->start();
     if (!done.wait(60000)) return nullptr;
+    exitCode_ = player->exitCode();
     return window;
   }
 
@@ -98,6 +103,52 @@ class ScriptPlayerTest : public QObject {
     QCOMPARE(ham::patternTable.rowCount, 1);
     QCOMPARE(window->statusBar()->currentMessage(),
              QStringLiteral("morv100gDemo: line 3: unknown command \"bogus\""));
+    QCOMPARE(exitCode_, ham::kScriptLineStatus);
+  }
+
+  // A failed file does not stop the script, but the program ends with the
+  // runner's status for it; a script that ran clean ends with 0.
+  void theExitStatusIsTheRunners() {
+    QVERIFY(play({"loadpairs no-such.pairs", "tick A1 B1", "add"}) != nullptr);
+    QCOMPARE(ham::patternTable.rowCount, 1);
+    QCOMPARE(exitCode_, ham::kFileFailureStatus);
+    QVERIFY(play({"tick A1 B1", "add"}) != nullptr);
+    QCOMPARE(exitCode_, 0);
+  }
+
+  // predictbits shows its pattern and the recalled one in the Bitmap
+  // panel's grids, in the set's shapes.
+  void predictbitsShowsItsPatternsInTheGrids() {
+    const auto window = play({"newset 3x3 2x2", "addpair 111/000/000 10/01", "addpair 000/000/111 01/10",
+                              "setuplengths", "solve", "predictbits 111/000/000"});
+    QVERIFY(window != nullptr);
+    QCOMPARE(exitCode_, 0);
+    const BitmapPanel* panel = window->findChild<BitmapPanel*>();
+    QVERIFY(panel != nullptr);
+    const auto cells = [](const BitmapGrid& grid) {
+      QString text;
+      for (int i = 1; i <= grid.shape().length; ++i) text += grid.pattern()[static_cast<std::size_t>(i)] > 0 ? '1' : '0';
+      return text;
+    };
+    QCOMPARE(panel->aGrid().columns(), 3);
+    QCOMPARE(cells(panel->aGrid()), QStringLiteral("111000000"));
+    QCOMPARE(panel->bGrid().columns(), 2);
+    QCOMPARE(cells(panel->bGrid()), QStringLiteral("1001"));
+  }
+
+  // With a pace the player waits after each line: the second line has not
+  // run long after the first.
+  void aPaceWaitsAfterEachLine() {
+    AppWindow& window = *assembleDesktopWindow(processes_, folder_.filePath(QStringLiteral("autosave.pairs")),
+                                               {nullptr, nullptr, &dialogs_})
+                             .window.release();
+    const std::unique_ptr<AppWindow> owner(&window);
+    auto* player = new ScriptPlayer(window, {"tick A1 B1", "add"}, 600000);
+    player->start();
+    QTRY_VERIFY(window.form().controls().checkBox[1]->isChecked());
+    QTest::qWait(300);
+    QVERIFY(!player->finished());
+    QCOMPARE(ham::patternTable.rowCount, 0);
   }
 };
 

@@ -122,8 +122,15 @@ void BitmapPanel::predict() {
   if (!ham::bitmapSet) return;
   ham::PatternElements recalled{};
   if (!form_.predictPattern(aGrid_->pattern(), aGrid_->shape().length, recalled)) return;
-  for (auto& element : recalled) element = element > 0 ? 1 : 0;
-  bGrid_->setPattern(ham::bitmapSet->b, recalled);
+  showRecall(aGrid_->pattern(), recalled);
+}
+
+void BitmapPanel::showRecall(const ham::PatternElements& a, const ham::PatternElements& recalled) {
+  const ham::PatternSet set = ham::activePatternSet();
+  ham::PatternElements b = recalled;
+  for (auto& element : b) element = element > 0 ? 1 : 0;
+  aGrid_->setPattern(set.a, a);
+  bGrid_->setPattern(set.b, b);
   caption_->setText(tr("Predicted B for the A grid"));
 }
 

@@ -19,6 +19,8 @@
 namespace ham::qt {
 
 class BitmapPanel final : public QWidget {
+  Q_OBJECT
+
  public:
   // Follows the active set's current pair on every refresh of table; the
   // commands run through form. Both must outlive the panel.
@@ -31,6 +33,10 @@ class BitmapPanel final : public QWidget {
   // Recalls the B pattern for the A grid as Predict does (its log, its error
   // report) and shows it in the B grid.
   void predict();
+
+  // Shows a in the A grid and the B pattern recalled for it in the B grid,
+  // in the active set's shapes (a classic set's patterns as one row each).
+  void showRecall(const ham::PatternElements& a, const ham::PatternElements& recalled);
 
   // Recalls the A pattern for the B grid through the trained matrix (with
   // the option it was trained with) and shows it in the A grid. With nothing

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <fstream>
 
+#include "qt/pairs/bitmap_panel.h"
 #include "ui/script/script.h"
 
 namespace ham::qt {
@@ -11,14 +12,18 @@ void WindowScriptTarget::click(const ham::WindowCommand& button, const std::opti
   window_.form().clickAnswered(button.button, dialogAnswer);
 }
 
+void WindowScriptTarget::showRecall(const ham::PatternElements& a, const ham::PatternElements& recalled) {
+  if (auto* panel = window_.findChild<BitmapPanel*>()) panel->showRecall(a, recalled);
+}
+
 ham::WindowReadout WindowScriptTarget::readout() const {
   const WindowControls& c = window_.form().controls();
   return {c.edit1->text().toLatin1().toStdString(), c.edit2->text().toLatin1().toStdString(),
           c.progressBar1->value()};
 }
 
-ScriptPlayer::ScriptPlayer(AppWindow& window, std::vector<std::string> lines)
-    : QObject(&window), window_(window), target_(window), lines_(std::move(lines)) {}
+ScriptPlayer::ScriptPlayer(AppWindow& window, std::vector<std::string> lines, int paceMs)
+    : QObject(&window), window_(window), target_(window), lines_(std::move(lines)), paceMs_(paceMs) {}
 
 void ScriptPlayer::start() { QTimer::singleShot(0, this, &ScriptPlayer::playNext); }
 
@@ -34,12 +39,13 @@ void ScriptPlayer::playNext() {
     ham::writeStderrLine(target_.out(), message);
     window_.showStatus(QString::fromStdString(message));
     next_ = lines_.size();
+    stoppedAtLine_ = true;
   }
   if (finished()) {
     emit done();
     return;
   }
-  QTimer::singleShot(0, this, &ScriptPlayer::playNext);
+  QTimer::singleShot(paceMs_, this, &ScriptPlayer::playNext);
 }
 
 bool readScriptLines(const std::string& path, std::vector<std::string>& lines) {

@@ -27,6 +27,7 @@ class WindowScriptTarget final : public ham::ScriptWindow {
   void chooseRow(std::int32_t k) override { window_.form().model().rowClick(k); }
   ham::WindowReadout readout() const override;
   const ham::RunCurve& curve() const override { return window_.runWatch().curve(); }
+  void showRecall(const ham::PatternElements& a, const ham::PatternElements& recalled) override;
 
  private:
   AppWindow& window_;
@@ -37,19 +38,25 @@ class WindowScriptTarget final : public ham::ScriptWindow {
 // loop, so that the window shows each command's effect before the next. At a
 // line that cannot run, the script stops: the line's message goes to
 // standard error and to the status line, and the window stays open. The
-// script's "exit" ends the program as the Exit button does.
+// script's "exit" ends the program as the Exit button does. A pace makes the
+// player wait that many milliseconds after each line, so a class can watch.
 class ScriptPlayer : public QObject {
   Q_OBJECT
 
  public:
   // window must outlive the player.
-  ScriptPlayer(AppWindow& window, std::vector<std::string> lines);
+  ScriptPlayer(AppWindow& window, std::vector<std::string> lines, int paceMs = 0);
 
   // Starts playing once the event loop runs.
   void start();
 
   // True once every line has run or a line could not.
   bool finished() const { return next_ >= lines_.size(); }
+
+  // The status the program ends with when its window is closed, as the
+  // runner's for the same lines: kScriptLineStatus after a line that could
+  // not run, else the status of the failures the script went on after.
+  int exitCode() const { return status_.exitCode(stoppedAtLine_ ? ham::kScriptLineStatus : 0); }
 
  signals:
   void done();
@@ -62,6 +69,8 @@ class ScriptPlayer : public QObject {
   ham::ExitStatus status_;
   std::vector<std::string> lines_;
   std::size_t next_ = 0;
+  int paceMs_;
+  bool stoppedAtLine_ = false;
 };
 
 // The lines of the script file at path; false when it cannot be read.

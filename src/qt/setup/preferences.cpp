@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <cstdint>
 
+#include "qt/window/remembered_layout.h"
 #include "ui/window/log_pane_settings.h"
 
 namespace ham::qt {
@@ -16,8 +17,6 @@ constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
 // The largest bound the dialog offers: 1 TiB.
 constexpr int kLargestBoundMiB = 1 << 20;
 const char* const kLogBoundKey = "logPane/boundBytes";
-
-QSettings programSettings() { return QSettings(QStringLiteral("morv100g"), QStringLiteral("morv100gDemo")); }
 
 }  // namespace
 
@@ -43,13 +42,13 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent), logBoun
 void PreferencesDialog::accept() {
   const std::uint64_t bound = static_cast<std::uint64_t>(logBound_->value()) * kMiB;
   ham::logPaneSettings().bound = bound;
-  programSettings().setValue(QLatin1String(kLogBoundKey), static_cast<qulonglong>(bound));
+  programSettings()->setValue(QLatin1String(kLogBoundKey), static_cast<qulonglong>(bound));
   QDialog::accept();
 }
 
 void addPreferencesCommand(AppWindow& window) {
   bool known = false;
-  const qulonglong kept = programSettings().value(QLatin1String(kLogBoundKey)).toULongLong(&known);
+  const qulonglong kept = programSettings()->value(QLatin1String(kLogBoundKey)).toULongLong(&known);
   if (known && kept >= ham::kSmallestLogPaneBound) ham::logPaneSettings().bound = kept;
   QAction* action = window.editMenu()->addAction(QObject::tr("&Preferences..."));
   QObject::connect(action, &QAction::triggered, &window, [&window] {

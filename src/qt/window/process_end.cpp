@@ -10,10 +10,11 @@
 
 namespace ham::qt {
 
-void installProcessEnd() {
+void installProcessEnd(std::function<void()> beforeEnd) {
   // endProcess has already handed every channel's text to the system; what
   // the standard streams still hold goes with it.
-  ham::setProcessEndHook([](int exitCode) {
+  ham::setProcessEndHook([beforeEnd = std::move(beforeEnd)](int exitCode) {
+    if (beforeEnd) beforeEnd();
     std::fflush(nullptr);
     std::_Exit(exitCode);
   });

@@ -1,6 +1,8 @@
 // How the desktop program ends its process.
 #pragma once
 
+#include <functional>
+
 namespace ham::qt {
 
 // Makes every end of the process (Exit, closing the window, the single-
@@ -9,7 +11,8 @@ namespace ham::qt {
 // system, the process ends without unwinding through Qt's event handling
 // or tearing down Qt's globals under a live application object. Before the
 // engine's stop ends it, a warning box shows the stop's reason, so the user
-// learns why the window goes.
-void installProcessEnd();
+// learns why the window goes. beforeEnd, when given, runs first at every end
+// (the layout kept, say); it must not end the process itself.
+void installProcessEnd(std::function<void()> beforeEnd = {});
 
 }  // namespace ham::qt

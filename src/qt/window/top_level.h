@@ -37,6 +37,7 @@ class AppWindow : public QMainWindow {
   QMenu* fileMenu() const { return fileMenu_; }
   QMenu* editMenu() const { return editMenu_; }
   QMenu* analysisMenu() const { return analysisMenu_; }
+  QMenu* viewMenu() const { return viewMenu_; }
   QMenu* helpMenu() const { return helpMenu_; }
 
   // Puts control at the right of the status line, before the run's progress

@@ -41,6 +41,10 @@ class ScriptWindow {
   virtual WindowReadout readout() const = 0;
   // The series of the last training run.
   virtual const RunCurve& curve() const = 0;
+  // Shows the pattern a that predictbits gave and the B pattern recalled
+  // for it where the window draws patterns (the desktop program's Bitmap
+  // panel); a window without such a place shows nothing.
+  virtual void showRecall(const PatternElements& /*a*/, const PatternElements& /*recalled*/) {}
 };
 
 }  // namespace ham

@@ -27,11 +27,14 @@ std::string runnerUsageText() {
 
 std::string desktopUsageText() {
   return "usage: morv100gDemo [FILE.pairs]\n"
-         "       morv100gDemo --script SCRIPT\n"
+         "       morv100gDemo --script SCRIPT [--pace MS]\n"
          "       morv100gDemo --version | --help\n"
          "The HAM Pattern Associator's window, working in the current folder. FILE.pairs\n"
          "becomes the pairs in use at start. --script plays the runner's SCRIPT in the\n"
-         "window, a line at a time (morv100gRun --help lists its commands).\n";
+         "window, a line at a time (morv100gRun --help lists its commands), waiting\n"
+         "MS milliseconds after each line (0 by default) so that it can be watched;\n"
+         "the program then ends, when its window is closed, with the status the\n"
+         "runner would give for the script.\n";
 }
 
 }  // namespace ham

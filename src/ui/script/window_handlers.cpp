@@ -157,6 +157,7 @@ bool predictBits(const ScriptLine& line, Runner& runner, std::string& problem) {
   }
   PatternElements b{};
   if (!runner.window.form().predictPattern(a, length, b)) return true;
+  runner.window.showRecall(a, b);
   std::string bits = "recalled ";
   for (std::int32_t i = 1; i <= engine.bLen; ++i) bits += b[static_cast<std::size_t>(i)] > 0 ? '1' : '0';
   runner.window.out().appendLine(bits);

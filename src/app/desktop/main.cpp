@@ -10,7 +10,8 @@
 // error with the usage (status 2). morv100gDemo --script FILE plays the runner's script FILE in the
 // window instead, with an autosave of its own and without the offers; a
 // script that cannot be read ends the program with status 2 before any
-// window shows.
+// window shows. The hidden option --sweep-worker makes it one of a sweep's
+// workers, without a window.
 #include <QApplication>
 #include <cstdio>
 #include <memory>
@@ -23,11 +24,13 @@
 #include "qt/script/player.h"
 #include "qt/setup/dialog.h"
 #include "qt/window/process_end.h"
+#include "ui/analysis/sweep.h"
 #include "ui/processes/system_list.h"
 #include "ui/script/exit_status.h"
 #include "ui/script/usage.h"
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == ham::kSweepWorkerOption) return ham::runSweepWorker();
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
     std::fputs("morv100gDemo " HAM_VERSION "\n", stdout);
     return 0;

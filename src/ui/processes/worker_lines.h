@@ -24,6 +24,7 @@ using PrepareWork = std::function<ItemWork(const std::string& workLine)>;
 // Whole lines out of bytes that arrive in pieces.
 class LineBuffer {
  public:
+  // Adds the size bytes at bytes to the text not yet taken.
   void append(const char* bytes, std::size_t size) { pending_.append(bytes, size); }
   // Moves the next whole line, without its "\n", into line; false while no
   // whole line has arrived.

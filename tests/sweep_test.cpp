@@ -1,9 +1,12 @@
 // The sweep's grid, its runs over worker processes and its CSV tables.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/state/saved_engine.h"
 #include "output/errors.h"
@@ -13,7 +16,9 @@
 #include "ui/analysis/capacity.h"
 #include "ui/analysis/pairs.h"
 #include "ui/analysis/sweep.h"
-#include "ui/processes/workers.h"
+#include "ui/analysis/sweep_lines.h"
+#include "ui/processes/worker_pool.h"
+#include "worker_fixtures.h"
 
 namespace ham {
 namespace {
@@ -130,20 +135,151 @@ TEST(SweepCsv, WholeTables) {
   EXPECT_EQ(csvLine({"a,b", "say \"hi\"", "plain"}), "\"a,b\",\"say \"\"hi\"\"\",plain");
 }
 
-TEST(WorkerProcesses, ResultsInOrderWhateverFinishesFirst) {
-  const auto work = [](std::size_t i) {
-    std::this_thread::sleep_for(std::chrono::microseconds((12 - i) * 300));  // the first items finish last
-    return std::to_string(i * i) + " from " + std::to_string(test::processId());
+// The results of the sweep's workers, read from their answer lines.
+std::vector<SweepResult> answeredResults(const std::string& answers, std::size_t count) {
+  std::vector<SweepResult> results(count);
+  LineBuffer lines;
+  lines.append(answers.data(), answers.size());
+  for (std::string line; lines.take(line);) {
+    std::size_t item = 0;
+    std::string result;
+    EXPECT_TRUE(readAnswerLine(line, item, result)) << line;
+    results.at(item) = readSweepResultLine(result);
+  }
+  return results;
+}
+
+// Reads text in pieces of at most 1000 bytes, as a pipe may give it.
+ReadBytes readerOf(const std::string& text) {
+  return [text, at = std::size_t{0}](char* bytes, std::size_t size) mutable -> long {
+    const std::size_t piece = std::min({size, std::size_t{1000}, text.size() - at});
+    text.copy(bytes, piece, at);
+    at += piece;
+    return static_cast<long>(piece);
   };
-  const std::vector<std::string> results = mapInWorkers(12, 3, work, nullptr);
+}
+
+// A worker started as a program has nothing but its work line: from it, the
+// settings' runs give the rows of the runs here, whether the lines come in
+// pieces (the text path alone) or through the runner's standard streams.
+TEST_F(Sweep, AWorkerStartedAsAProgramGivesTheRowsOfTheRunsHere) {
+  SweepGrid grid;
+  ASSERT_EQ(parseSweepGrid("g.csv", "max,beta\n20,0.5\n0,0.5\n3,1\n20,2\n", grid), "");
+  engine.matW[2] = 5;
+  engine.presentationNo = 9;
+  const PairList pairs = analysisPairs(clashSet(), 3, 1);
+  const std::string alone = withoutSeconds(sweepCsv(grid, runSweep(base, grid, pairs, 1, nullptr)));
+  const std::string input = sweepWorkLine(engine, base, grid, pairs) + "\n3\n1\n0\n2\n";
+  resetEngineState();
+  std::string answers;
+  LineReader reader(readerOf(input));
+  ASSERT_TRUE(serveWorker(
+      reader,
+      [&](const std::string& text) {
+        answers += text;
+        return true;
+      },
+      sweepWork));
+  EXPECT_EQ(withoutSeconds(sweepCsv(grid, answeredResults(answers, 4))), alone);
+#ifdef HAM_RUNNER_PATH
+  test::ChildProgram runner(HAM_RUNNER_PATH, {kSweepWorkerOption}, scratch.path(), "answers.txt", "errors.txt", true);
+  ASSERT_TRUE(runner.send(input));
+  EXPECT_EQ(runner.wait(), 0);
+  EXPECT_EQ(withoutSeconds(sweepCsv(grid, answeredResults(test::readFile(scratch.path() / "answers.txt"), 4))),
+            alone);
+  test::ChildProgram badLine(HAM_RUNNER_PATH, {kSweepWorkerOption}, scratch.path(), "bad.txt", "errors.txt", true);
+  ASSERT_TRUE(badLine.send("sweep 1 2\n0\n"));
+  EXPECT_EQ(badLine.wait(), 1);
+  EXPECT_EQ(test::readFile(scratch.path() / "bad.txt"), "");
+#endif
+}
+
+TEST(SweepLines, EveryValueComesBackExactly) {
+  const auto values = std::make_unique<EngineValues>();
+  values->vecA[1] = -1;
+  values->vecA[kVectorLength] = std::numeric_limits<std::int32_t>::max();
+  values->matW[1] = std::numeric_limits<std::int32_t>::min();
+  values->matW[2] = 7;
+  values->matW[4] = 1;  // a lone zero between
+  values->matW[kMatrixCells] = -3;
+  for (int i = 0; i <= kMatrixCells; ++i) values->matDelta[i] = i % 3 - 1;
+  values->aLen = 128;
+  values->presentationNo = -5;
+  values->lastResult = values->matrixLoaded = true;
+  values->berSum = -0.0;
+  values->beta = std::numeric_limits<double>::denorm_min();
+  values->limit = std::numeric_limits<double>::infinity();
+  values->r2Value = 1.0 / 3;
+  values->correctCount = std::numeric_limits<double>::max();
+  values->presentationBitErrors = std::numeric_limits<std::int64_t>::min();
+  RunSetup base;
+  base.runMode = 1;
+  base.beta = 0.1;
+  base.weights = {0, 0, -2, 0, 5};
+  SweepGrid grid;
+  grid.settings = {{0.25, std::nullopt, 2, std::nullopt, -4, {"ignored"}}, {}};
+  PairList pairs(2);
+  pairs[0].a[1] = 1;
+  pairs[1].b[3] = -9;
+
+  const std::string line = sweepWorkLine(*values, base, grid, pairs);
+  EXPECT_EQ(line.find('\n'), std::string::npos);
+  const auto read = std::make_unique<EngineValues>();
+  SweepWork work;
+  readSweepWorkLine(line, *read, work);
+  EXPECT_EQ(sweepWorkLine(*read, work.base, SweepGrid{{}, work.settings}, work.pairs), line);
+  EXPECT_EQ(read->matW[1], std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(read->matDelta[kMatrixCells], values->matDelta[kMatrixCells]);
+  EXPECT_TRUE(std::signbit(read->berSum));
+  EXPECT_EQ(read->beta, std::numeric_limits<double>::denorm_min());
+  EXPECT_EQ(work.base.weights, base.weights);
+  EXPECT_EQ(work.settings[0].maxPresentations, -4);
+  EXPECT_FALSE(work.settings[0].limit);
+  EXPECT_FALSE(work.settings[1].beta);
+  EXPECT_EQ(work.pairs[1].b[3], -9);
+
+  SweepResult result;
+  result.training = {true, std::numeric_limits<std::int32_t>::min(), -std::numeric_limits<double>::quiet_NaN(),
+                     std::numeric_limits<std::int64_t>::max()};
+  result.seconds = std::numeric_limits<double>::denorm_min();
+  const SweepResult back = readSweepResultLine(sweepResultLine(result));
+  EXPECT_TRUE(back.fault.empty());
+  EXPECT_TRUE(back.training.converged);
+  EXPECT_EQ(back.training.presentations, result.training.presentations);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(back.training.r2), std::bit_cast<std::uint64_t>(result.training.r2));
+  EXPECT_EQ(back.training.bitErrors, result.training.bitErrors);
+  EXPECT_EQ(back.seconds, result.seconds);
+  EXPECT_EQ(readSweepResultLine(sweepResultLine({"Floating point division by zero", {}, 1.0})).fault,
+            "Floating point division by zero");
+}
+
+TEST(SweepLines, ALineThatIsNotOneRaises) {
+  const auto values = std::make_unique<EngineValues>();
+  const std::string line = sweepWorkLine(*values, RunSetup{}, SweepGrid{}, PairList(1));
+  ASSERT_EQ(line.substr(0, 11), "sweep z129 ");  // vecA, all zeros
+  const std::string rest = line.substr(10);
+  SweepWork work;
+  for (const std::string& bad : {std::string(), std::string("sweep"), line.substr(0, line.rfind(' ')), line + " 0",
+                                 "sweeps" + line.substr(5), "sweep z130" + rest, "sweep z1 z128" + rest,
+                                 "sweep z128 x" + rest, "sweep z128 1.0" + rest}) {
+    EXPECT_THROW(readSweepWorkLine(bad, *values, work), CommandError) << bad.substr(0, 40);
+  }
+  for (const char* bad : {"", "ok", "ok 1 4 3ff0000000000000 0", "ok 2 4 3ff0000000000000 0 0000000000000000",
+                          "ok 1 4 3ff000000000000 0 0000000000000000", "ok 1 4 3ff0000000000000 0 0000000000000000 0",
+                          "done 1 4 3ff0000000000000 0 0000000000000000"}) {
+    EXPECT_THROW(readSweepResultLine(bad), CommandError) << bad;
+  }
+}
+
+TEST(WorkerProcesses, ResultsInOrderWhateverFinishesFirst) {
+  const std::vector<std::string> results = mapInWorkers(12, 3, test::testTask("squares"), nullptr);
   ASSERT_EQ(results.size(), 12u);
   for (std::size_t i = 0; i < results.size(); ++i) {
     EXPECT_EQ(results[i].substr(0, results[i].find(' ')), std::to_string(i * i));
-#ifndef _WIN32
     EXPECT_EQ(results[i].find(" from " + std::to_string(test::processId())), std::string::npos) << "ran in a worker";
-#endif
   }
-  EXPECT_EQ(mapInWorkers(2, 1, work, nullptr)[1], "1 from " + std::to_string(test::processId()));
+  EXPECT_EQ(mapInWorkers(2, 1, test::testTask("squares"), nullptr)[1],
+            "1 from " + std::to_string(test::processId()));
 }
 
 // Asks to stop after the given number of results.
@@ -158,18 +294,8 @@ class StopAfter : public AnalysisProgress {
 
 TEST(WorkerProcesses, StopsAndFailures) {
   StopAfter stop(2);
-  EXPECT_THROW(mapInWorkers(50, 2, [](std::size_t i) {
-                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                 return std::to_string(i);
-               }, &stop),
-               AnalysisStopped);
-#ifndef _WIN32  // a worker process that ends early; Windows runs the items here
-  EXPECT_THROW(mapInWorkers(4, 2, [](std::size_t i) -> std::string {
-                 if (i == 3) throw std::runtime_error("lost");
-                 return "ok";
-               }, nullptr),
-               CommandError);
-#endif
+  EXPECT_THROW(mapInWorkers(50, 2, test::testTask("slow"), &stop), AnalysisStopped);
+  EXPECT_THROW(mapInWorkers(4, 2, test::testTask("lost"), nullptr), CommandError);  // a worker that ends early
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 // script that cannot be read ends the program with status 2 before any
 // window shows, and a played script ends it, when the window is closed,
 // with the status the runner would give. Outside scripts the window comes
-// back as the last session left it (size, position, panels).
+// back as the last session left it (size, position, panels). The hidden
+// option --sweep-worker makes it one of a sweep's workers, without a window.
 #include <QApplication>
 #include <algorithm>
 #include <cstdio>
@@ -28,6 +29,7 @@
 #include "qt/setup/dialog.h"
 #include "qt/window/process_end.h"
 #include "qt/window/remembered_layout.h"
+#include "ui/analysis/sweep.h"
 #include "ui/processes/system_list.h"
 #include "ui/script/desktop_options.h"
 #include "ui/script/exit_status.h"
@@ -59,6 +61,7 @@ bool readScript(const ham::DesktopOptions& options, std::vector<std::string>& sc
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == ham::kSweepWorkerOption) return ham::runSweepWorker();
   // Read before Qt starts, so that --help, --version and a wrong option need
   // no display. Qt's own options (one dash, such as -platform) are Qt's to
   // take out first; a command line with them is read once Qt has.

@@ -2,6 +2,7 @@
 // current folder, from the script's lines (standard input without SCRIPT).
 // morv100gRun --version prints the program's name and version, --help the
 // usage with every command; another word starting with "--" is an error.
+// The hidden option --sweep-worker makes it one of a sweep's workers.
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/runner/standard_streams.h"
 #include "app/runner/stdio_screen.h"
 #include "output/stop.h"
+#include "ui/analysis/sweep.h"
 #include "ui/script/exit_status.h"
 #include "ui/script/script.h"
 #include "ui/script/usage.h"
@@ -18,6 +20,7 @@
 
 int main(int argc, char** argv) {
   using namespace ham;
+  if (argc == 2 && std::string_view(argv[1]) == kSweepWorkerOption) return runSweepWorker();
   useBinaryStandardStreams();
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
     std::cout << "morv100gRun " HAM_VERSION "\n";

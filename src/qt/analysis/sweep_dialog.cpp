@@ -5,7 +5,7 @@
 
 #include "qt/files/path_dialog.h"
 #include "ui/analysis/sweep.h"
-#include "ui/processes/workers.h"
+#include "ui/processes/worker_pool.h"
 
 namespace ham::qt {
 

@@ -1,48 +1,34 @@
 #include "ui/analysis/sweep.h"
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
+#include <memory>
 
 #include "engine/state/saved_engine.h"
 #include "output/errors.h"
 #include "ui/analysis/pairs.h"
+#include "ui/analysis/sweep_lines.h"
 #include "ui/files/text_lines.h"
 #include "ui/files/whole_file.h"
 #include "ui/pairs/pattern_set.h"
-#include "ui/processes/workers.h"
+#include "ui/processes/worker_pool.h"
 
 namespace ham {
 namespace {
 
-// A result as one line of text, the reals in hexadecimal so they come back
-// exactly: "ok CONVERGED PRESENTATIONS R2 BIT_ERRORS SECONDS" or "fault TEXT".
-std::string resultLine(const SweepResult& result) {
-  if (!result.fault.empty()) return "fault " + result.fault;
-  char line[160];
-  std::snprintf(line, sizeof line, "ok %d %d %a %lld %a", result.training.converged ? 1 : 0,
-                static_cast<int>(result.training.presentations), result.training.r2,
-                static_cast<long long>(result.training.bitErrors), result.seconds);
-  return line;
-}
-
-SweepResult parseResultLine(const std::string& line) {
+// The quiet run of setting, from the engine as saved holds it, as a result
+// line.
+std::string trainSetting(const SavedEngine& saved, const RunSetup& base, const SweepSetting& setting,
+                         const PairList& pairs) {
+  saved.restore();
   SweepResult result;
-  if (line.rfind("fault ", 0) == 0) {
-    result.fault = line.substr(6);
-    return result;
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    result.training = quietTraining(settingSetup(base, setting), pairs, nullptr);
+  } catch (const CommandError& error) {
+    result.fault = error.what();
   }
-  int converged = 0;
-  int presentations = 0;
-  long long bitErrors = 0;
-  if (std::sscanf(line.c_str(), "ok %d %d %la %lld %la", &converged, &presentations, &result.training.r2,
-                  &bitErrors, &result.seconds) != 5) {
-    throw CommandError("a worker sent a result that cannot be read");
-  }
-  result.training.converged = converged != 0;
-  result.training.presentations = presentations;
-  result.training.bitErrors = bitErrors;
-  return result;
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return sweepResultLine(result);
 }
 
 }  // namespace
@@ -61,24 +47,27 @@ SweepInput readSweepInput(const std::string& gridPath) {
 std::vector<SweepResult> runSweep(const RunSetup& base, const SweepGrid& grid, const PairList& pairs, int workers,
                                   AnalysisProgress* progress) {
   const SavedEngine saved;
-  const auto trainSetting = [&](std::size_t index) {
-    saved.restore();
-    SweepResult result;
-    const auto start = std::chrono::steady_clock::now();
-    try {
-      result.training = quietTraining(settingSetup(base, grid.settings[index]), pairs, nullptr);
-    } catch (const CommandError& error) {
-      result.fault = error.what();
-    }
-    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return resultLine(result);
-  };
+  WorkerTask task;
+  task.work = [&](std::size_t index) { return trainSetting(saved, base, grid.settings[index], pairs); };
+  task.option = kSweepWorkerOption;
+  task.workLine = [&] { return sweepWorkLine(engine, base, grid, pairs); };
   std::vector<SweepResult> results;
-  for (const std::string& line : mapInWorkers(grid.settings.size(), workers, trainSetting, progress)) {
-    results.push_back(parseResultLine(line));
+  for (const std::string& line : mapInWorkers(grid.settings.size(), workers, task, progress)) {
+    results.push_back(readSweepResultLine(line));
   }
   return results;
 }
+
+ItemWork sweepWork(const std::string& workLine) {
+  const auto work = std::make_shared<SweepWork>();
+  readSweepWorkLine(workLine, engine, *work);
+  const auto saved = std::make_shared<const SavedEngine>();
+  return [work, saved](std::size_t item) {
+    return trainSetting(*saved, work->base, work->settings.at(item), work->pairs);
+  };
+}
+
+int runSweepWorker() { return runWorkerProgram(sweepWork); }
 
 CsvTable sweepCsv(const SweepGrid& grid, const std::vector<SweepResult>& results) {
   CsvTable table{grid.header, {}, {}};

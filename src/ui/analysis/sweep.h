@@ -11,6 +11,7 @@
 #include "engine/files/setup.h"
 #include "ui/analysis/outcome.h"
 #include "ui/analysis/sweep_grid.h"
+#include "ui/processes/worker_lines.h"
 
 namespace ham {
 
@@ -37,12 +38,29 @@ SweepInput readSweepInput(const std::string& gridPath);
 // For every setting of grid: pairs trained in a quiet run (quietTraining)
 // with base changed by the setting (settingSetup), each run starting from
 // `engine` as it stands now, so no run depends on another. The settings go
-// to workers processes (mapInWorkers); the results come in the grid's order.
+// to workers processes (mapInWorkers; where they are programs, each started
+// with kSweepWorkerOption and given the engine's values, base, the settings
+// and pairs in a work line); the results come in the grid's order.
 // A run that faults gives its error's text in fault. Leaves `engine` as it
 // found it. Asks progress after every setting; raises AnalysisStopped on a
 // stop and CommandError when a worker fails.
 std::vector<SweepResult> runSweep(const RunSetup& base, const SweepGrid& grid, const PairList& pairs, int workers,
                                   AnalysisProgress* progress);
+
+// The hidden option that starts a program as one of a sweep's workers.
+inline constexpr const char* kSweepWorkerOption = "--sweep-worker";
+
+// A sweep worker's work from its work line (sweep_lines.h): stores the
+// engine's values in `engine`, and gives for setting i the result line of its
+// quiet run from them, as runSweep's own runs do. Raises CommandError when
+// the line is not a work line; the work raises std::out_of_range for a
+// setting the line does not hold.
+ItemWork sweepWork(const std::string& workLine);
+
+// What a program started with kSweepWorkerOption does instead of its own
+// work: runs the settings it is given from its work line (runWorkerProgram)
+// and returns its exit status, 0 when its input ended.
+int runSweepWorker();
 
 // The grid's own columns, then converged,presentations,r2,bit_errors,seconds:
 // one row a setting, its fields as the grid has them. A run that faulted has

@@ -8,6 +8,7 @@
 
 #include "ui/files/text_lines.h"
 #include "ui/processes/system_list.h"
+#include "ui/processes/system_message.h"
 
 namespace ham {
 
@@ -44,13 +45,6 @@ const SnapshotFunctions& snapshotFunctions() {
 }
 
 constexpr DWORD kSnapAll = 15;  // heaps, processes, threads and modules
-
-std::string systemMessage(DWORD code) {
-  char text[1024] = {};
-  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                      code, 0, text, sizeof text, nullptr);
-  return std::string(text, length);
-}
 
 // The key of this process's working folder: a hash of its whole path, in
 // lower case as Windows compares names.

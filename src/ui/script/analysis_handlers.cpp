@@ -14,7 +14,7 @@
 #include "ui/files/whole_file.h"
 #include "ui/pairs/active_set.h"
 #include "ui/pairs/pattern_set_file.h"
-#include "ui/processes/workers.h"
+#include "ui/processes/worker_pool.h"
 #include "ui/screen/command_boundary.h"
 
 namespace ham {

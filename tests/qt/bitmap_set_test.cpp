@@ -14,6 +14,8 @@
 #include "ui/pairs/pattern_set.h"
 #include "ui/pairs/pattern_set_file.h"
 
+Q_DECLARE_METATYPE(ham::PatternSet)
+
 namespace ham::qt {
 namespace {
 
@@ -247,6 +249,40 @@ class BitmapSetTest : public QObject {
     d.window().resize(laptop);
     QTest::qWait(20);
     QVERIFY(d.window().width() <= laptop.width() && d.window().height() <= laptop.height());
+  }
+
+  // At 1280 x 720 the Bitmap panel's grids have cells of 14 pixels or more
+  // for sets of up to 64 cells a side and 16 columns together, sized from
+  // the set's shapes as the set becomes active: the first Add changes no
+  // grid's size. Wider sets share the width and the window still fits.
+  void theGridsAreLegibleAndKeepTheirSize_data() {
+    QTest::addColumn<PatternSet>("set");
+    QTest::newRow("8x8 and 8x8") << PatternSet{{64, {8, 8}}, {64, {8, 8}}, {}};
+    QTest::newRow("letters 5x7 and 5") << PatternSet{{35, {5, 7}}, {5, {}}, {}};
+    QTest::newRow("12 and 4x4") << PatternSet{{12, {}}, {16, {4, 4}}, {}};
+    QTest::newRow("35 and 5, one row each") << PatternSet{{35, {}}, {5, {}}, {}};
+  }
+  void theGridsAreLegibleAndKeepTheirSize() {
+    QFETCH(PatternSet, set);
+    Desktop d(autosave_);
+    d.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d.window()));
+    d.window().resize(1280, 720);
+    d.window().form().model().installSet("New Set", set);
+    QTest::qWait(20);
+    const QSize a = d.panel().aGrid().size();
+    const QSize b = d.panel().bGrid().size();
+    const bool legible = d.panel().aGrid().columns() + d.panel().bGrid().columns() <= 16;
+    for (const BitmapGrid* grid : {&d.panel().aGrid(), &d.panel().bGrid()}) {
+      QVERIFY2(!legible || grid->cellSize() >= 14, qPrintable(QString::number(grid->cellSize())));
+      QVERIFY(grid->cellSize() >= 3);
+    }
+    QVERIFY(d.window().width() <= 1280 && d.window().height() <= 720);
+    d.panel().addPair();
+    QTest::qWait(20);
+    QCOMPARE(bitmapSet->pairs.size(), std::size_t{1});
+    QCOMPARE(d.panel().aGrid().size(), a);
+    QCOMPARE(d.panel().bGrid().size(), b);
   }
 
   // Recall A from B from the Analysis menu, refused by the matrix (nothing

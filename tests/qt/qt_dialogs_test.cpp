@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "qt/window/dialogs.h"
+#include "qt/window/title_room.h"
 #include "qt_test_support.h"
 
 namespace ham::qt {
@@ -61,6 +62,31 @@ class QtDialogsTest : public QObject {
     });
     dialogs.messageBox("Oops...Access denied");
     QVERIFY(seen);
+  }
+
+  // A short text under a long title: the message box and the input box are
+  // as wide as their title bar needs, so the system need not cut the title.
+  void boxesMakeRoomForTheirTitles() {
+    QtDialogs dialogs(nullptr, "Morv100gdemo");
+    const QString longTitle = QStringLiteral("Only one instance of this program, and a title longer still");
+    for (const bool input : {false, true}) {
+      bool seen = false;
+      test::onNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QDialog*>(modal);
+        QVERIFY(box != nullptr);
+        const int width = box->width();
+        box->reject();
+        QCOMPARE(box->windowTitle(), longTitle);
+        QVERIFY2(width >= titleBarWidth(*box), qPrintable(QStringLiteral("%1 box: %2 of %3").arg(input ? "input" : "message").arg(width).arg(titleBarWidth(*box))));
+        seen = true;
+      });
+      if (input) {
+        dialogs.inputBox(longTitle.toStdString(), "ok?", "");
+      } else {
+        showMessageBox(nullptr, QMessageBox::Warning, longTitle, QStringLiteral("No."));
+      }
+      QVERIFY(seen);
+    }
   }
 
   void inputBoxShowsTitlePromptAndText() {

@@ -27,10 +27,15 @@
 //   pane's bound), captured at its end; prints the temporary file's size and
 //   the lines left out, and the moment it closes the window (which ends the
 //   program).
+// - with "session classic|SET.pairs WxH": the window WxH, the four classic
+//   pairs entered (or the set loaded), captured as OUTPUT with "-before"
+//   before ".png"; then Solve and a prediction (A1 A2, or the set's row 18
+//   with two A pixels flipped), captured as OUTPUT with "-after".
 // The window is 1280 x 720 in the memory, trace, basins and bounded-run scenes.
 // Usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs [WxH] | guide | tooltip |
 //                                   save-memory NAME [SET.pairs] | load-memory FILE [SET.pairs] |
-//                                   trace SET.pairs K | basins SET.pairs R | bounded-run SET.pairs],
+//                                   trace SET.pairs K | basins SET.pairs R | bounded-run SET.pairs |
+//                                   session classic|SET.pairs WxH],
 // run in a folder holding the setup file, normally under Xvfb through tools/screenshot.sh.
 #include <QApplication>
 #include <QComboBox>
@@ -144,6 +149,41 @@ int lettersShot(ham::qt::AppWindow& window, ham::qt::PairTableView& table, ham::
   predictFlippedR(table, bitmaps);
   for (int i = 0; i < 20; ++i) QApplication::processEvents();
   return grab(window, output) ? 0 : 1;
+}
+
+// output with suffix before its ".png".
+std::string suffixed(const std::string& output, const char* suffix) {
+  const std::string::size_type dot = output.rfind(".png");
+  return dot == std::string::npos ? output + suffix : output.substr(0, dot) + suffix + output.substr(dot);
+}
+
+// A session before and after its run, captured at the window's size: the
+// classic four pairs, or the set at setPath, then Solve and a prediction.
+int sessionShots(const ham::qt::DesktopWindow& desktop, const std::string& set, const std::string& output) {
+  ham::qt::AppWindow& window = *desktop.window;
+  const ham::qt::WindowControls& c = window.form().controls();
+  const bool classic = set == "classic";
+  if (classic) {
+    teachFourPairs(c);
+  } else {
+    ham::PatternSet pairs;
+    if (const std::string problem = ham::readPatternSetFile(set, pairs); !problem.empty()) {
+      std::fprintf(stderr, "%s\n", problem.c_str());
+      return 1;
+    }
+    window.form().model().installSet("Load Pairs", pairs);
+  }
+  settle();
+  if (!grab(window, suffixed(output, "-before").c_str())) return 1;
+  c.button[6]->click();  // Solve
+  if (classic) {
+    tick(c, {1, 2}, true);
+    c.button[7]->click();  // Predict
+  } else {
+    predictFlippedR(desktop.pairs->table(), *desktop.bitmaps);
+  }
+  settle();
+  return grab(window, suffixed(output, "-after").c_str()) ? 0 : 1;
 }
 
 // Once the next file dialog is open, types name into it as a user does (the
@@ -270,10 +310,13 @@ int main(int argc, char** argv) {
                                                         std::string(argv[2]) == "load-memory");
   const bool recallScene = argc == 5 && (std::string(argv[2]) == "trace" || std::string(argv[2]) == "basins");
   const bool boundedScene = argc == 4 && std::string(argv[2]) == "bounded-run";
-  if (argc != 2 && argc != 3 && !(setScene && argc == 4) && !memoryScene && !recallScene && !boundedScene) {
+  const bool sessionScene = argc == 5 && std::string(argv[2]) == "session";
+  if (argc != 2 && argc != 3 && !(setScene && argc == 4) && !memoryScene && !recallScene && !boundedScene &&
+      !sessionScene) {
     std::fputs("usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs [WxH] | guide | tooltip |\n"
                "                                  save-memory NAME [SET.pairs] | load-memory FILE [SET.pairs] |\n"
-               "                                  trace SET.pairs K | basins SET.pairs R | bounded-run SET.pairs]\n",
+               "                                  trace SET.pairs K | basins SET.pairs R | bounded-run SET.pairs |\n"
+               "                                  session classic|SET.pairs WxH]\n",
                stderr);
     return 2;
   }
@@ -293,6 +336,14 @@ int main(int argc, char** argv) {
     const QString setPath = argc == 5 ? QString::fromLocal8Bit(argv[4]) : QString();
     return std::string(argv[2]) == "save-memory" ? saveMemoryShot(window, name, setPath, argv[1])
                                                   : loadMemoryShot(desktop, name, setPath, argv[1]);
+  }
+  if (sessionScene) {
+    int width = 0;
+    int height = 0;
+    if (std::sscanf(argv[4], "%dx%d", &width, &height) != 2) return 2;
+    window.resize(width, height);
+    settle();
+    return sessionShots(desktop, argv[3], argv[1]);
   }
   if (boundedScene) {
     window.resize(1280, 720);

@@ -75,7 +75,7 @@ class HeatMap : public ChartWidget {
   QString exportCsv(const QString& path) const;
 
   QSize sizeHint() const override { return {420, 320}; }
-  QSize minimumSizeHint() const override { return {200, 150}; }
+  QSize minimumSizeHint() const override { return {170, 150}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

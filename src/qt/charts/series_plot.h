@@ -71,7 +71,7 @@ class SeriesChart : public ChartWidget {
   QString exportCsv(const QString& path, const std::string& header) const;
 
   QSize sizeHint() const override { return {420, 220}; }
-  QSize minimumSizeHint() const override { return {200, 120}; }
+  QSize minimumSizeHint() const override { return {170, 120}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 #include "qt/pairs/bitmap_panel.h"
 
 #include <QHBoxLayout>
+#include <algorithm>
 #include <QMenu>
 
 #include "ui/analysis/pairs.h"
@@ -10,6 +11,22 @@
 
 namespace ham::qt {
 namespace {
+
+// The smallest cell that stays easy to read and to hit with the mouse, kept
+// while the two grids together are up to kLegibleColumns wide and neither
+// has more than kLegibleCells cells (two 8 x 8 grids fit a 1280-pixel
+// screen beside the window); wider grids share that width.
+constexpr int kLegibleCell = 14;
+constexpr int kLegibleColumns = 16;
+constexpr int kLegibleCells = 64;
+constexpr int kSmallestCell = 3;
+
+int smallestCell(const BitmapGrid& a, const BitmapGrid& b) {
+  const int columns = a.columns() + b.columns();
+  const bool legible = columns <= kLegibleColumns && a.columns() * a.rows() <= kLegibleCells &&
+                       b.columns() * b.rows() <= kLegibleCells;
+  return legible ? kLegibleCell : std::max(kSmallestCell, kLegibleCell * kLegibleColumns / columns);
+}
 
 // Elements 1..length of pattern flipped (Invert).
 ham::PatternElements inverted(const ham::PatternElements& pattern, std::int32_t length) {
@@ -35,6 +52,7 @@ BitmapPanel::BitmapPanel(PairTableView& table, ham::TForm2& form, QWidget* paren
       caption_(new QLabel),
       aGrid_(new BitmapGrid),
       bGrid_(new BitmapGrid),
+      grids_(new QHBoxLayout),
       addButton_(button(tr("Add"), tr("Add the two grids as a new pair after the last one"))),
       updateButton_(button(tr("Update"), tr("Store the two grids over the current pair"))),
       deleteButton_(button(tr("Delete"), tr("Delete the current pair; the pairs after it move up"))),
@@ -42,9 +60,8 @@ BitmapPanel::BitmapPanel(PairTableView& table, ham::TForm2& form, QWidget* paren
                             tr("Recall the B pattern for the A grid through the trained matrix, as Predict does"))),
       recallButton_(button(tr("Recall A"),
                            tr("Recall the A pattern for the B grid through the trained matrix, read the other way"))) {
-  auto* grids = new QHBoxLayout;
-  grids->addLayout(gridColumn(tr("A"), *aGrid_), 3);
-  grids->addLayout(gridColumn(tr("B"), *bGrid_), 2);
+  grids_->addLayout(gridColumn(tr("A"), *aGrid_), 1);
+  grids_->addLayout(gridColumn(tr("B"), *bGrid_), 1);
   auto* edits = new QHBoxLayout;
   for (QToolButton* b : {addButton_, updateButton_, deleteButton_}) edits->addWidget(b);
   edits->addStretch();
@@ -55,11 +72,13 @@ BitmapPanel::BitmapPanel(PairTableView& table, ham::TForm2& form, QWidget* paren
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(caption_);
-  layout->addLayout(grids, 1);
+  layout->addLayout(grids_, 1);
   layout->addLayout(edits);
   layout->addLayout(recalls);
   caption_->setWordWrap(true);
   caption_->setMinimumWidth(1);
+  // Two lines whatever it says, so the grids keep their size as it changes.
+  caption_->setMinimumHeight(2 * caption_->fontMetrics().lineSpacing());
   aGrid_->setToolTip(tr("The A pattern of the current pair: click a cell to flip it, drag to paint"));
   bGrid_->setToolTip(tr("The B pattern of the current pair, or the one Predict B recalled"));
   connect(addButton_, &QToolButton::clicked, this, [this] { addPair(); });
@@ -101,14 +120,23 @@ void BitmapPanel::showCurrentPair() {
     caption_->setText(ham::bitmapSet ? tr("The bitmap set has no pairs: draw one and Add it")
                                      : tr("No bitmap set: File > New Set... or Load Pairs..."));
     const ham::PatternShape none{0, {}};
-    aGrid_->setPattern(ham::bitmapSet ? ham::bitmapSet->a : none, {});
-    bGrid_->setPattern(ham::bitmapSet ? ham::bitmapSet->b : none, {});
+    showPatterns(ham::bitmapSet ? ham::bitmapSet->a : none, {}, ham::bitmapSet ? ham::bitmapSet->b : none, {});
     return;
   }
   const ham::PatternPair& pair = ham::bitmapSet->pairs[static_cast<std::size_t>(k - 1)];
   caption_->setText(tr("Pair %1 of %2").arg(k).arg(count));
-  aGrid_->setPattern(ham::bitmapSet->a, pair.a);
-  bGrid_->setPattern(ham::bitmapSet->b, pair.b);
+  showPatterns(ham::bitmapSet->a, pair.a, ham::bitmapSet->b, pair.b);
+}
+
+void BitmapPanel::showPatterns(const ham::PatternShape& aShape, const ham::PatternElements& a,
+                               const ham::PatternShape& bShape, const ham::PatternElements& b) {
+  aGrid_->setPattern(aShape, a);
+  bGrid_->setPattern(bShape, b);
+  grids_->setStretch(0, aGrid_->columns());
+  grids_->setStretch(1, bGrid_->columns());
+  const int cell = smallestCell(*aGrid_, *bGrid_);
+  aGrid_->setSmallestCell(cell);
+  bGrid_->setSmallestCell(cell);
 }
 
 void BitmapPanel::enableCommands() {
@@ -129,8 +157,7 @@ void BitmapPanel::showRecall(const ham::PatternElements& a, const ham::PatternEl
   const ham::PatternSet set = ham::activePatternSet();
   ham::PatternElements b = recalled;
   for (auto& element : b) element = element > 0 ? 1 : 0;
-  aGrid_->setPattern(set.a, a);
-  bGrid_->setPattern(set.b, b);
+  showPatterns(set.a, a, set.b, b);
   caption_->setText(tr("Predicted B for the A grid"));
 }
 

@@ -6,6 +6,7 @@
 // the B grid, Recall A from the B grid into the A grid.
 #pragma once
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -60,11 +61,16 @@ class BitmapPanel final : public QWidget {
   // The Grids button: Clear and Invert of either grid.
   QToolButton* gridMenuButton();
   void enableCommands();
+  // Shows a and b in the grids in the set's shapes, each grid's share of the
+  // panel's width following its columns.
+  void showPatterns(const ham::PatternShape& aShape, const ham::PatternElements& a,
+                    const ham::PatternShape& bShape, const ham::PatternElements& b);
 
   ham::TForm2& form_;
   QLabel* caption_;
   BitmapGrid* aGrid_;
   BitmapGrid* bGrid_;
+  QHBoxLayout* grids_;
   QToolButton* addButton_;
   QToolButton* updateButton_;
   QToolButton* deleteButton_;

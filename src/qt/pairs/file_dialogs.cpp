@@ -7,6 +7,7 @@
 #include "qt/pairs/new_set_dialog.h"
 #include "qt/window/dialogs.h"
 #include "qt/window/layout.h"
+#include "qt/window/title_room.h"
 #include "ui/pairs/pattern_file_writer.h"
 #include "ui/pairs/pattern_set_file.h"
 
@@ -37,11 +38,11 @@ QString QtPairsDialogs::choosePath(Choice choice) {
 }
 
 bool QtPairsDialogs::ask(const QString& question) {
-  return QMessageBox::question(parent_, title(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
-         QMessageBox::Yes;
+  return showMessageBox(parent_, QMessageBox::Question, title(), question, QMessageBox::Yes | QMessageBox::No,
+                        QMessageBox::Yes) == QMessageBox::Yes;
 }
 
-void QtPairsDialogs::warn(const QString& text) { QMessageBox::warning(parent_, title(), text); }
+void QtPairsDialogs::warn(const QString& text) { showMessageBox(parent_, QMessageBox::Warning, title(), text); }
 
 bool QtPairsDialogs::chooseNewSet(ham::PatternShape& a, ham::PatternShape& b) {
   NewSetDialog dialog(parent_);

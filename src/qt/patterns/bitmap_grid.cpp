@@ -58,6 +58,13 @@ int BitmapGrid::elementAt(QPoint pos) const {
 
 QSize BitmapGrid::sizeHint() const { return {columns() * kPreferredCell, rows() * kPreferredCell}; }
 
+QSize BitmapGrid::minimumSizeHint() const { return {columns() * smallestCell_, rows() * smallestCell_}; }
+
+void BitmapGrid::setSmallestCell(int pixels) {
+  smallestCell_ = pixels;
+  updateGeometry();
+}
+
 void BitmapGrid::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   drawCells(painter, shape_, pattern_, QSize(cellSize(), cellSize()), true);

@@ -31,7 +31,16 @@ class BitmapGrid final : public QWidget {
   int columns() const;
   int rows() const;
 
+  // The side of a cell in pixels: the largest square cell the grid's size
+  // holds (at least 1).
+  int cellSize() const;
+
+  // The smallest cell the grid asks room for, in pixels (3 to begin with).
+  void setSmallestCell(int pixels);
+
+  // Room for cells of 18 pixels, and at least for cells of the smallest size.
   QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  signals:
   // The user painted at least one cell.
@@ -43,12 +52,12 @@ class BitmapGrid final : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  int cellSize() const;
   void paintAt(QPoint pos);
 
   ham::PatternShape shape_{0, {}};
   ham::PatternElements pattern_{};
   std::int32_t brush_ = 1;  // the value a drag paints
+  int smallestCell_ = 3;
   bool readOnly_ = false;
 };
 

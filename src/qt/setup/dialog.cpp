@@ -13,6 +13,7 @@
 
 #include "engine/files/number_reader.h"
 #include "output/text_file.h"
+#include "qt/window/title_room.h"
 #include "ui/setup/lengths.h"
 
 namespace ham::qt {
@@ -179,13 +180,14 @@ void offerSetupFile(AppWindow& window) {
   QPushButton* example = box.addButton(QObject::tr("Use the example's"), QMessageBox::ActionRole);
   box.addButton(QObject::tr("Not now"), QMessageBox::RejectRole);
   box.setDefaultButton(form);
+  makeRoomForTitle(box);
   box.exec();
   if (box.clickedButton() == form) {
     openSetupDialog(window);
   } else if (box.clickedButton() == example) {
     if (const std::string failure = ham::writeSetupForm(ham::kSetupFileName, ham::defaultSetupForm());
         !failure.empty()) {
-      QMessageBox::warning(&window, window.windowTitle(), latin1(failure));
+      showMessageBox(&window, QMessageBox::Warning, window.windowTitle(), latin1(failure));
     }
     showSetupState(window, true);
   }

@@ -12,6 +12,7 @@
 
 #include "qt/charts/paint.h"
 #include "qt/files/path_dialog.h"
+#include "qt/window/title_room.h"
 
 namespace ham::qt {
 namespace {
@@ -182,7 +183,7 @@ void TrainingPanel::exportTo(const QString& title, const QString& suggestedName,
   if (path.isEmpty()) return;
   const QString failure = write(path);
   if (!failure.isEmpty()) {
-    QMessageBox::warning(this, title, failure);
+    showMessageBox(this, QMessageBox::Warning, title, failure);
   } else if (auto* mainWindow = qobject_cast<QMainWindow*>(window())) {
     mainWindow->statusBar()->showMessage(tr("Wrote %1").arg(QDir::toNativeSeparators(path)));
   }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "qt/files/path_dialog.h"
+#include "qt/window/title_room.h"
 
 namespace ham::qt {
 namespace {
@@ -46,18 +47,17 @@ std::string QtDialogs::inputBox(const std::string& title, const std::string& pro
   box.setWindowTitle(latin1(title));
   box.setLabelText(latin1(prompt));
   box.setTextValue(latin1(text));
+  makeRoomForTitle(box);
   if (box.exec() != QDialog::Accepted) return text;
   return box.textValue().toLatin1().toStdString();
 }
 
 void QtDialogs::messageBox(const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, latin1(applicationTitle_), latin1(text), QMessageBox::Ok, parent_);
-  box.exec();
+  showMessageBox(parent_, QMessageBox::NoIcon, latin1(applicationTitle_), latin1(text));
 }
 
 void QtDialogs::errorReport(const std::string& /*title*/, const std::string& text) {
-  QMessageBox box(QMessageBox::Critical, latin1(applicationTitle_), latin1(text), QMessageBox::Ok, parent_);
-  box.exec();
+  showMessageBox(parent_, QMessageBox::Critical, latin1(applicationTitle_), latin1(text));
 }
 
 }  // namespace ham::qt

@@ -7,6 +7,7 @@
 
 #include "output/stop.h"
 #include "qt/window/layout.h"
+#include "qt/window/title_room.h"
 
 namespace ham::qt {
 
@@ -23,6 +24,7 @@ void installProcessEnd(std::function<void()> beforeEnd) {
                     QString::fromLatin1(reason.data(), static_cast<qsizetype>(reason.size())), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setInformativeText(QStringLiteral("The program ends now."));
+    makeRoomForTitle(box);
     box.exec();
   });
 }

@@ -8,6 +8,7 @@
 
 #include "output/errors.h"
 #include "output/stop.h"
+#include "qt/window/title_room.h"
 #include "ui/pairs/pattern_set.h"
 #include "ui/setup/form.h"
 #include "ui/window/commands.h"
@@ -100,7 +101,8 @@ bool AppWindow::runFitsOrRunAnyway() {
   const std::optional<std::string> question =
       ham::diskSpaceQuestion(setup, ham::activePatternSet().pairs.size(), {log.pane, log.bound}, std::string());
   if (!question) return true;
-  return QMessageBox::question(this, windowTitle(), QString::fromStdString(*question)) == QMessageBox::Yes;
+  return showMessageBox(this, QMessageBox::Question, windowTitle(), QString::fromStdString(*question),
+                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void AppWindow::addStatusControl(QWidget* control) {

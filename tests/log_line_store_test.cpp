@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -65,22 +66,30 @@ TEST(LogLineStore, ReadsBackEveryLineWrittenOut) {
 }
 
 // Lines handed over in pieces of several lines land as one at a time would
-// put them, across block ends and blocks of a line of their own; text after
-// the last line end is not taken.
+// put them, across block ends and blocks of a line of their own, whether the
+// store finds their ends or is given them; text after the last line end is
+// not taken.
 TEST(LogLineStore, LinesInOnePieceAreStoredAsOneByOne) {
   const std::vector<std::string> lines = mixedLines();
-  for (const std::size_t blockBytes : {std::size_t{8}, std::size_t{32}, std::size_t{1 << 16}}) {
-    for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, lines.size()}) {
-      SCOPED_TRACE(testing::Message() << "block " << blockBytes << ", " << piece << " lines a piece");
-      LogLineStore store(blockBytes, 64);
-      for (std::size_t first = 0; first < lines.size(); first += piece) {
-        std::string text;
-        for (std::size_t i = first; i < std::min(lines.size(), first + piece); ++i) text += lines[i] + "\n";
-        store.appendLines(text + "not a line");
+  for (const bool endsGiven : {false, true}) {
+    for (const std::size_t blockBytes : {std::size_t{8}, std::size_t{32}, std::size_t{1 << 16}}) {
+      for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, lines.size()}) {
+        SCOPED_TRACE(testing::Message() << "block " << blockBytes << ", " << piece << " lines a piece"
+                                        << (endsGiven ? ", ends given" : ""));
+        LogLineStore store(blockBytes, 64);
+        for (std::size_t first = 0; first < lines.size(); first += piece) {
+          std::string text;
+          std::vector<std::uint32_t> ends;
+          for (std::size_t i = first; i < std::min(lines.size(), first + piece); ++i) {
+            text += lines[i] + "\n";
+            ends.push_back(static_cast<std::uint32_t>(text.size()));
+          }
+          store.appendLines(text + "not a line", endsGiven ? ends : std::vector<std::uint32_t>{});
+        }
+        store.appendLines("");
+        expectLines(store, lines);
+        EXPECT_EQ(store.longestLine(), 300u);
       }
-      store.appendLines("");
-      expectLines(store, lines);
-      EXPECT_EQ(store.longestLine(), 300u);
     }
   }
 }

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,9 +62,11 @@ class LogLineStore : public LogPane {
   // Adds each line of lines ('\n'-ended; text after the last '\n' is not
   // taken) as appendLine does, copying the lines that fit in the block being
   // filled without a call each: a training step hands its matrix rows over
-  // in one piece. Fails like appendLine, the lines before the failing one
-  // stored.
-  void appendLines(std::string_view lines) override;
+  // in one piece. With ends (LogPane::appendLines) the lines are not searched
+  // for their ends; the text after the last end given is not taken. Fails
+  // like appendLine, the lines before the failing one stored.
+  void appendLines(std::string_view lines, std::span<const std::uint32_t> ends) override;
+  using LogPane::appendLines;
 
   // Bounds the temporary file to about bytes (0: no bound, as at the start):
   // once the blocks written reach it, each new block takes the place of the
@@ -143,6 +146,7 @@ class LogLineStore : public LogPane {
     SpillFile file_ = kNoSpillFile;
   };
 
+  void appendEndedLines(const char* text, std::span<const std::uint32_t> ends);
   Page takePage(std::size_t bytes) const;
   void keepSpare(Page page) const;
   void writeFullBlock();

@@ -47,8 +47,6 @@ class detail::MatrixLogText {
 
   // Brings the text up to m's values; false when a cell's text would change
   // its length (the text is then partly updated and must be made again).
-  // The cells are compared one by one: rows are short, and a call to compare
-  // a whole row costs more than the row.
   bool updateInPlace(const Matrix& m) {
     const auto cols = static_cast<std::size_t>(cols_);
     char* const text = text_.data();
@@ -56,6 +54,7 @@ class detail::MatrixLogText {
       const std::int32_t* values = rowValues(m, r);
       const std::size_t first = static_cast<std::size_t>(r - 1) * cols;
       std::int32_t* shown = shown_.data() + first;
+      if (std::memcmp(values, shown, cols * sizeof *values) == 0) continue;
       for (std::size_t c = 0; c < cols; ++c) {
         if (values[c] == shown[c]) continue;
         char cell[kMaxIntText];

@@ -106,7 +106,7 @@ TEST(LogLineStore, MemoryStaysBoundedWhateverTheLength) {
     line.replace(0, 8, std::to_string(10000000 + i));
     store.appendLine(line);
   }
-  const std::size_t blocks = kLines * (64 + 4) / (kBlock - 64) + 1;
+  const std::size_t blocks = kLines * (64 + 1 + 4) / (kBlock - 64) + 1;
   const std::size_t bound = kWindow + 2 * kBlock + 2 * 24 * blocks + 1024;
   EXPECT_LE(store.memoryBytes(), bound);
   for (std::size_t i : {std::size_t{0}, kLines / 3, kLines / 2, kLines - 1}) {
@@ -155,7 +155,7 @@ TEST(LogLineStore, NoTemporaryFolderFailsTheAppendAndLosesNothing) {
   setVariable(kTemporaryFolderVariable, "/nonexistent/ham-log");
   LogLineStore store(32, 0);
   std::vector<std::string> lines = appendUntilFailure(store);
-  EXPECT_EQ(lines.size(), 3u);  // the first block's worth
+  EXPECT_EQ(lines.size(), 2u);  // the first block's worth
   setVariable(kTemporaryFolderVariable, folder == nullptr ? nullptr : saved.c_str());
   for (const char* line : {"after", "", "the folder came back"}) {
     store.appendLine(line);
@@ -178,7 +178,7 @@ TEST(LogLineStore, FailedWriteFailsTheAppendAndLosesNothing) {
   std::vector<std::string> lines = appendUntilFailure(store);
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
-  EXPECT_EQ(lines.size(), 12u);  // the second block's text crosses the limit
+  EXPECT_EQ(lines.size(), 10u);  // the second block's text crosses the limit
   for (int i = 0; i < 20; ++i) {
     lines.push_back("after " + std::to_string(i));
     store.appendLine(lines.back());

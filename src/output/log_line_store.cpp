@@ -13,8 +13,8 @@ namespace {
 
 constexpr std::size_t kSlotBytes = sizeof(std::uint32_t);
 
-// Line k of a block at page whose line ends are stored just below slotsEnd,
-// the first line's end highest.
+// Line k of a block at page whose line ends (each just past the line's '\n')
+// are stored just below slotsEnd, the first line's end highest.
 std::string_view blockLine(const char* page, std::size_t slotsEnd, std::size_t k) {
   auto end = [&](std::size_t line) {
     std::uint32_t offset;
@@ -22,7 +22,7 @@ std::string_view blockLine(const char* page, std::size_t slotsEnd, std::size_t k
     return offset;
   };
   const std::uint32_t begin = k == 0 ? 0 : end(k - 1);
-  return {page + begin, end(k) - begin};
+  return {page + begin, end(k) - begin - 1};
 }
 
 constexpr const char* kWriteError = "log pane: cannot write its file";
@@ -68,11 +68,11 @@ void LogLineStore::keepSpare(Page page) const {
 }
 
 void LogLineStore::appendLine(std::string_view line) {
-  if (line.size() >= std::numeric_limits<std::uint32_t>::max() - kSlotBytes) {
+  if (line.size() >= std::numeric_limits<std::uint32_t>::max() - kSlotBytes - 1) {
     throw std::length_error("log line too long");
   }
   std::size_t lines = lineCount_ - blocks_.back().firstLine;
-  const std::size_t needed = line.size() + kSlotBytes;
+  const std::size_t needed = line.size() + 1 + kSlotBytes;
   if (current_.capacity - currentTextBytes_ - lines * kSlotBytes < needed) {
     if (lines > 0) writeFullBlock();
     current_ = takePage(needed);
@@ -81,6 +81,7 @@ void LogLineStore::appendLine(std::string_view line) {
   char* page = current_.bytes.get();
   if (!line.empty()) std::memcpy(page + currentTextBytes_, line.data(), line.size());
   currentTextBytes_ += line.size();
+  page[currentTextBytes_++] = '\n';
   const auto end = static_cast<std::uint32_t>(currentTextBytes_);
   std::memcpy(page + current_.capacity - kSlotBytes * (lines + 1), &end, kSlotBytes);
   ++lineCount_;
@@ -128,22 +129,28 @@ void LogLineStore::appendEndedLines(const char* text, std::span<const std::uint3
   std::uint32_t start = 0;
   std::size_t k = 0;
   while (k < ends.size()) {
-    // The lines that fit in the block being filled: text at the front, line
-    // ends at the back, as appendLine puts them.
+    // The lines that fit in the block being filled go in with one copy of
+    // their text, '\n's and all; their ends follow at the back.
     std::size_t inBlock = lineCount_ - blocks_.back().firstLine;
     std::size_t free = current_.capacity - currentTextBytes_ - inBlock * kSlotBytes;
-    char* page = current_.bytes.get();
-    for (; k < ends.size(); ++k) {
-      const std::size_t length = ends[k] - start - 1;
-      if (free < length + kSlotBytes) break;
-      std::memcpy(page + currentTextBytes_, text + start, length);
-      currentTextBytes_ += length;
-      const auto end = static_cast<std::uint32_t>(currentTextBytes_);
-      std::memcpy(page + current_.capacity - kSlotBytes * (++inBlock), &end, kSlotBytes);
-      ++lineCount_;
-      longestLine_ = std::max(longestLine_, length);
-      free -= length + kSlotBytes;
-      start = ends[k];
+    std::size_t fit = k;
+    for (std::uint32_t lineStart = start; fit < ends.size(); lineStart = ends[fit++]) {
+      const std::size_t bytes = ends[fit] - lineStart + kSlotBytes;
+      if (free < bytes) break;
+      free -= bytes;
+      longestLine_ = std::max<std::size_t>(longestLine_, ends[fit] - lineStart - 1);
+    }
+    if (fit > k) {
+      char* page = current_.bytes.get();
+      const std::size_t base = currentTextBytes_;
+      std::memcpy(page + base, text + start, ends[fit - 1] - start);
+      lineCount_ += fit - k;
+      for (; k < fit; ++k) {
+        const auto end = static_cast<std::uint32_t>(base + (ends[k] - start));
+        std::memcpy(page + current_.capacity - kSlotBytes * (++inBlock), &end, kSlotBytes);
+      }
+      currentTextBytes_ = base + (ends[fit - 1] - start);
+      start = ends[fit - 1];
     }
     if (k == ends.size()) return;
     // A line that does not fit: appendLine starts a new block for it.

@@ -4,8 +4,9 @@
 // or read lately and a small index (16 bytes per block) stay in memory. A
 // line asked for is read back a whole block at a time into the window.
 //
-// A block is a slotted page: the lines' text grows from its front, the 32-bit
-// end offset of each line from its back. A block is written with its offsets
+// A block is a slotted page: the lines' text grows from its front, each line
+// followed by its '\n' (so that lines handed over together go in with one
+// copy), the 32-bit end offset of each line (past its '\n') from its back. A block is written with its offsets
 // moved up to its text, so one read back has the same layout with no gap.
 //
 // The file can be given a bound. The blocks that fit in a quarter of it are

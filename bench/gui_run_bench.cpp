@@ -3,7 +3,7 @@
 // then Solve pressed. Reports the wall time against the runner's on the same
 // run, the peak memory against the size of the log's text, and the longest
 // gap between two repaints from the press of Solve to its end (the press and
-// the end count as repaints). Each time is the median of three. Prints one
+// the end count as repaints). Each time is the median of five. Prints one
 // row of the benchmark table. Usage: gui_run_bench RUNNER WORK_FOLDER
 #include <unistd.h>
 

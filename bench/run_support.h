@@ -36,10 +36,10 @@ inline const RunCase kRunB{"(b)", "256 pairs 27x100, mode 2, MAX 20", 256,
 inline const RunCase kRunC{"(c)", "256 pairs 9x9, mode 4, option 2, MAX 200", 256,
                            {"4", "200", "9", "9", "0", "0.5", "0.5", "2", "10"}, 3.5};
 inline const RunCase kRunD{"(d)", "14 pairs 9x9, mode 2, option 1, MAX 40000", 14,
-                           {"2", "40000", "9", "9", "0", "0.5", "0.5", "1", "10"}, 3.0};
+                           {"2", "40000", "9", "9", "0", "0.5", "0.5", "1", "10"}, 1.5};
 
 // Times each measurement is taken; the median is shown.
-inline constexpr int kRepeats = 3;
+inline constexpr int kRepeats = 5;
 
 inline const char* const kCaptions[16] = {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8",
                                           "B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8"};
@@ -165,9 +165,13 @@ inline double plainWrite(const fs::path& folder, std::uintmax_t bytes) {
   return elapsed;
 }
 
-// The medians of kRepeats runs of the runner on run's script in folder.
+// The medians of kRepeats runs of the runner on run's script in folder, each
+// followed at once by plain writing of the bytes it wrote (plainWrite), so
+// that the machine's load moves both figures of a pair alike.
 struct TimedRun {
   RunResult median;       // wall and cpu the medians, peak the highest
+  double plainWall = 0;   // the median of the plain writes
+  double ratio = 0;       // the median of the pairs' ratios, run over plain write
   bool ok = true;         // every run ended with status 0 and no stderr
   std::uintmax_t logBytes = 0;
   std::uintmax_t resultBytes = 0;
@@ -180,6 +184,8 @@ inline TimedRun timeRunner(const std::string& runner, const fs::path& folder, co
   TimedRun timed;
   std::vector<double> walls;
   std::vector<double> cpus;
+  std::vector<double> plains;
+  std::vector<double> ratios;
   for (int k = 0; k < kRepeats; ++k) {
     const RunResult result = runRunner(runner, folder);
     walls.push_back(result.wall);
@@ -187,9 +193,13 @@ inline TimedRun timeRunner(const std::string& runner, const fs::path& folder, co
     timed.median.peakKiB = std::max(timed.median.peakKiB, result.peakKiB);
     timed.ok = timed.ok && WIFEXITED(result.status) && WEXITSTATUS(result.status) == 0 &&
                fs::file_size(folder / "stderr.txt") == 0;
+    plains.push_back(plainWrite(folder, fs::file_size(folder / "stdout.txt") + fs::file_size(folder / "vxr21res.txt")));
+    ratios.push_back(result.wall / plains.back());
   }
   timed.median.wall = median(walls);
   timed.median.cpu = median(cpus);
+  timed.plainWall = median(plains);
+  timed.ratio = median(ratios);
   timed.logHead = readPart(folder / "stdout.txt", 4096);
   timed.resultsTail = readPart(folder / "vxr21res.txt", 65536, true);
   timed.logBytes = fs::file_size(folder / "stdout.txt");

@@ -1,6 +1,7 @@
 // Whole training runs through morv100gRun on generated pattern tables, each
 // compared with plain sequential writing of the same number of bytes in the
-// same folder; each figure is the median of three. Prints the rows of the
+// same folder right after each run; each figure is the median of five, the
+// ratio the median of the five pairs' ratios. Prints the rows of the
 // benchmark table (with its header unless --no-header). Usage:
 // whole_run_bench RUNNER WORK_FOLDER [--no-header]
 #include <cstdio>
@@ -38,11 +39,8 @@ int main(int argc, char** argv) {
     const auto countAt = timed.logHead.find("Count = ");
     const long pairs = countAt == std::string::npos ? 0 : std::stol(timed.logHead.substr(countAt + 8));
     const long steps = pairs * presentations(timed.resultsTail);
-    const std::uintmax_t total = timed.logBytes + timed.resultBytes;
-    std::vector<double> plain;
-    for (int k = 0; k < bench::kRepeats; ++k) plain.push_back(bench::plainWrite(folder, total));
-    const double plainWrite = bench::median(plain);
-    const double ratio = timed.median.wall / plainWrite;
+    const double plainWrite = timed.plainWall;
+    const double ratio = timed.ratio;
     if (!timed.ok) ++failures;
     std::printf("| %s | %s | %.3f s | plain write %.3f s | %.2f | <= %.1f%s | %.1f | "
                 "%.1f MB log, %.1f MB results; %ld steps, %.0f steps/s; cpu %.3f s%s |\n",

@@ -3,12 +3,15 @@
 // the same script: two pairs 9x9 with the same A pattern and different B
 // patterns, so that the run never converges, run mode 2, option 1, MAX
 // Presentations N and 5N. Prints rows of the benchmark table: the window's
-// whole run against the runner's at N (target at most 1.5x), the window at 5N
-// against itself at N (at most 5.5x: no slowdown as the run grows), and the
-// peak resident memory of both at 5N (at most 150 MB and 20 MB). Each time is
-// the median of three; the runner's stdout (its log) goes to a file in the
-// working folder, as the window's log pane spills its text to a temporary
-// file. Usage: window_script_bench RUNNER DESKTOP WORK_FOLDER [N]
+// whole run against the runner's at N and at 5N (target at most 1.3x each),
+// and the CPU each spends per presentation, from the difference between the
+// two lengths (at most 1.3x), with the peak resident memory of both at N and
+// 5N (the window's at most 150 MB, the runner's 20 MB, at both lengths: no
+// growth with the run). The two programs run in turn, runner then window,
+// five times at each length; each time is the median of five, each ratio the
+// median of the five pairs' ratios. The runner's stdout (its log) goes to a
+// file in the working folder, as the window's log pane spills its text to a
+// temporary file. Usage: window_script_bench RUNNER DESKTOP WORK_FOLDER [N]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,8 +23,7 @@ namespace {
 
 using bench::fs::path;
 
-constexpr double kWindowOverRunner = 1.5;
-constexpr double kFiveFoldGrowth = 5.5;
+constexpr double kWindowOverRunner = 1.3;
 constexpr double kWindowPeakMB = 150;
 constexpr double kRunnerPeakMB = 20;
 
@@ -35,30 +37,36 @@ constexpr const char* kScript =
     "solve\n"
     "exit\n";
 
+// The medians of one program's runs at one length.
 struct Timed {
   double wall = 0;
-  double peakMB = 0;
+  double cpu = 0;
+  double peakMB = 0;  // the highest
   bool ok = true;
 };
 
-Timed timeProgram(const std::vector<std::string>& command, const path& folder,
-                  const std::vector<std::string>& environment) {
+// Both programs at one length, with the medians of the pairs' ratios.
+struct Pair {
+  Timed runner;
+  Timed window;
+  double wallRatio = 0;
+  double cpuRatio = 0;
+};
+
+Timed medians(const std::vector<bench::RunResult>& runs) {
   std::vector<double> walls;
+  std::vector<double> cpus;
   Timed timed;
-  for (int k = 0; k < bench::kRepeats; ++k) {
-    const bench::RunResult result = bench::runProgram(command, folder, environment);
+  for (const bench::RunResult& result : runs) {
     walls.push_back(result.wall);
+    cpus.push_back(result.cpu);
     timed.peakMB = std::max(timed.peakMB, static_cast<double>(result.peakKiB) * 1024 / 1e6);
     timed.ok = timed.ok && WIFEXITED(result.status) && WEXITSTATUS(result.status) == 0;
   }
   timed.wall = bench::median(walls);
+  timed.cpu = bench::median(cpus);
   return timed;
 }
-
-struct Pair {
-  Timed runner;
-  Timed window;
-};
 
 Pair timeBoth(const std::string& runner, const std::string& desktop, const path& folder, long presentations) {
   bench::fs::remove_all(folder);
@@ -66,12 +74,20 @@ Pair timeBoth(const std::string& runner, const std::string& desktop, const path&
   bench::writeText(folder / "morv100gSetup.dat",
                    "2\r\n" + std::to_string(presentations) + "\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n");
   bench::writeText(folder / "script.txt", kScript);
-  Pair pair;
-  pair.runner = timeProgram({runner, "script.txt"}, folder, {});
   // The window's autosave goes to a data folder of its own.
   const std::string data = "XDG_DATA_HOME=" + (folder / "data").string();
-  pair.window = timeProgram({desktop, "--script", "script.txt"}, folder, {"QT_QPA_PLATFORM=offscreen", data});
-  return pair;
+  std::vector<bench::RunResult> runnerRuns;
+  std::vector<bench::RunResult> windowRuns;
+  std::vector<double> wallRatios;
+  std::vector<double> cpuRatios;
+  for (int k = 0; k < bench::kRepeats; ++k) {
+    runnerRuns.push_back(bench::runProgram({runner, "script.txt"}, folder));
+    windowRuns.push_back(
+        bench::runProgram({desktop, "--script", "script.txt"}, folder, {"QT_QPA_PLATFORM=offscreen", data}));
+    wallRatios.push_back(windowRuns.back().wall / runnerRuns.back().wall);
+    cpuRatios.push_back(windowRuns.back().cpu / runnerRuns.back().cpu);
+  }
+  return {medians(runnerRuns), medians(windowRuns), bench::median(wallRatios), bench::median(cpuRatios)};
 }
 
 const char* verdict(bool met) { return met ? "" : " (missed)"; }
@@ -96,18 +112,26 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const double ratio = atN.window.wall / atN.runner.wall;
-  const double growth = atFiveN.window.wall / atN.window.wall;
   const char* what = "2 pairs 9x9 (one A, two Bs), mode 2, option 1";
-  std::printf("| window N | %s, MAX %ld, morv100gDemo --script offscreen | %.3f s | runner %.3f s | %.2f | <= %.1f%s "
-              "| %.1f | runner peak %.1f MB |\n",
-              what, n, atN.window.wall, atN.runner.wall, ratio, kWindowOverRunner,
-              verdict(ratio <= kWindowOverRunner), atN.window.peakMB, atN.runner.peakMB);
-  std::printf("| window 5N | %s, MAX %ld, morv100gDemo --script offscreen | %.3f s | window at N %.3f s | %.2f | "
-              "<= %.1f%s; peak <= %.0f MB%s | %.1f | runner %.3f s, runner peak %.1f MB (<= %.0f MB%s) |\n",
-              what, 5 * n, atFiveN.window.wall, atN.window.wall, growth, kFiveFoldGrowth,
-              verdict(growth <= kFiveFoldGrowth), kWindowPeakMB, verdict(atFiveN.window.peakMB <= kWindowPeakMB),
-              atFiveN.window.peakMB, atFiveN.runner.wall, atFiveN.runner.peakMB, kRunnerPeakMB,
-              verdict(atFiveN.runner.peakMB <= kRunnerPeakMB));
+  for (const auto& [pair, presentations] : {std::pair{&atN, n}, std::pair{&atFiveN, 5 * n}}) {
+    const bool peaksMet = pair->window.peakMB <= kWindowPeakMB && pair->runner.peakMB <= kRunnerPeakMB;
+    std::printf("| window | %s, MAX %ld, morv100gDemo --script offscreen | %.3f s | runner %.3f s | %.2f | <= %.1f%s "
+                "| %.1f | runner peak %.1f MB (peaks <= %.0f and %.0f MB%s); cpu %.3f s vs %.3f s, ratio %.2f |\n",
+                what, presentations, pair->window.wall, pair->runner.wall, pair->wallRatio, kWindowOverRunner,
+                verdict(pair->wallRatio <= kWindowOverRunner), pair->window.peakMB, pair->runner.peakMB,
+                kWindowPeakMB, kRunnerPeakMB, verdict(peaksMet), pair->window.cpu, pair->runner.cpu,
+                pair->cpuRatio);
+  }
+  // The CPU of the presentations alone: the start and the end of each
+  // program cancel out in the difference between the two lengths.
+  const double more = static_cast<double>(4 * n);
+  const double windowPer = (atFiveN.window.cpu - atN.window.cpu) / more;
+  const double runnerPer = (atFiveN.runner.cpu - atN.runner.cpu) / more;
+  const double perRatio = windowPer / runnerPer;
+  std::printf("| window | CPU per presentation, MAX %ld to %ld | %.2f us | runner %.2f us | %.2f | <= %.1f%s "
+              "| %.1f | window peak %.1f MB at %ld; runner %.1f MB at %ld, %.1f MB at %ld |\n",
+              n, 5 * n, windowPer * 1e6, runnerPer * 1e6, perRatio, kWindowOverRunner,
+              verdict(perRatio <= kWindowOverRunner), atFiveN.window.peakMB, atN.window.peakMB, n,
+              atN.runner.peakMB, n, atFiveN.runner.peakMB, 5 * n);
   return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -65,22 +66,30 @@ TEST(LogLineStore, ReadsBackEveryLineWrittenOut) {
 }
 
 // Lines handed over in pieces of several lines land as one at a time would
-// put them, across block ends and blocks of a line of their own; text after
-// the last line end is not taken.
+// put them, across block ends and blocks of a line of their own, whether the
+// store finds their ends or is given them; text after the last line end is
+// not taken.
 TEST(LogLineStore, LinesInOnePieceAreStoredAsOneByOne) {
   const std::vector<std::string> lines = mixedLines();
-  for (const std::size_t blockBytes : {std::size_t{8}, std::size_t{32}, std::size_t{1 << 16}}) {
-    for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, lines.size()}) {
-      SCOPED_TRACE(testing::Message() << "block " << blockBytes << ", " << piece << " lines a piece");
-      LogLineStore store(blockBytes, 64);
-      for (std::size_t first = 0; first < lines.size(); first += piece) {
-        std::string text;
-        for (std::size_t i = first; i < std::min(lines.size(), first + piece); ++i) text += lines[i] + "\n";
-        store.appendLines(text + "not a line");
+  for (const bool endsGiven : {false, true}) {
+    for (const std::size_t blockBytes : {std::size_t{8}, std::size_t{32}, std::size_t{1 << 16}}) {
+      for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, lines.size()}) {
+        SCOPED_TRACE(testing::Message() << "block " << blockBytes << ", " << piece << " lines a piece"
+                                        << (endsGiven ? ", ends given" : ""));
+        LogLineStore store(blockBytes, 64);
+        for (std::size_t first = 0; first < lines.size(); first += piece) {
+          std::string text;
+          std::vector<std::uint32_t> ends;
+          for (std::size_t i = first; i < std::min(lines.size(), first + piece); ++i) {
+            text += lines[i] + "\n";
+            ends.push_back(static_cast<std::uint32_t>(text.size()));
+          }
+          store.appendLines(text + "not a line", endsGiven ? ends : std::vector<std::uint32_t>{});
+        }
+        store.appendLines("");
+        expectLines(store, lines);
+        EXPECT_EQ(store.longestLine(), 300u);
       }
-      store.appendLines("");
-      expectLines(store, lines);
-      EXPECT_EQ(store.longestLine(), 300u);
     }
   }
 }
@@ -97,7 +106,7 @@ TEST(LogLineStore, MemoryStaysBoundedWhateverTheLength) {
     line.replace(0, 8, std::to_string(10000000 + i));
     store.appendLine(line);
   }
-  const std::size_t blocks = kLines * (64 + 4) / (kBlock - 64) + 1;
+  const std::size_t blocks = kLines * (64 + 1 + 4) / (kBlock - 64) + 1;
   const std::size_t bound = kWindow + 2 * kBlock + 2 * 24 * blocks + 1024;
   EXPECT_LE(store.memoryBytes(), bound);
   for (std::size_t i : {std::size_t{0}, kLines / 3, kLines / 2, kLines - 1}) {
@@ -146,7 +155,7 @@ TEST(LogLineStore, NoTemporaryFolderFailsTheAppendAndLosesNothing) {
   setVariable(kTemporaryFolderVariable, "/nonexistent/ham-log");
   LogLineStore store(32, 0);
   std::vector<std::string> lines = appendUntilFailure(store);
-  EXPECT_EQ(lines.size(), 3u);  // the first block's worth
+  EXPECT_EQ(lines.size(), 2u);  // the first block's worth
   setVariable(kTemporaryFolderVariable, folder == nullptr ? nullptr : saved.c_str());
   for (const char* line : {"after", "", "the folder came back"}) {
     store.appendLine(line);
@@ -169,7 +178,7 @@ TEST(LogLineStore, FailedWriteFailsTheAppendAndLosesNothing) {
   std::vector<std::string> lines = appendUntilFailure(store);
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
-  EXPECT_EQ(lines.size(), 12u);  // the second block's text crosses the limit
+  EXPECT_EQ(lines.size(), 10u);  // the second block's text crosses the limit
   for (int i = 0; i < 20; ++i) {
     lines.push_back("after " + std::to_string(i));
     store.appendLine(lines.back());

@@ -12,7 +12,7 @@ std::string detail::pendingLogLine;
 using detail::boundLogPane;
 using detail::pendingLogLine;
 
-void LogPane::appendLines(std::string_view lines) {
+void LogPane::appendLines(std::string_view lines, std::span<const std::uint32_t>) {
   forEachEndedLine(lines, [this](std::string_view line) { appendLine(line); });
 }
 
@@ -37,13 +37,16 @@ void memoLine(std::string_view text) {
   pendingLogLine.clear();  // keeps its capacity, so steady logging does not allocate
 }
 
-void memoLines(std::string_view lines) {
+void memoLines(std::string_view lines, std::span<const std::uint32_t> ends) {
   if (!pendingLogLine.empty() && !lines.empty()) {
+    // The first line joins the pending one; the ends given no longer fit the
+    // rest, which the pane then finds itself.
     const std::size_t end = std::min(lines.find('\n'), lines.size() - 1);
     memoLine(lines.substr(0, end));
     lines.remove_prefix(end + 1);
+    ends = {};
   }
-  if (boundLogPane != nullptr && !lines.empty()) boundLogPane->appendLines(lines);
+  if (boundLogPane != nullptr && !lines.empty()) boundLogPane->appendLines(lines, ends);
 }
 
 const std::string& pendingLine() { return pendingLogLine; }

@@ -2,6 +2,8 @@
 // appends and emitted to the log pane as one whole line.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,9 +16,13 @@ class LogPane {
   // Adds line as the new last line of the pane.
   virtual void appendLine(std::string_view line) = 0;
   // Adds several lines, each ended by '\n' in lines (which holds no other
-  // line end), as if appendLine took them in turn. A pane that can take them
-  // in one piece overrides this.
-  virtual void appendLines(std::string_view lines);
+  // line end), as if appendLine took them in turn. ends is empty or gives
+  // where each line ends, as the writer of the lines knows it: the offset in
+  // lines just past its '\n', one per line, in order. A pane that can take the
+  // lines in one piece overrides this.
+  virtual void appendLines(std::string_view lines, std::span<const std::uint32_t> ends);
+  // appendLines without the line ends.
+  void appendLines(std::string_view lines) { appendLines(lines, {}); }
 };
 
 // Calls take with each line of lines, each ended by '\n' there, without its
@@ -47,8 +53,9 @@ void memoLine(std::string_view text = {});
 
 // Emits several whole lines, each ended by '\n' in lines: the first joined to
 // the pending line as memoLine would, the rest as they are; the pending line
-// is then empty.
-void memoLines(std::string_view lines);
+// is then empty. ends, when not empty, gives where each line ends, as
+// LogPane::appendLines takes it.
+void memoLines(std::string_view lines, std::span<const std::uint32_t> ends = {});
 
 // The text appended since the last emitted line.
 const std::string& pendingLine();

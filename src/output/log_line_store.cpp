@@ -13,8 +13,8 @@ namespace {
 
 constexpr std::size_t kSlotBytes = sizeof(std::uint32_t);
 
-// Line k of a block at page whose line ends are stored just below slotsEnd,
-// the first line's end highest.
+// Line k of a block at page whose line ends (each just past the line's '\n')
+// are stored just below slotsEnd, the first line's end highest.
 std::string_view blockLine(const char* page, std::size_t slotsEnd, std::size_t k) {
   auto end = [&](std::size_t line) {
     std::uint32_t offset;
@@ -22,7 +22,7 @@ std::string_view blockLine(const char* page, std::size_t slotsEnd, std::size_t k
     return offset;
   };
   const std::uint32_t begin = k == 0 ? 0 : end(k - 1);
-  return {page + begin, end(k) - begin};
+  return {page + begin, end(k) - begin - 1};
 }
 
 constexpr const char* kWriteError = "log pane: cannot write its file";
@@ -68,11 +68,11 @@ void LogLineStore::keepSpare(Page page) const {
 }
 
 void LogLineStore::appendLine(std::string_view line) {
-  if (line.size() >= std::numeric_limits<std::uint32_t>::max() - kSlotBytes) {
+  if (line.size() >= std::numeric_limits<std::uint32_t>::max() - kSlotBytes - 1) {
     throw std::length_error("log line too long");
   }
   std::size_t lines = lineCount_ - blocks_.back().firstLine;
-  const std::size_t needed = line.size() + kSlotBytes;
+  const std::size_t needed = line.size() + 1 + kSlotBytes;
   if (current_.capacity - currentTextBytes_ - lines * kSlotBytes < needed) {
     if (lines > 0) writeFullBlock();
     current_ = takePage(needed);
@@ -81,39 +81,81 @@ void LogLineStore::appendLine(std::string_view line) {
   char* page = current_.bytes.get();
   if (!line.empty()) std::memcpy(page + currentTextBytes_, line.data(), line.size());
   currentTextBytes_ += line.size();
+  page[currentTextBytes_++] = '\n';
   const auto end = static_cast<std::uint32_t>(currentTextBytes_);
   std::memcpy(page + current_.capacity - kSlotBytes * (lines + 1), &end, kSlotBytes);
   ++lineCount_;
   longestLine_ = std::max(longestLine_, line.size());
 }
 
-void LogLineStore::appendLines(std::string_view lines) {
-  while (!lines.empty()) {
-    // The lines that fit in the block being filled: text at the front, line
-    // ends at the back, as appendLine puts them.
+void LogLineStore::appendLines(std::string_view lines, std::span<const std::uint32_t> ends) {
+  if (!ends.empty()) {
+    appendEndedLines(lines.data(), ends);
+    return;
+  }
+  // The line ends found a batch at a time, each batch's offsets counted from
+  // its first line.
+  constexpr std::size_t kBatch = 256;
+  std::uint32_t found[kBatch];
+  const char* start = lines.data();
+  const char* next = start;
+  const char* const stop = start + lines.size();
+  std::size_t count = 0;
+  const char* lineEnd = nullptr;
+  while ((lineEnd = static_cast<const char*>(std::memchr(next, '\n', static_cast<std::size_t>(stop - next)))) !=
+         nullptr) {
+    if (static_cast<std::uint64_t>(lineEnd + 1 - start) > std::numeric_limits<std::uint32_t>::max()) {
+      // A line this long gets appendLine's refusal, after the lines before it.
+      appendEndedLines(start, {found, count});
+      appendLine(std::string_view(next, static_cast<std::size_t>(lineEnd - next)));
+      start = lineEnd + 1;
+      count = 0;
+    } else {
+      found[count++] = static_cast<std::uint32_t>(lineEnd + 1 - start);
+    }
+    next = lineEnd + 1;
+    if (count == kBatch) {
+      appendEndedLines(start, {found, count});
+      start = next;
+      count = 0;
+    }
+  }
+  appendEndedLines(start, {found, count});
+}
+
+// Adds the lines of text that end just before the offsets ends (each past a
+// '\n'), the first starting at text. Fails like appendLines.
+void LogLineStore::appendEndedLines(const char* text, std::span<const std::uint32_t> ends) {
+  std::uint32_t start = 0;
+  std::size_t k = 0;
+  while (k < ends.size()) {
+    // The lines that fit in the block being filled go in with one copy of
+    // their text, '\n's and all; their ends follow at the back.
     std::size_t inBlock = lineCount_ - blocks_.back().firstLine;
     std::size_t free = current_.capacity - currentTextBytes_ - inBlock * kSlotBytes;
-    char* page = current_.bytes.get();
-    const char* next = lines.data();
-    const char* const stop = next + lines.size();
-    const char* lineEnd = nullptr;
-    while ((lineEnd = static_cast<const char*>(std::memchr(next, '\n', static_cast<std::size_t>(stop - next)))) !=
-           nullptr) {
-      const auto length = static_cast<std::size_t>(lineEnd - next);
-      if (free < length + kSlotBytes) break;
-      std::memcpy(page + currentTextBytes_, next, length);
-      currentTextBytes_ += length;
-      const auto end = static_cast<std::uint32_t>(currentTextBytes_);
-      std::memcpy(page + current_.capacity - kSlotBytes * (++inBlock), &end, kSlotBytes);
-      ++lineCount_;
-      longestLine_ = std::max(longestLine_, length);
-      free -= length + kSlotBytes;
-      next = lineEnd + 1;
+    std::size_t fit = k;
+    for (std::uint32_t lineStart = start; fit < ends.size(); lineStart = ends[fit++]) {
+      const std::size_t bytes = ends[fit] - lineStart + kSlotBytes;
+      if (free < bytes) break;
+      free -= bytes;
+      longestLine_ = std::max<std::size_t>(longestLine_, ends[fit] - lineStart - 1);
     }
-    if (lineEnd == nullptr) return;
+    if (fit > k) {
+      char* page = current_.bytes.get();
+      const std::size_t base = currentTextBytes_;
+      std::memcpy(page + base, text + start, ends[fit - 1] - start);
+      lineCount_ += fit - k;
+      for (; k < fit; ++k) {
+        const auto end = static_cast<std::uint32_t>(base + (ends[k] - start));
+        std::memcpy(page + current_.capacity - kSlotBytes * (++inBlock), &end, kSlotBytes);
+      }
+      currentTextBytes_ = base + (ends[fit - 1] - start);
+      start = ends[fit - 1];
+    }
+    if (k == ends.size()) return;
     // A line that does not fit: appendLine starts a new block for it.
-    appendLine(std::string_view(next, static_cast<std::size_t>(lineEnd - next)));
-    lines = std::string_view(lineEnd + 1, static_cast<std::size_t>(stop - lineEnd - 1));
+    appendLine(std::string_view(text + start, ends[k] - start - 1));
+    start = ends[k++];
   }
 }
 
@@ -140,14 +182,15 @@ void LogLineStore::writeFullBlock() {
   char* page = current_.bytes.get();
   const std::uint64_t endBefore = fileEnd_;
   const std::uint64_t offset = placeBlock(extent);
+  // The line ends move up to the text, so that one write takes the block.
+  std::memmove(page + currentTextBytes_, page + current_.capacity - slotBytes, slotBytes);
   try {
-    writeSpill(file_.get(), page, currentTextBytes_, offset, kWriteError);
-    writeSpill(file_.get(), page + current_.capacity - slotBytes, slotBytes, offset + currentTextBytes_,
-               kWriteError);
+    writeSpill(file_.get(), page, bytes, offset, kWriteError);
     window_.reserve(window_.size() + 1);
     blocks_.reserve(blocks_.size() + 1);
   } catch (...) {
-    // The place goes back to where it was taken from.
+    // The line ends and the place go back to where they were taken from.
+    std::memmove(page + current_.capacity - slotBytes, page + currentTextBytes_, slotBytes);
     if (offset < endBefore) giveUpPlace({offset, std::min<std::uint64_t>(extent, endBefore - offset)});
     fileEnd_ = endBefore;
     throw;
@@ -163,7 +206,6 @@ void LogLineStore::writeFullBlock() {
   }
   blocks_.push_back({lineCount_, 0, 0, 0});
 
-  std::memmove(page + currentTextBytes_, page + current_.capacity - slotBytes, slotBytes);
   windowPageBytes_ += current_.capacity;
   window_.push_back({blocks_.size() - 2, static_cast<std::size_t>(bytes), std::exchange(current_, {})});
   currentTextBytes_ = 0;

@@ -4,8 +4,9 @@
 // or read lately and a small index (16 bytes per block) stay in memory. A
 // line asked for is read back a whole block at a time into the window.
 //
-// A block is a slotted page: the lines' text grows from its front, the 32-bit
-// end offset of each line from its back. A block is written with its offsets
+// A block is a slotted page: the lines' text grows from its front, each line
+// followed by its '\n' (so that lines handed over together go in with one
+// copy), the 32-bit end offset of each line (past its '\n') from its back. A block is written with its offsets
 // moved up to its text, so one read back has the same layout with no gap.
 //
 // The file can be given a bound. The blocks that fit in a quarter of it are
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,9 +63,11 @@ class LogLineStore : public LogPane {
   // Adds each line of lines ('\n'-ended; text after the last '\n' is not
   // taken) as appendLine does, copying the lines that fit in the block being
   // filled without a call each: a training step hands its matrix rows over
-  // in one piece. Fails like appendLine, the lines before the failing one
-  // stored.
-  void appendLines(std::string_view lines) override;
+  // in one piece. With ends (LogPane::appendLines) the lines are not searched
+  // for their ends; the text after the last end given is not taken. Fails
+  // like appendLine, the lines before the failing one stored.
+  void appendLines(std::string_view lines, std::span<const std::uint32_t> ends) override;
+  using LogPane::appendLines;
 
   // Bounds the temporary file to about bytes (0: no bound, as at the start):
   // once the blocks written reach it, each new block takes the place of the
@@ -143,6 +147,7 @@ class LogLineStore : public LogPane {
     SpillFile file_ = kNoSpillFile;
   };
 
+  void appendEndedLines(const char* text, std::span<const std::uint32_t> ends);
   Page takePage(std::size_t bytes) const;
   void keepSpare(Page page) const;
   void writeFullBlock();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,16 +26,21 @@ IntFieldTexts detail::cellTexts(5);
 // cells change, so the text is kept with the values it shows: a row whose
 // values are those shown is passed over, a changed cell whose text keeps its
 // length is written over in place, and only a cell text of another length
-// (or other dimensions) makes the whole text again.
+// (or other dimensions) makes the whole text again. Where each line ends is
+// kept with the text, so the log pane need not search for it.
 class detail::MatrixLogText {
  public:
-  std::string_view text(const Matrix& m, std::int32_t rows, std::int32_t cols) {
+  // Brings the text up to m's values.
+  void update(const Matrix& m, std::int32_t rows, std::int32_t cols) {
     if (rows != rows_ || cols != cols_ || engine.aLen != stride_ || !updateInPlace(m)) rebuild(m, rows, cols);
-    return text_;
   }
+  std::string_view text() const { return text_; }
+  // The offset just past each line's '\n' in text().
+  std::span<const std::uint32_t> lineEnds() const { return lineEnds_; }
 
  private:
-  static constexpr std::size_t kCellGap = 2;  // the blanks after each value
+  static constexpr std::size_t kCellGap = 2;    // the blanks after each value
+  static constexpr std::size_t kCellWidth = 5;  // the usual length of a value's text
 
   // The values of row r (1..rows_), contiguous in the matrix.
   static const std::int32_t* rowValues(const Matrix& m, std::int32_t r) { return &m[cellIndex(r, 1)]; }
@@ -43,17 +49,23 @@ class detail::MatrixLogText {
   // its length (the text is then partly updated and must be made again).
   bool updateInPlace(const Matrix& m) {
     const auto cols = static_cast<std::size_t>(cols_);
+    char* const text = text_.data();
     for (std::int32_t r = 1; r <= rows_ && cols > 0; ++r) {
       const std::int32_t* values = rowValues(m, r);
       const std::size_t first = static_cast<std::size_t>(r - 1) * cols;
-      std::int32_t* shown = &shown_[first];
+      std::int32_t* shown = shown_.data() + first;
       if (std::memcmp(values, shown, cols * sizeof *values) == 0) continue;
       for (std::size_t c = 0; c < cols; ++c) {
         if (values[c] == shown[c]) continue;
         char cell[kMaxIntText];
         const auto length = static_cast<std::size_t>(cellTexts.append(cell, values[c]) - cell);
         if (length != length_[first + c]) return false;
-        std::memcpy(&text_[offset_[first + c]], cell, length);
+        char* const at = text + offset_[first + c];
+        if (length == kCellWidth) {
+          std::memcpy(at, cell, kCellWidth);  // a fixed-size move, no call
+        } else {
+          std::memcpy(at, cell, length);
+        }
         shown[c] = values[c];
       }
     }
@@ -69,6 +81,7 @@ class detail::MatrixLogText {
     offset_.resize(cells);
     length_.resize(cells);
     text_.resize(cells * (kMaxIntText + kCellGap) + static_cast<std::size_t>(rows_) * 4);
+    lineEnds_.clear();
     char* out = text_.data();
     std::size_t k = 0;
     for (std::int32_t r = 1; r <= rows_; ++r) {
@@ -82,6 +95,8 @@ class detail::MatrixLogText {
         out = end + kCellGap;
       }
       std::memcpy(out, " \n \n", 4);
+      lineEnds_.push_back(static_cast<std::uint32_t>(out + 2 - text_.data()));
+      lineEnds_.push_back(static_cast<std::uint32_t>(out + 4 - text_.data()));
       out += 4;
     }
     text_.resize(static_cast<std::size_t>(out - text_.data()));
@@ -93,6 +108,7 @@ class detail::MatrixLogText {
   std::vector<std::int32_t> shown_;     // the value each cell's text shows
   std::vector<std::uint32_t> offset_;   // where each cell's text starts
   std::vector<std::uint8_t> length_;    // its length, blanks not counted
+  std::vector<std::uint32_t> lineEnds_;
   std::string text_;
 };
 
@@ -124,11 +140,13 @@ class RowText {
     std::memcpy(buffer_ + used_, text.data(), text.size());
     used_ += text.size();
   }
-  // The integer in the width of texts, followed by `after`.
+  // The integer in the width of texts, followed by `after` (a few blanks,
+  // put byte by byte: a call to copy them would cost more than they do).
   void addInt(IntFieldTexts& texts, std::int32_t value, std::string_view after) {
-    if (used_ + kMaxIntText > sizeof buffer_) flush();
-    used_ = static_cast<std::size_t>(texts.append(buffer_ + used_, value) - buffer_);
-    add(after);
+    if (used_ + kMaxIntText + after.size() > sizeof buffer_) flush();
+    char* end = texts.append(buffer_ + used_, value);
+    for (const char blank : after) *end++ = blank;
+    used_ = static_cast<std::size_t>(end - buffer_);
   }
   void flush() {
     const std::string_view text(buffer_, used_);
@@ -151,7 +169,8 @@ class RowText {
 
 
 void logMatrixRows(const Matrix& m, std::int32_t rows, std::int32_t cols) {
-  memoLines(matrixLogText.text(m, rows, cols));
+  matrixLogText.update(m, rows, cols);
+  memoLines(matrixLogText.text(), matrixLogText.lineEnds());
 }
 
 // Elements 1..n of v, each in 6 characters and a blank, and one more blank.

@@ -8,6 +8,8 @@
 
 #include <QAbstractScrollArea>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "output/log_channel.h"
@@ -28,8 +30,9 @@ class LogView : public QAbstractScrollArea, public ham::LogPane {
   // loop runs next or at the next live repaint. Fails like
   // LogLineStore::appendLine.
   void appendLine(std::string_view line) override;
-  // Stores each line of lines as appendLine does, with one live repaint tick for all.
-  void appendLines(std::string_view lines) override;
+  // Stores each line of lines as appendLine does, with one live repaint tick
+  // for all; ends as LogLineStore::appendLines takes them.
+  void appendLines(std::string_view lines, std::span<const std::uint32_t> ends) override;
 
   const LogLineStore& store() const { return store_; }
 

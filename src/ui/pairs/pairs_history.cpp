@@ -22,13 +22,18 @@ void restore(const Screen& screen, PairsState state) {
 }
 
 // Moves the latest memento of from to to, as the state it replaces.
-std::optional<std::string> step(const Screen& screen, std::vector<PairsMemento>& from, std::vector<PairsMemento>& to) {
+std::optional<std::string> step(const Screen& screen, std::deque<PairsMemento>& from, std::deque<PairsMemento>& to) {
   if (from.empty()) return std::nullopt;
   PairsMemento memento = std::move(from.back());
   from.pop_back();
   to.push_back({memento.label, currentPairsState()});
   restore(screen, std::move(memento.state));
   return memento.label;
+}
+
+// True when the pairs are as state has them, without copying them.
+bool pairsAre(const PairsState& state) {
+  return patternTable == state.table && bitmapSet == state.bitmap && bitmapCurrentIndex == state.bitmapCurrent;
 }
 
 }  // namespace
@@ -50,8 +55,8 @@ void recordPairsEdit(const Screen& screen, const std::string& label, const std::
   } catch (...) {
     failure = std::current_exception();
   }
-  if (!(currentPairsState() == before)) {
-    if (pairsHistory.undoable.size() == kPairsUndoLimit) pairsHistory.undoable.erase(pairsHistory.undoable.begin());
+  if (!pairsAre(before)) {
+    if (pairsHistory.undoable.size() == kPairsUndoLimit) pairsHistory.undoable.pop_front();
     pairsHistory.undoable.push_back({label, std::move(before)});
     pairsHistory.redoable.clear();
     if (screen.tableListener != nullptr) screen.tableListener->pairsEditRecorded(label);

@@ -7,10 +7,10 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "ui/pairs/pattern_set.h"
 #include "ui/screen/controls.h"
@@ -35,9 +35,11 @@ struct PairsMemento {
   PairsState state;
 };
 
+// Double-ended, so that forgetting the oldest change at the limit moves none
+// of the others (each state holds a whole pattern table).
 struct PairsHistory {
-  std::vector<PairsMemento> undoable;  // the state before each change, the latest last
-  std::vector<PairsMemento> redoable;  // the state after each undone change, the next redo last
+  std::deque<PairsMemento> undoable;  // the state before each change, the latest last
+  std::deque<PairsMemento> redoable;  // the state after each undone change, the next redo last
 };
 
 // The process-wide history; empty at program start.

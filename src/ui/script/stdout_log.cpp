@@ -13,6 +13,12 @@ constexpr std::size_t kStdoutBufferSize = 1 << 20;
 StdoutLog::StdoutLog() : buffer_(new char[kStdoutBufferSize]) {}
 
 void StdoutLog::appendLine(std::string_view line) {
+  if (line.size() < kStdoutBufferSize - used_) {  // the usual case: one copy and the line feed
+    if (!line.empty()) std::memcpy(buffer_.get() + used_, line.data(), line.size());
+    used_ += line.size();
+    buffer_[used_++] = '\n';
+    return;
+  }
   write(line);
   write("\n");
 }

@@ -2,7 +2,9 @@
 // and one line at a time to standard error for problems and boxes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,7 +19,7 @@ class StdoutLog : public LogPane {
   // Writes the line and a line feed.
   void appendLine(std::string_view line) override;
   // Writes the lines as they are: each already ends with its line feed.
-  void appendLines(std::string_view lines) override { write(lines); }
+  void appendLines(std::string_view lines, std::span<const std::uint32_t>) override { write(lines); }
   // Hands everything buffered to stdout.
   void flush();
 

@@ -10,6 +10,7 @@
 #include "ui/analysis/recall.h"
 #include "ui/analysis/settle.h"
 #include "ui/analysis/sweep.h"
+#include "ui/analysis/sweep_grid_ranges.h"
 #include "ui/analysis/trace.h"
 #include "ui/files/whole_file.h"
 #include "ui/pairs/active_set.h"
@@ -203,6 +204,29 @@ bool sweep(const ScriptLine& line, Runner& runner, std::string& problem) {
   if (!request || !sweepRequestProblem(*request).empty()) return misfit(line, problem);
   runAnalysis(runner, [&] {
     const std::string failure = writeFileAtomically(out, csvText(runSweepRequest(*request, nullptr).table));
+    if (!failure.empty()) throw CommandError(failure);
+  });
+  return true;
+}
+
+bool sweepGrid(const ScriptLine& line, Runner& runner, std::string& problem) {
+  if (line.words.size() < 3) return misfit(line, problem);
+  std::vector<GridRange> ranges;
+  for (std::size_t i = 2; i < line.words.size(); ++i) {
+    const std::string_view word = line.words[i];
+    const std::size_t equals = word.find('=');
+    const std::size_t first = word.find(':', equals);
+    const std::size_t second = first == std::string_view::npos ? first : word.find(':', first + 1);
+    if (equals == std::string_view::npos || second == std::string_view::npos ||
+        word.find(':', second + 1) != std::string_view::npos) {
+      return misfit(line, problem);
+    }
+    ranges.push_back({std::string(word.substr(0, equals)), std::string(word.substr(equals + 1, first - equals - 1)),
+                      std::string(word.substr(first + 1, second - first - 1)), std::string(word.substr(second + 1))});
+  }
+  runAnalysis(runner, [&] {
+    const std::string path(line.words[1]);
+    const std::string failure = writeFileAtomically(path, gridTextFromRanges(path, ranges));
     if (!failure.empty()) throw CommandError(failure);
   });
   return true;

@@ -27,6 +27,9 @@ bool settleBoxes(const ScriptLine& line, Runner& runner, std::string& problem);
 bool noiseTolerance(const ScriptLine& line, Runner& runner, std::string& problem);
 bool capacity(const ScriptLine& line, Runner& runner, std::string& problem);
 bool sweep(const ScriptLine& line, Runner& runner, std::string& problem);
+// "sweepgrid GRID.csv COLUMN=FROM:TO:STEP ...": writes the grid of every
+// combination of the ranges (gridTextFromRanges) to GRID.csv.
+bool sweepGrid(const ScriptLine& line, Runner& runner, std::string& problem);
 
 // "trace [BITS] [ROUNDS]": the recall trace from BITS (a first word of A Len
 // digits 0 and 1, or with "/" between grid rows; with two words the first is

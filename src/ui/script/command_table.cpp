@@ -49,6 +49,7 @@ std::vector<RunnerCommand> buildTable() {
       {"noise", "noise K [SAMPLES SEED]", noiseTolerance},
       {"noiseb", "noiseb K [SAMPLES SEED]", noiseTolerance},
       {"capacity", "capacity MAXP STEP DENSITY SEED", capacity},
+      {"sweepgrid", "sweepgrid GRID.csv COLUMN=FROM:TO:STEP ...", sweepGrid},
       {"sweep", "sweep GRID.csv OUT.csv [-j N]", sweep},
       {"trace", "trace [BITS] [ROUNDS]", recallTrace},
       {"basins", "basins R [SAMPLES SEED]", basins},

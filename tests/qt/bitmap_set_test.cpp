@@ -1,6 +1,7 @@
 // A bitmap set as the window's one active set: browsing it from the pair
 // table, the main form's buttons and the keys; editing it in the Bitmap
 // panel; undo and redo from the Edit menu.
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
@@ -283,6 +284,27 @@ class BitmapSetTest : public QObject {
     QCOMPARE(bitmapSet->pairs.size(), std::size_t{1});
     QCOMPARE(d.panel().aGrid().size(), a);
     QCOMPARE(d.panel().bGrid().size(), b);
+  }
+
+  // A tall, narrow panel puts A above B, a wide one puts them side by side,
+  // whichever gives the larger cells; the cells grow with the panel.
+  void theGridsTurnToTheRoomTheyHave() {
+    Desktop d(autosave_);
+    d.window().show();
+    d.window().form().model().installSet("New Set", PatternSet{{35, {5, 7}}, {5, {}}, {}});
+    auto* dock = qobject_cast<QDockWidget*>(d.panel().parentWidget());
+    QVERIFY(dock != nullptr);
+    dock->setFloating(true);
+    const BitmapGrid& a = d.panel().aGrid();
+    const BitmapGrid& b = d.panel().bGrid();
+    dock->resize(260, 700);
+    QTRY_VERIFY(b.mapTo(&d.panel(), QPoint()).y() > a.mapTo(&d.panel(), QPoint()).y() + a.height() / 2);
+    const int tallCell = a.cellSize();
+    dock->resize(900, 320);
+    QTRY_VERIFY(b.mapTo(&d.panel(), QPoint()).x() > a.mapTo(&d.panel(), QPoint()).x() + a.width() / 2);
+    QVERIFY(a.cellSize() >= 14 && tallCell >= 14);
+    dock->resize(1400, 700);
+    QTRY_VERIFY(a.cellSize() > tallCell);
   }
 
   // Recall A from B from the Analysis menu, refused by the matrix (nothing

@@ -52,7 +52,7 @@ BitmapPanel::BitmapPanel(PairTableView& table, ham::TForm2& form, QWidget* paren
       caption_(new QLabel),
       aGrid_(new BitmapGrid),
       bGrid_(new BitmapGrid),
-      grids_(new QHBoxLayout),
+      grids_(new QBoxLayout(QBoxLayout::LeftToRight)),
       addButton_(button(tr("Add"), tr("Add the two grids as a new pair after the last one"))),
       updateButton_(button(tr("Update"), tr("Store the two grids over the current pair"))),
       deleteButton_(button(tr("Delete"), tr("Delete the current pair; the pairs after it move up"))),
@@ -132,11 +132,34 @@ void BitmapPanel::showPatterns(const ham::PatternShape& aShape, const ham::Patte
                                const ham::PatternShape& bShape, const ham::PatternElements& b) {
   aGrid_->setPattern(aShape, a);
   bGrid_->setPattern(bShape, b);
-  grids_->setStretch(0, aGrid_->columns());
-  grids_->setStretch(1, bGrid_->columns());
+  arrangeGrids();
   const int cell = smallestCell(*aGrid_, *bGrid_);
   aGrid_->setSmallestCell(cell);
   bGrid_->setSmallestCell(cell);
+}
+
+void BitmapPanel::arrangeGrids() {
+  const QSize room = grids_->geometry().size();
+  bool stacked = grids_->direction() == QBoxLayout::TopToBottom;
+  if (!room.isEmpty()) {  // laid out: else the first resize comes back here
+    const int caption = fontMetrics().lineSpacing() + grids_->spacing();
+    const int besideCell = std::min((room.width() - grids_->spacing()) / (aGrid_->columns() + bGrid_->columns()),
+                                    (room.height() - caption) / std::max(aGrid_->rows(), bGrid_->rows()));
+    const int stackedCell = std::min(room.width() / std::max(aGrid_->columns(), bGrid_->columns()),
+                                     (room.height() - 2 * caption - grids_->spacing()) / (aGrid_->rows() + bGrid_->rows()));
+    // A few pixels of difference do not turn the grids, so a resize by a
+    // pixel cannot make them flip back and forth.
+    constexpr int kTurnMargin = 2;
+    stacked = stacked ? stackedCell + kTurnMargin >= besideCell : stackedCell > besideCell + kTurnMargin;
+  }
+  grids_->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  grids_->setStretch(0, stacked ? aGrid_->rows() : aGrid_->columns());
+  grids_->setStretch(1, stacked ? bGrid_->rows() : bGrid_->columns());
+}
+
+void BitmapPanel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  arrangeGrids();
 }
 
 void BitmapPanel::enableCommands() {

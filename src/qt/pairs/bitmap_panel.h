@@ -65,12 +65,20 @@ class BitmapPanel final : public QWidget {
   // panel's width following its columns.
   void showPatterns(const ham::PatternShape& aShape, const ham::PatternElements& a,
                     const ham::PatternShape& bShape, const ham::PatternElements& b);
+  // Puts the grids side by side or A above B, whichever gives them the
+  // larger cells in the room the panel has, each grid's share following its
+  // columns (side by side) or its rows (one above the other).
+  void arrangeGrids();
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
   ham::TForm2& form_;
   QLabel* caption_;
   BitmapGrid* aGrid_;
   BitmapGrid* bGrid_;
-  QHBoxLayout* grids_;
+  QBoxLayout* grids_;
   QToolButton* addButton_;
   QToolButton* updateButton_;
   QToolButton* deleteButton_;

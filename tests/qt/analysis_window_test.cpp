@@ -152,6 +152,37 @@ class AnalysisWindowTest : public QObject {
     QVERIFY(dialog.table().header.empty());
   }
 
+  // The grid edited as a table: columns chosen, rows filled from ranges, Run
+  // saves it to the grid file and sweeps it; a grid file loads into the
+  // table and saves back byte for byte, and a bad field is refused by name.
+  void theGridIsEditedInTheWindow() {
+    SweepDialog dialog(window_.get());
+    SweepGridEditor& editor = dialog.gridEditor();
+    QVERIFY(editor.empty());
+    editor.showColumn(QStringLiteral("beta"), true);
+    editor.showColumn(QStringLiteral("max"), true);
+    QCOMPARE(editor.fill({{"0.5", "1", "0.5"}, {"100", "200", "100"}}), std::string());
+    QCOMPARE(editor.table().rowCount(), 4);
+    editor.table().insertRow(4);  // Add Row, left blank: not a setting
+    dialog.gridPath().setText(QStringLiteral("edited.csv"));
+    dialog.run();
+    QCOMPARE(dialog.status(), QStringLiteral("Done: 4 row(s)."));
+    QCOMPARE(test::fileText(QStringLiteral("edited.csv")), std::string("beta,max\n0.5,100\n0.5,200\n1.0,100\n1.0,200\n"));
+    QCOMPARE(editor.fill({{"1", "2", "-1"}, {"1", "1", "1"}}), std::string("beta: a step of -1 does not lead from 1 to 2"));
+    QCOMPARE(editor.table().rowCount(), 5);
+
+    const QString example = QStringLiteral(HAM_SOURCE_DIR "/examples/sweep-grid.csv");
+    QCOMPARE(dialog.loadGrid(example), QString());
+    QCOMPARE(editor.table().rowCount(), 6);
+    QCOMPARE(dialog.saveGrid(QStringLiteral("copy.csv")), QString());
+    QCOMPARE(test::fileText(QStringLiteral("copy.csv")), test::fileText(example));
+    editor.table().item(0, 0)->setText(QStringLiteral("x"));
+    QCOMPARE(dialog.saveGrid(QStringLiteral("copy.csv")),
+             QStringLiteral("copy.csv:2: column 1 (beta): \"x\" is not a number"));
+    editor.showColumn(QStringLiteral("beta"), false);
+    QCOMPARE(editor.text(), std::string("max\n100\n200\n100\n200\n100\n200\n"));
+  }
+
   void sweepOverTwoWorkers() {
     SweepDialog dialog(window_.get());
     QVERIFY(writeGrid(dialog, "beta,max\n0.5,100\n1,0\n"));

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ui/analysis/pairs.h"
 #include "output/errors.h"
+#include "ui/analysis/pairs.h"
 #include "ui/pairs/active_set.h"
 #include "ui/pairs/pattern_table.h"
 
@@ -13,15 +13,16 @@ namespace {
 // The pattern settling starts from: the A boxes, or the current pair's A
 // pattern of a bitmap set.
 Vector settleStart(const Screen& screen) {
-  if (!bitmapSet) {
+  const ActiveSet& set = activeSet();
+  if (set.editedInBoxes()) {
     PatternRow a{};
     PatternRow b{};
     readBoxes(screen, a, b);
     return scaledPattern(a);
   }
-  const PatternPair pair = activePair(bitmapCurrentIndex);
-  if (bitmapSet->a.length != engine.aLen) {
-    throw CommandError("The A pattern has " + std::to_string(bitmapSet->a.length) +
+  const PatternPair pair = activePair(set.currentIndex());
+  if (set.a().length != engine.aLen) {
+    throw CommandError("The A pattern has " + std::to_string(set.a().length) +
                        " elements, but the matrix is for A Len " + std::to_string(engine.aLen) +
                        ". Solve with this set first");
   }

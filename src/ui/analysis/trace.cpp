@@ -72,10 +72,7 @@ const char* traceEndWord(TraceEnd end) {
 
 PatternElements traceStartPattern(const Screen& screen) {
   PatternElements a{};
-  if (bitmapSet) {
-    const PatternPair pair = activePair(bitmapCurrentIndex);
-    return pair.a;
-  }
+  if (const ActiveSet& set = activeSet(); !set.editedInBoxes()) return activePair(set.currentIndex()).a;
   PatternRow row{};
   PatternRow b{};
   readBoxes(screen, row, b);
@@ -85,7 +82,7 @@ PatternElements traceStartPattern(const Screen& screen) {
 
 PatternElements flippedPairPattern(std::int32_t k, std::int32_t flips, std::uint64_t seed) {
   const PatternPair pair = activePair(k);
-  const std::int32_t length = bitmapSet ? bitmapSet->a.length : kClassicPatternLength;
+  const std::int32_t length = activeSet().a().length;
   if (flips < 0 || flips > length) {
     throw CommandError("the flipped elements must lie in 0 to " + std::to_string(length) + ", not " +
                        std::to_string(flips));

@@ -10,97 +10,142 @@
 namespace ham {
 namespace {
 
-std::int32_t activePairCount() {
-  return bitmapSet ? static_cast<std::int32_t>(bitmapSet->pairs.size()) : patternTable.rowCount;
-}
+// The classic table: its rows edited through the check boxes by the table's
+// own commands.
+class ClassicTable final : public ActiveSet {
+ public:
+  PatternShape a() const override { return {}; }
+  PatternShape b() const override { return {}; }
+  std::int32_t pairCount() const override { return patternTable.rowCount; }
+  std::int32_t currentIndex() const override { return patternTable.currentIndex; }
+  PatternPair pair(std::int32_t k) const override { return classicPair(patternTable, k); }
+  PatternSet snapshot() const override { return classicSet(patternTable); }
+  bool editedInBoxes() const override { return true; }
 
-void requirePairInUse(std::int32_t k) {
-  if (k < 1 || k > activePairCount()) {
-    throw CommandError("there is no pair " + std::to_string(k) + ": the set holds " +
-                       counted(static_cast<std::size_t>(activePairCount()), "pair"));
+  void next(const Screen& screen) override { nextRow(screen); }
+  void previous(const Screen& screen) override { previousRow(screen); }
+  void goTo(const Screen& screen, std::int32_t k) override { goToRow(screen, k); }
+  void deleteCurrent(const Screen& screen) override { deleteRow(screen); }
+  void reset(const Screen& screen) override { resetTable(screen); }
+
+  void store(const Screen& screen, std::int32_t k, const PatternPair& pair) override {
+    patternTable.rowCount = std::max(patternTable.rowCount, k);
+    std::copy_n(pair.a.begin(), patternTable.aRows[k].size(), patternTable.aRows[k].begin());
+    std::copy_n(pair.b.begin(), patternTable.bRows[k].size(), patternTable.bRows[k].begin());
+    patternTable.currentIndex = k;
+    screen.edit1->setText(fmtInt5(k));
+    showRow(screen, k);
   }
-}
+  void makeCurrent(std::int32_t k) override { patternTable.currentIndex = k; }
+  void showCurrent(const Screen& screen) const override {
+    const std::int32_t current = currentIndex();
+    screen.edit1->setText(fmtInt5(current));
+    if (current >= 1 && current <= patternTable.rowCount) showRow(screen, current);
+  }
+};
 
-// Makes pair k of the bitmap set current and shows its index in Edit1.
-void showBitmapCurrent(const Screen& screen, std::int32_t k) {
-  bitmapCurrentIndex = k;
-  screen.edit1->setText(fmtInt5(k));
-}
+// The active bitmap set (bitmapSet, which must hold one) and its current
+// pair (bitmapCurrentIndex).
+class BitmapPairs final : public ActiveSet {
+ public:
+  PatternShape a() const override { return bitmapSet->a; }
+  PatternShape b() const override { return bitmapSet->b; }
+  std::int32_t pairCount() const override { return static_cast<std::int32_t>(bitmapSet->pairs.size()); }
+  std::int32_t currentIndex() const override { return bitmapCurrentIndex; }
+  PatternPair pair(std::int32_t k) const override { return bitmapSet->pairs[static_cast<std::size_t>(k - 1)]; }
+  PatternSet snapshot() const override { return *bitmapSet; }
+  bool editedInBoxes() const override { return false; }
 
-// Stores pair as row k of the table, its current row, shown in Edit1 and the boxes.
-void storeClassicRow(const Screen& screen, std::int32_t k, const PatternPair& pair) {
-  std::copy_n(pair.a.begin(), patternTable.aRows[k].size(), patternTable.aRows[k].begin());
-  std::copy_n(pair.b.begin(), patternTable.bRows[k].size(), patternTable.bRows[k].begin());
-  patternTable.currentIndex = k;
-  screen.edit1->setText(fmtInt5(k));
-  showRow(screen, k);
+  void next(const Screen& screen) override {
+    if (bitmapCurrentIndex >= 1 && bitmapCurrentIndex < pairCount()) show(screen, bitmapCurrentIndex + 1);
+  }
+  void previous(const Screen& screen) override {
+    if (bitmapCurrentIndex >= 2) show(screen, bitmapCurrentIndex - 1);
+  }
+  void goTo(const Screen& screen, std::int32_t k) override {
+    if (k >= 1 && k <= pairCount()) show(screen, k);
+  }
+  void deleteCurrent(const Screen& screen) override {
+    if (bitmapCurrentIndex < 1 || bitmapCurrentIndex > pairCount()) return;
+    bitmapSet->pairs.erase(bitmapSet->pairs.begin() + (bitmapCurrentIndex - 1));
+    show(screen, std::min(bitmapCurrentIndex, pairCount()));
+  }
+  void reset(const Screen& screen) override {
+    bitmapSet->pairs.clear();
+    engine.matrixLoaded = false;
+    show(screen, 0);
+    screen.edit2->setText(fmtReal9_3(0.0));
+  }
+
+  void store(const Screen& screen, std::int32_t k, const PatternPair& pair) override {
+    if (k > pairCount()) {
+      bitmapSet->pairs.push_back(pair);
+    } else {
+      bitmapSet->pairs[static_cast<std::size_t>(k - 1)] = pair;
+    }
+    show(screen, k);
+  }
+  void makeCurrent(std::int32_t k) override { bitmapCurrentIndex = k; }
+  void showCurrent(const Screen& screen) const override { screen.edit1->setText(fmtInt5(bitmapCurrentIndex)); }
+
+ private:
+  // Makes pair k current and shows its index in Edit1.
+  static void show(const Screen& screen, std::int32_t k) {
+    bitmapCurrentIndex = k;
+    screen.edit1->setText(fmtInt5(k));
+  }
+};
+
+void requirePairInUse(const ActiveSet& set, std::int32_t k) {
+  if (k < 1 || k > set.pairCount()) {
+    throw CommandError("there is no pair " + std::to_string(k) + ": the set holds " +
+                       counted(static_cast<std::size_t>(set.pairCount()), "pair"));
+  }
 }
 
 }  // namespace
 
-void nextActiveRow(const Screen& screen) {
-  if (!bitmapSet) return nextRow(screen);
-  if (bitmapCurrentIndex >= 1 && bitmapCurrentIndex < activePairCount()) {
-    showBitmapCurrent(screen, bitmapCurrentIndex + 1);
-  }
+ActiveSet& activeSet() {
+  static ClassicTable classic;
+  static BitmapPairs bitmap;
+  if (bitmapSet) return bitmap;
+  return classic;
 }
 
-void previousActiveRow(const Screen& screen) {
-  if (!bitmapSet) return previousRow(screen);
-  if (bitmapCurrentIndex >= 2) showBitmapCurrent(screen, bitmapCurrentIndex - 1);
-}
+void nextActiveRow(const Screen& screen) { activeSet().next(screen); }
 
-void goToActiveRow(const Screen& screen, std::int32_t k) {
-  if (!bitmapSet) return goToRow(screen, k);
-  if (k >= 1 && k <= activePairCount()) showBitmapCurrent(screen, k);
-}
+void previousActiveRow(const Screen& screen) { activeSet().previous(screen); }
 
-void deleteActiveRow(const Screen& screen) {
-  if (!bitmapSet) return deleteRow(screen);
-  if (bitmapCurrentIndex < 1 || bitmapCurrentIndex > activePairCount()) return;
-  bitmapSet->pairs.erase(bitmapSet->pairs.begin() + (bitmapCurrentIndex - 1));
-  showBitmapCurrent(screen, std::min(bitmapCurrentIndex, activePairCount()));
-}
+void goToActiveRow(const Screen& screen, std::int32_t k) { activeSet().goTo(screen, k); }
 
-void resetActiveSet(const Screen& screen) {
-  if (!bitmapSet) return resetTable(screen);
-  bitmapSet->pairs.clear();
-  engine.matrixLoaded = false;
-  showBitmapCurrent(screen, 0);
-  screen.edit2->setText(fmtReal9_3(0.0));
-}
+void deleteActiveRow(const Screen& screen) { activeSet().deleteCurrent(screen); }
+
+void resetActiveSet(const Screen& screen) { activeSet().reset(screen); }
 
 void addPair(const Screen& screen, const PatternPair& pair) {
-  const std::int32_t k = activePairCount() + 1;
+  ActiveSet& set = activeSet();
+  const std::int32_t k = set.pairCount() + 1;
   if (k > kTableRows) throw CommandError("the set holds " + std::to_string(kTableRows) + " pairs, as many as it can");
-  if (!bitmapSet) {
-    patternTable.rowCount = k;
-    return storeClassicRow(screen, k, pair);
-  }
-  bitmapSet->pairs.push_back(pair);
-  showBitmapCurrent(screen, k);
+  set.store(screen, k, pair);
 }
 
 void setPair(const Screen& screen, std::int32_t k, const PatternPair& pair) {
-  requirePairInUse(k);
-  if (!bitmapSet) return storeClassicRow(screen, k, pair);
-  bitmapSet->pairs[static_cast<std::size_t>(k - 1)] = pair;
-  showBitmapCurrent(screen, k);
+  ActiveSet& set = activeSet();
+  requirePairInUse(set, k);
+  set.store(screen, k, pair);
 }
 
 void deletePair(const Screen& screen, std::int32_t k) {
-  requirePairInUse(k);
-  if (bitmapSet) {
-    bitmapCurrentIndex = k;
-  } else {
-    patternTable.currentIndex = k;
-  }
-  deleteActiveRow(screen);
+  ActiveSet& set = activeSet();
+  requirePairInUse(set, k);
+  set.makeCurrent(k);
+  set.deleteCurrent(screen);
 }
 
 PatternPair activePair(std::int32_t k) {
-  requirePairInUse(k);
-  return bitmapSet ? bitmapSet->pairs[static_cast<std::size_t>(k - 1)] : classicPair(patternTable, k);
+  const ActiveSet& set = activeSet();
+  requirePairInUse(set, k);
+  return set.pair(k);
 }
 
 }  // namespace ham

@@ -1,8 +1,9 @@
-// The commands of the window on the active set, whichever it is: the
-// classic table's commands (pattern_table.h) while it is active, and their
-// counterparts over the pairs of the active bitmap set otherwise. The check
-// boxes never reach a bitmap set; its pairs come as PatternPair values (the
-// runner's words, the Bitmap panel's grids).
+// The active set behind one interface, and the commands of the window on
+// it: the classic table (its rows, edited and shown in the check boxes, with
+// the table's commands of pattern_table.h) while it is active, else the
+// active bitmap set, whose pairs come as PatternPair values (the runner's
+// words, the Bitmap panel's grids) and never reach the boxes. Each command
+// asks activeSet() once and works through what it answers.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,45 @@
 #include "ui/screen/controls.h"
 
 namespace ham {
+
+class ActiveSet {
+ public:
+  virtual ~ActiveSet() = default;
+
+  // The shapes of its sides (A 9 and B 9 for the classic table).
+  virtual PatternShape a() const = 0;
+  virtual PatternShape b() const = 0;
+  // The pairs in use, and the current one (0 for none).
+  virtual std::int32_t pairCount() const = 0;
+  virtual std::int32_t currentIndex() const = 0;
+  // Pair k, which must be in use (1..pairCount()).
+  virtual PatternPair pair(std::int32_t k) const = 0;
+  // Its pairs as a set of its shapes.
+  virtual PatternSet snapshot() const = 0;
+  // True for the classic table: the check boxes show and edit its pairs, and
+  // Add, Update and Predict read them.
+  virtual bool editedInBoxes() const = 0;
+
+  // Next, Previous, a click on row k, Delete and Reset (see the functions
+  // below).
+  virtual void next(const Screen& screen) = 0;
+  virtual void previous(const Screen& screen) = 0;
+  virtual void goTo(const Screen& screen, std::int32_t k) = 0;
+  virtual void deleteCurrent(const Screen& screen) = 0;
+  virtual void reset(const Screen& screen) = 0;
+  // Stores pair as pair k (1..pairCount() + 1, the last adding a pair) and
+  // makes it current, shown in Edit1 (and the boxes for the table).
+  virtual void store(const Screen& screen, std::int32_t k, const PatternPair& pair) = 0;
+  // Makes pair k current without showing it.
+  virtual void makeCurrent(std::int32_t k) = 0;
+  // Shows the current index in Edit1 (and the current row in the boxes for
+  // the table, when it is a row in use).
+  virtual void showCurrent(const Screen& screen) const = 0;
+};
+
+// The set in use: the active bitmap set while bitmapSet holds one, else the
+// classic table.
+ActiveSet& activeSet();
 
 // Next and Previous: the classic table's nextRow and previousRow; on a
 // bitmap set the pair after (before) the current one becomes current, shown

@@ -3,6 +3,7 @@
 #include "engine/files/number_reader.h"
 #include "engine/state/engine_record.h"
 #include "output/errors.h"
+#include "ui/pairs/active_set.h"
 
 namespace ham {
 
@@ -16,8 +17,8 @@ bool lengthsFitShapes(std::int32_t aLen, std::int32_t bLen, const PatternShape& 
 
 void requireMatrixFitsActiveSet() {
   if (engine.aLen == 0) return;
-  const PatternShape a = bitmapSet ? bitmapSet->a : PatternShape{};
-  const PatternShape b = bitmapSet ? bitmapSet->b : PatternShape{};
+  const PatternShape a = activeSet().a();
+  const PatternShape b = activeSet().b();
   if (lengthsFitShapes(engine.aLen, engine.bLen, a, b)) return;
   throw CommandError("The matrix is for A Len " + std::to_string(engine.aLen) + " and B Len " +
                      std::to_string(engine.bLen) + ", but the pairs in use have A " + std::to_string(a.length) +

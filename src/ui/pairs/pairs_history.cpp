@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "output/formats.h"
+#include "ui/pairs/active_set.h"
 
 namespace ham {
 
@@ -16,9 +17,7 @@ void restore(const Screen& screen, PairsState state) {
   patternTable = state.table;
   bitmapSet = std::move(state.bitmap);
   bitmapCurrentIndex = state.bitmapCurrent;
-  const std::int32_t current = activeCurrentIndex();
-  screen.edit1->setText(fmtInt5(current));
-  if (!bitmapSet && current >= 1 && current <= patternTable.rowCount) showRow(screen, current);
+  activeSet().showCurrent(screen);
 }
 
 // Moves the latest memento of from to to, as the state it replaces.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "output/formats.h"
+#include "ui/pairs/active_set.h"
 
 namespace ham {
 
@@ -43,7 +44,7 @@ PatternSet classicSet(const PatternTable& table) {
   return set;
 }
 
-PatternSet activePatternSet() { return bitmapSet ? *bitmapSet : classicSet(patternTable); }
+PatternSet activePatternSet() { return activeSet().snapshot(); }
 
 void installPatternSet(const Screen& screen, PatternSet set) {
   if (!isClassic(set.a, set.b)) {
@@ -69,6 +70,6 @@ void installPatternSet(const Screen& screen, PatternSet set) {
   tableChanged(screen, TableChange::Pairs);
 }
 
-std::int32_t activeCurrentIndex() { return bitmapSet ? bitmapCurrentIndex : patternTable.currentIndex; }
+std::int32_t activeCurrentIndex() { return activeSet().currentIndex(); }
 
 }  // namespace ham

@@ -130,7 +130,8 @@ bool recallTrace(const ScriptLine& line, Runner& runner, std::string& problem) {
     if (length == 0) {
       requireTrainedMatrix();
       a = traceStartPattern(runner.window.screen());
-      length = bitmapSet ? bitmapSet->a.length : engine.aLen;
+      const ActiveSet& set = activeSet();
+      length = set.editedInBoxes() ? engine.aLen : set.a().length;
     }
     printTable(runner.window.out(), runTrace(a, length, rounds).outcome.table);
   });
@@ -164,10 +165,10 @@ bool pairEnergies(const ScriptLine& line, Runner& runner, std::string& problem) 
 bool recallAFromBoxes(const ScriptLine& line, Runner& runner, std::string& problem) {
   if (line.words.size() != 1) return misfit(line, problem);
   runAnalysis(runner, [&] {
-    if (bitmapSet) {
-      const PatternPair pair = activePair(bitmapCurrentIndex);
-      const PatternElements a = recallAFromPattern(pair.b, bitmapSet->b.length);
-      runner.window.out().appendLine("recallb A=" + patternWord(bitmapSet->a, a));
+    if (const ActiveSet& set = activeSet(); !set.editedInBoxes()) {
+      const PatternPair pair = activePair(set.currentIndex());
+      const PatternElements a = recallAFromPattern(pair.b, set.b().length);
+      runner.window.out().appendLine("recallb A=" + patternWord(set.a(), a));
       return;
     }
     const PatternRow a = recallAFromB(runner.window.screen());

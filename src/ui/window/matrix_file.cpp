@@ -13,6 +13,7 @@
 #include "ui/files/text_lines.h"
 #include "ui/files/whole_file.h"
 #include "ui/memory/current_memory.h"
+#include "ui/pairs/active_set.h"
 #include "ui/pairs/matrix_fit.h"
 #include "ui/pairs/pattern_set.h"
 #include "ui/setup/form.h"
@@ -45,7 +46,7 @@ std::string shapeText(std::int32_t aLen, std::int32_t bLen) {
 // The weights a classic file would drop of a bitmap set's matrix (the
 // classic set's file is its own format and drops none by design).
 std::int32_t classicFileDrops() {
-  if (!bitmapSet || engine.aLen == 0) return 0;
+  if (activeSet().editedInBoxes() || engine.aLen == 0) return 0;
   return engine.aLen * engine.bLen -
          std::min(engine.aLen, kMatrixFileRows) * std::min(engine.bLen, kMatrixFileColumns);
 }
@@ -65,8 +66,8 @@ std::string loadMemoryFile(std::string_view text, const std::string& path) {
   MemoryRecord record;
   const std::string problem = parseMemoryFile(text, path, record);
   if (!problem.empty()) throw CommandError(problem);
-  const PatternShape a = bitmapSet ? bitmapSet->a : PatternShape{};
-  const PatternShape b = bitmapSet ? bitmapSet->b : PatternShape{};
+  const PatternShape a = activeSet().a();
+  const PatternShape b = activeSet().b();
   if (!lengthsFitShapes(record.aLen, record.bLen, a, b)) {
     throw CommandError(path + ": the memory is for " + shapeText(record.aLen, record.bLen) +
                        ", but the pairs in use have A " + std::to_string(a.length) + " and B " +

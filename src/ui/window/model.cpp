@@ -56,7 +56,7 @@ void TForm2::FormCreate() {
 // they do nothing (the desktop program disables them).
 void TForm2::Button1Click() {
   editPairs("Add", [this] {
-    if (!bitmapSet) addRow(screen_);
+    if (activeSet().editedInBoxes()) addRow(screen_);
   });
 }
 
@@ -66,7 +66,7 @@ void TForm2::Button2Click() {
 
 void TForm2::Button3Click() {
   editPairs("Update", [this] {
-    if (!bitmapSet) updateRow(screen_);
+    if (activeSet().editedInBoxes()) updateRow(screen_);
   });
 }
 
@@ -81,8 +81,9 @@ void TForm2::Button5Click() {
 void TForm2::Button6Click() {
   runCommand(screen_, [this] {
     checkInstanceValid(screen_);
-    if (bitmapSet) requireSetupLengths(*bitmapSet, kSetupFileName);
-    const PatternSet set = activePatternSet();
+    const ActiveSet& active = activeSet();
+    const PatternSet set = active.snapshot();
+    if (!active.editedInBoxes()) requireSetupLengths(set, kSetupFileName);
     writePatternFiles(set, kAPatternFileName, kBPatternFileName);
     noteTrainingStarted(set);
     startTraining(kAPatternFileName, kBPatternFileName, kSetupFileName);
@@ -94,7 +95,7 @@ void TForm2::Button6Click() {
 // Predict reads the A boxes; on a bitmap set it does nothing (the desktop
 // program disables it and predicts from the Bitmap panel's A grid).
 void TForm2::Button7Click() {
-  if (bitmapSet) return;
+  if (!activeSet().editedInBoxes()) return;
   runCommand(screen_, [this] {
     checkInstanceValid(screen_);
     PatternRow a{};

@@ -10,8 +10,10 @@
 # their memory and predicted a B), docs/trace-letters.png (the recall trace
 # of the trained letters' R) and docs/basins-letters.png (their basins up to
 # 6 flipped elements beside the pair table's radius), under a virtual X
-# server, and docs/bounded-run.png (a 2,000,000-presentation run with the
-# log pane at its bound). Installs missing Debian packages first.
+# server, docs/bounded-run.png (a 2,000,000-presentation run with the
+# log pane at its bound), and docs/sessions/ (a classic and a letters
+# session before and after their run, at 1280 x 720 and at 1920 x 1080).
+# Installs missing Debian packages first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
@@ -88,3 +90,23 @@ printf '2\r\n2000000\r\n35\r\n5\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n' >"$bounded/mo
   | tee "$bounded/out.txt")
 closing=$(sed -n 's/^closing at \([0-9]*\) ms$/\1/p' "$bounded/out.txt")
 echo "wrote docs/bounded-run.png; the program ended $(( $(date +%s%3N) - closing )) ms after closing its window"
+
+# A classic and a letters session before and after their run, each on a
+# screen of its own size: the first hour at a laptop's and a desktop's.
+sessions=$(mktemp -d)
+trap 'rm -rf "$work" "$long" "$memory" "$recall" "$bounded" "$sessions"' EXIT
+mkdir -p docs/sessions
+for size in 1280x720 1920x1080; do
+  for set in classic letters; do
+    rm -rf "${sessions:?}"/*
+    if [[ $set == classic ]]; then
+      cp examples/morv100gSetup.dat "$sessions/"
+    else
+      cp examples/letters/* "$sessions/"
+    fi
+    pairs=$([[ $set == classic ]] && echo classic || echo letters.pairs)
+    (cd "$sessions" && HOME="$sessions" xvfb-run -a -s "-screen 0 ${size}x24" \
+      "$OLDPWD/build/release/src/qt/ham_screenshot" "$OLDPWD/docs/sessions/$set-$size.png" session "$pairs" "$size")
+    echo "wrote docs/sessions/$set-$size-before.png and -after.png"
+  done
+done

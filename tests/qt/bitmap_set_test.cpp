@@ -92,6 +92,15 @@ class BitmapSetTest : public QObject {
   Q_OBJECT
 
  private:
+  // Lets every pending layout request run, as many rounds as the docks and
+  // their panels take to pass a size on, however slow the build.
+  static void settleLayouts() {
+    for (int round = 0; round < 20; ++round) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      QCoreApplication::processEvents();
+    }
+  }
+
   test::TestWorkingFolder folder_;
   QString autosave_;
 
@@ -270,18 +279,17 @@ class BitmapSetTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&d.window()));
     d.window().resize(1280, 720);
     d.window().form().model().installSet("New Set", set);
-    QTest::qWait(20);
-    const QSize a = d.panel().aGrid().size();
-    const QSize b = d.panel().bGrid().size();
+    settleLayouts();
     const bool legible = d.panel().aGrid().columns() + d.panel().bGrid().columns() <= 16;
     for (const BitmapGrid* grid : {&d.panel().aGrid(), &d.panel().bGrid()}) {
-      QVERIFY2(!legible || grid->cellSize() >= 14, qPrintable(QString::number(grid->cellSize())));
-      QVERIFY(grid->cellSize() >= 3);
+      QVERIFY2(grid->cellSize() >= (legible ? 14 : 3), qPrintable(QString::number(grid->cellSize())));
     }
     QVERIFY(d.window().width() <= 1280 && d.window().height() <= 720);
+    const QSize a = d.panel().aGrid().size();
+    const QSize b = d.panel().bGrid().size();
     d.panel().addPair();
-    QTest::qWait(20);
     QCOMPARE(bitmapSet->pairs.size(), std::size_t{1});
+    settleLayouts();
     QCOMPARE(d.panel().aGrid().size(), a);
     QCOMPARE(d.panel().bGrid().size(), b);
   }

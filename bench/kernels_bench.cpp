@@ -59,7 +59,7 @@ void prepareFor(const benchmark::State& state) {
   prepare(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), option, 4);
 }
 
-constexpr std::pair<int, int> kSizes[] = {{9, 9}, {27, 100}, {100, 27}};
+constexpr std::pair<int, int> kSizes[] = {{9, 9}, {27, 100}, {100, 27}, {64, 42}};
 
 void sizes(benchmark::internal::Benchmark* b) {
   b->ArgNames({"a", "b"});
@@ -114,6 +114,39 @@ void learnIncrement(benchmark::State& state, Path path) {
 }
 BENCHMARK_CAPTURE(learnIncrement, reference, Path::kReference)->Apply(sizesAndOptions);
 BENCHMARK_CAPTURE(learnIncrement, fast, Path::kFast)->Apply(sizesAndOptions);
+
+// The correction: the fast path against learnIncrement and addMatrix, at the
+// sizes whose rows do not overlap, where the fast path takes it.
+void addIncrement(benchmark::State& state, Path path) {
+  timePath(
+      state, path,
+      [] {
+        ham::reference::learnIncrement(engine.vecA, engine.aLen, engine.vecB, engine.bLen, engine.matSum,
+                                       engine.beta);
+        ham::addMatrix(engine.matW, engine.aLen, engine.bLen, engine.matSum, engine.matW);
+      },
+      [] {
+        return ham::fast::addIncrement(engine.matW, engine.vecA, engine.aLen, engine.vecB, engine.bLen,
+                                       engine.matSum, engine.beta);
+      });
+}
+void rowsApartAndOptions(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"a", "b", "option"});
+  for (int option : {1, 2}) {
+    for (auto [a, bl] : {std::pair{9, 9}, std::pair{64, 42}, std::pair{100, 27}}) b->Args({a, bl, option});
+  }
+}
+BENCHMARK_CAPTURE(addIncrement, reference, Path::kReference)->Apply(rowsApartAndOptions);
+BENCHMARK_CAPTURE(addIncrement, fast, Path::kFast)->Apply(rowsApartAndOptions);
+
+void learnPair(benchmark::State& state, Path path) {
+  timePath(
+      state, path,
+      [] { ham::reference::learnPair(engine.vecA, engine.aLen, engine.vecB, engine.bLen, engine.matDelta); },
+      [] { return ham::fast::learnPair(engine.vecA, engine.aLen, engine.vecB, engine.bLen, engine.matDelta); });
+}
+BENCHMARK_CAPTURE(learnPair, reference, Path::kReference)->Apply(sizesAndOptions);
+BENCHMARK_CAPTURE(learnPair, fast, Path::kFast)->Apply(sizesAndOptions);
 
 void thresholdVector(benchmark::State& state, Path path) {
   timePath(

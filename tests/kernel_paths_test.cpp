@@ -115,6 +115,16 @@ class Inputs {
     return v;
   }
 
+  // Elements 0, u or -u, as the initial learning's pairs are, now and then
+  // with other values among them.
+  Vector signedPattern(std::int32_t u) {
+    Vector v = pattern(u);
+    for (std::int32_t& element : v) {
+      if (element == u && chance(50)) element = wrapNeg(u);
+    }
+    return v;
+  }
+
   Vector vector(std::int32_t u) {
     Vector v{};
     for (std::int32_t& element : v) element = value(u);
@@ -201,6 +211,122 @@ TEST_F(KernelPathsTest, LearnIncrementPathsAgree) {
         [&](Matrix& m) { return fast::learnIncrement(a, aLen, error, bLen, m, factor); }, context.str());
   }
   tally.expectBothPathsAndFaults();
+}
+
+TEST_F(KernelPathsTest, LearnPairPathsAgree) {
+  for (int trial = 0; trial < kTrials; ++trial) {
+    const std::int32_t aLen = in.length();
+    const std::int32_t bLen = in.length();
+    in.engineFor(aLen);
+    const Vector a = in.signedPattern(engine.unity);
+    const Vector b = in.signedPattern(engine.unity);
+    std::ostringstream context;
+    context << "trial " << trial << ", " << engineText() << ", " << aLen << " x " << bLen;
+    compare<Matrix>(
+        in.matrix(engine.unity), [&](Matrix& m) { learnPair(a, aLen, b, bLen, m); },
+        [&](Matrix& m) { reference::learnPair(a, aLen, b, bLen, m); },
+        [&](Matrix& m) { return fast::learnPair(a, aLen, b, bLen, m); }, context.str());
+  }
+  tally.expectBothPathsAndFaults();
+}
+
+// What a correction left in the weights and in the increment, and its fault.
+struct Correction {
+  Matrix w;
+  Matrix increment;
+  std::string fault;
+};
+
+// The correction of w through increment by the kernel, and by its reference
+// path: the reference increment added with addMatrix.
+Correction correctedByKernel(const Correction& start, const Vector& a, std::int32_t aLen, const Vector& error,
+                             std::int32_t bLen, double factor) {
+  Correction c = start;
+  c.fault = floatFaultOf([&] { addIncrement(c.w, a, aLen, error, bLen, c.increment, factor); });
+  return c;
+}
+Correction correctedByReference(const Correction& start, const Vector& a, std::int32_t aLen, const Vector& error,
+                                std::int32_t bLen, double factor) {
+  Correction c = start;
+  c.fault = floatFaultOf([&] {
+    reference::learnIncrement(a, aLen, error, bLen, c.increment, factor);
+    addMatrix(c.w, aLen, bLen, c.increment, c.w);
+  });
+  return c;
+}
+
+std::string difference(const Correction& got, const Correction& want) {
+  if (got.fault != want.fault) return "fault \"" + got.fault + "\" against \"" + want.fault + "\"";
+  const std::string w = firstDifference(got.w, want.w);
+  return w.empty() ? firstDifference(got.increment, want.increment) : "weights, " + w;
+}
+
+TEST_F(KernelPathsTest, AddIncrementPathsAgree) {
+  for (int trial = 0; trial < kTrials; ++trial) {
+    const std::int32_t aLen = in.length();
+    // B lengths up to the A length half of the time, where the rows do not
+    // overlap and the fast path can take the call.
+    const std::int32_t bLen = in.chance(50) ? std::min(aLen, in.length()) : in.length();
+    in.engineFor(aLen);
+    const Vector a = in.pattern(engine.unity);
+    const Vector error = in.vector(engine.unity);
+    const double factor = in.real();
+    const Correction start{in.matrix(engine.unity), in.matrix(engine.unity), ""};
+    std::ostringstream context;
+    context << "trial " << trial << ", " << engineText() << ", " << aLen << " x " << bLen << ", factor "
+            << factor;
+    const Correction want = correctedByReference(start, a, aLen, error, bLen, factor);
+    EXPECT_EQ(difference(correctedByKernel(start, a, aLen, error, bLen, factor), want), "") << context.str();
+    Correction probe = start;
+    if (fast::addIncrement(probe.w, a, aLen, error, bLen, probe.increment, factor)) {
+      ++tally.fast;
+    } else {
+      EXPECT_EQ(difference(probe, start), "") << "declined but wrote, " << context.str();
+    }
+    if (!want.fault.empty()) ++tally.faults;
+  }
+  tally.expectBothPathsAndFaults();
+}
+
+// The shapes and settings of training runs, where the fast paths of the
+// initial learning and the correction must take the call (the correction
+// where its rows do not overlap) and agree with the reference.
+TEST_F(KernelPathsTest, TrainingShapesTakeTheFastPaths) {
+  const std::pair<std::int32_t, std::int32_t> shapes[] = {{1, 1},   {1, 128}, {128, 1}, {7, 13},   {13, 7},
+                                                          {64, 42}, {42, 64}, {27, 100}, {100, 27}, {128, 128}};
+  for (const auto& [aLen, bLen] : shapes) {
+    for (const std::int32_t option : {1, 2}) {
+      for (const std::int32_t unity : {1, 10, -10, 46340}) {
+        engine.aLen = aLen;
+        engine.transferOption = option;
+        engine.unity = unity;
+        std::ostringstream context;
+        context << engineText() << ", " << aLen << " x " << bLen;
+        Vector a{};
+        Vector b{};
+        Vector pattern{};
+        Vector error{};
+        for (std::int32_t i = 1; i <= kVectorLength; ++i) {
+          a[i] = in.chance(50) ? unity : wrapNeg(unity);
+          b[i] = in.chance(50) ? unity : wrapNeg(unity);
+          pattern[i] = in.chance(50) ? unity : 0;
+          error[i] = in.chance(50) ? 0 : in.chance(50) ? unity : wrapNeg(unity);
+        }
+        Matrix learnt = in.matrix(unity);
+        Matrix wantLearnt = learnt;
+        EXPECT_TRUE(fast::learnPair(a, aLen, b, bLen, learnt)) << context.str();
+        reference::learnPair(a, aLen, b, bLen, wantLearnt);
+        EXPECT_EQ(firstDifference(learnt, wantLearnt), "") << context.str() << ", learnPair";
+        const Correction start{in.matrix(unity), in.matrix(unity), ""};
+        Correction got = start;
+        const bool fastPath = fast::addIncrement(got.w, pattern, aLen, error, bLen, got.increment, 0.5);
+        EXPECT_EQ(fastPath, bLen <= aLen || aLen == 1) << context.str();
+        if (!fastPath) got = correctedByKernel(start, pattern, aLen, error, bLen, 0.5);
+        EXPECT_EQ(difference(got, correctedByReference(start, pattern, aLen, error, bLen, 0.5)), "")
+            << context.str() << ", correction";
+      }
+    }
+  }
 }
 
 TEST_F(KernelPathsTest, RecallPathsAgree) {

@@ -1,6 +1,8 @@
 // The fast path: the kernels' cells from plain 32-bit arrays. A matrix row
 // r is the run of cells from cellIndex(r, 1) on, so rows are handled as
-// arrays, one after the other in the kernels' order.
+// arrays, one after the other in the kernels' order. Where a row is chosen by
+// its A element, the loops run over the list of the chosen rows rather than
+// branch on every element, and rows are filled through masks.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -20,6 +22,10 @@ constexpr double kFactorBound = 0x1p31;
 // Up to this magnitude unity x unity stays below 2^31, so it does not wrap.
 constexpr std::int32_t kUnityBound = 46340;
 
+using Row = std::array<std::int32_t, kVectorLength>;
+
+bool unityWithinBound(std::int32_t unity) { return unity != 0 && unity >= -kUnityBound && unity <= kUnityBound; }
+
 // True when elements 1..n of v are all 0 or unity.
 bool onlyZeroOrUnity(const Vector& v, std::int32_t n, std::int32_t unity) {
   std::uint32_t others = 0;
@@ -27,36 +33,102 @@ bool onlyZeroOrUnity(const Vector& v, std::int32_t n, std::int32_t unity) {
   return others == 0;
 }
 
+// True when elements 1..n of v are all 0, unity or -unity.
+bool onlyZeroOrPlusMinusUnity(const Vector& v, std::int32_t n, std::int32_t unity) {
+  std::uint32_t others = 0;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    others |= static_cast<std::uint32_t>(v[i] != 0 && v[i] != unity && v[i] != wrapNeg(unity));
+  }
+  return others == 0;
+}
+
+// The numbers of the elements 1..n of v that are not 0, in order, into
+// rows[0..]; returns how many.
+std::int32_t setElements(const Vector& v, std::int32_t n, Row& rows) {
+  std::int32_t count = 0;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    rows[count] = i;
+    count += v[i] != 0 ? 1 : 0;
+  }
+  return count;
+}
+
 // Row r of m as an array: element c - 1 is cell (r, c).
 const std::int32_t* rowOf(const Matrix& m, std::int32_t r) { return &m[cellIndex(r, 1)]; }
 std::int32_t* rowOf(Matrix& m, std::int32_t r) { return &m[cellIndex(r, 1)]; }
 
-}  // namespace
-
-bool learnIncrement(const Vector& a, std::int32_t aLen, const Vector& error, std::int32_t bLen,
-                    Matrix& dest, double factor) {
+// The cells of the increment's rows whose A element is unity, into row, when
+// the fast path covers a, unity and factor; false, with nothing computed,
+// when it does not. Every row whose A element is 0 receives zeros (in option
+// 2 as (0 x e x factor) / ... = 0).
+bool unityIncrementRow(const Vector& a, std::int32_t aLen, const Vector& error, std::int32_t bLen, double factor,
+                       Row& row) {
   const std::int32_t unity = engine.unity;
   const bool two = engine.transferOption == 2;
   if (!(std::fabs(factor) <= kFactorBound) || !onlyZeroOrUnity(a, aLen, unity)) return false;
-  if (two && (unity == 0 || unity < -kUnityBound || unity > kUnityBound)) return false;
-  // Every row whose A element is unity receives these cells; every row whose
-  // A element is 0 receives zeros (in option 2 as (0 x e x factor) / ... = 0).
-  std::array<std::int32_t, kVectorLength> unityRow;
+  if (two && !unityWithinBound(unity)) return false;
   for (std::int32_t j = 1; j <= bLen; ++j) {
-    std::int32_t& cell = unityRow[j - 1];
+    std::int32_t& cell = row[j - 1];
     if (two) {
       cell = scaledCellTwo(unity, error[j], factor, unity);
     } else {
       cell = error[j] == 0 ? 0 : roundToCell(scaledError(error[j], factor));
     }
   }
+  return true;
+}
+
+// Rows 1..aLen of dest: unityRow where the A element is not 0, zeros where it
+// is, in the order learnIncrement writes them.
+void writeIncrement(const Vector& a, std::int32_t aLen, const Row& unityRow, std::int32_t bLen, Matrix& dest) {
   for (std::int32_t i = 1; i <= aLen; ++i) {
-    std::int32_t* row = rowOf(dest, i);
-    if (a[i] == 0) {
-      std::fill_n(row, bLen, 0);
-    } else {
-      std::copy_n(unityRow.data(), bLen, row);
-    }
+    const std::int32_t mask = a[i] == 0 ? 0 : -1;
+    std::int32_t* __restrict row = rowOf(dest, i);
+    for (std::int32_t j = 0; j < bLen; ++j) row[j] = unityRow[j] & mask;
+  }
+}
+
+}  // namespace
+
+bool learnPair(const Vector& a, std::int32_t aLen, const Vector& b, std::int32_t bLen, Matrix& dest) {
+  const std::int32_t unity = engine.unity;
+  if (!unityWithinBound(unity) || !onlyZeroOrPlusMinusUnity(a, aLen, unity) ||
+      !onlyZeroOrPlusMinusUnity(b, bLen, unity)) {
+    return false;
+  }
+  // With a = s x unity (s = -1, 0 or 1) each cell is a x b / unity = s x b in
+  // both options: every step in between is exact and far from a fault.
+  Row bRow;
+  std::copy_n(&b[1], bLen, bRow.begin());
+  for (std::int32_t i = 1; i <= aLen; ++i) {
+    const std::int32_t sign = a[i] / unity;
+    std::int32_t* __restrict row = rowOf(dest, i);
+    for (std::int32_t j = 0; j < bLen; ++j) row[j] = sign * bRow[j];
+  }
+  return true;
+}
+
+bool learnIncrement(const Vector& a, std::int32_t aLen, const Vector& error, std::int32_t bLen,
+                    Matrix& dest, double factor) {
+  Row unityRow;
+  if (!unityIncrementRow(a, aLen, error, bLen, factor, unityRow)) return false;
+  writeIncrement(a, aLen, unityRow, bLen, dest);
+  return true;
+}
+
+bool addIncrement(Matrix& w, const Vector& a, std::int32_t aLen, const Vector& error, std::int32_t bLen,
+                  Matrix& increment, double factor) {
+  if (&w == &increment || (aLen > 1 && bLen > engine.aLen)) return false;
+  Row unityRow;
+  if (!unityIncrementRow(a, aLen, error, bLen, factor, unityRow)) return false;
+  writeIncrement(a, aLen, unityRow, bLen, increment);
+  // The rows do not overlap, so every cell gains its increment once, and the
+  // rows whose A element is 0 gain zeros: only the others change.
+  Row rows;
+  const std::int32_t count = setElements(a, aLen, rows);
+  for (std::int32_t k = 0; k < count; ++k) {
+    std::int32_t* __restrict row = rowOf(w, rows[k]);
+    for (std::int32_t j = 0; j < bLen; ++j) row[j] = wrapAdd(row[j], unityRow[j]);
   }
   return true;
 }
@@ -64,6 +136,7 @@ bool learnIncrement(const Vector& a, std::int32_t aLen, const Vector& error, std
 bool recall(const Matrix& w, std::int32_t aLen, std::int32_t bLen, const Vector& a, Vector& out) {
   if (&a == &out) return false;
   const std::int32_t unity = engine.unity;
+  std::array<std::uint32_t, kVectorLength> sums{};
   if (engine.transferOption == 2) {
     if (unity == 0 || !onlyZeroOrUnity(a, aLen, unity)) return false;
     // A[a] / unity is exactly 1 or 0, so each term adds cell (b, a) or
@@ -75,16 +148,16 @@ bool recall(const Matrix& w, std::int32_t aLen, std::int32_t bLen, const Vector&
       const std::int32_t* row = rowOf(w, j);
       std::uint32_t sum = 0;
       for (std::int32_t i = 0; i < aLen; ++i) sum += static_cast<std::uint32_t>(row[i]) & taken[i];
-      out[j] = static_cast<std::int32_t>(sum);
+      sums[j - 1] = sum;
     }
-    return true;
-  }
-  // Wrap-around sums do not depend on their order: add whole rows (a, 1..bLen).
-  std::array<std::uint32_t, kVectorLength> sums{};
-  for (std::int32_t i = 1; i <= aLen; ++i) {
-    if (a[i] == 0) continue;
-    const std::int32_t* row = rowOf(w, i);
-    for (std::int32_t j = 0; j < bLen; ++j) sums[j] += static_cast<std::uint32_t>(row[j]);
+  } else {
+    // Wrap-around sums do not depend on their order: add whole rows (a, 1..bLen).
+    Row rows;
+    const std::int32_t count = setElements(a, aLen, rows);
+    for (std::int32_t k = 0; k < count; ++k) {
+      const std::int32_t* row = rowOf(w, rows[k]);
+      for (std::int32_t j = 0; j < bLen; ++j) sums[j] += static_cast<std::uint32_t>(row[j]);
+    }
   }
   for (std::int32_t j = 1; j <= bLen; ++j) out[j] = static_cast<std::int32_t>(sums[j - 1]);
   return true;

@@ -5,7 +5,8 @@
 // that (an input it does not cover, a value that could fault or leave the
 // range where both agree) it returns false having written nothing, and the
 // kernel takes the reference path. Arguments and effects are those of the
-// kernels of the same name in kernels.h.
+// kernels of the same name in kernels.h; addIncrement's reference path is
+// learnIncrement followed by addMatrix.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,7 @@ inline bool reachesLimit(std::int32_t n, std::int32_t unity, double limit) {
 
 namespace reference {
 
+void learnPair(const Vector& a, std::int32_t aLen, const Vector& b, std::int32_t bLen, Matrix& dest);
 void learnIncrement(const Vector& a, std::int32_t aLen, const Vector& error, std::int32_t bLen,
                     Matrix& dest, double factor);
 void recall(const Matrix& w, std::int32_t aLen, std::int32_t bLen, const Vector& a, Vector& out);
@@ -57,11 +59,21 @@ void recallThrough(const Matrix& w, CellOrder order, std::int32_t inLen, std::in
 
 namespace fast {
 
+// Covers A and B elements that are all 0, unity or -unity, with unity between
+// -46340 and 46340, not 0: every cell is then exactly 0, unity or -unity.
+bool learnPair(const Vector& a, std::int32_t aLen, const Vector& b, std::int32_t bLen, Matrix& dest);
+
 // Covers A elements that are all 0 or unity, and factors of magnitude at most
 // 2^31 (with option 2 also unity between -46340 and 46340, not 0): every
 // value then stays far inside the range of round.
 bool learnIncrement(const Vector& a, std::int32_t aLen, const Vector& error, std::int32_t bLen,
                     Matrix& dest, double factor);
+
+// Covers what learnIncrement covers, where the rows of the block do not
+// overlap (bLen at most the stride of cellIndex, or one row) and w is not
+// increment: every cell of w then gains its increment once.
+bool addIncrement(Matrix& w, const Vector& a, std::int32_t aLen, const Vector& error, std::int32_t bLen,
+                  Matrix& increment, double factor);
 
 // Option 1: every input but out being a. Option 2: A elements that are all
 // 0 or unity, unity not 0, where every term is an exact integer sum.

@@ -14,15 +14,6 @@ namespace {
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
-bool optionTwo() { return engine.transferOption == 2; }
-
-// Option 1: unity stands for 1, so the product is scaled back once.
-std::int32_t learnedCellOne(std::int32_t a, std::int32_t b) {
-  if (a == 0 || b == 0) return 0;
-  const double q = heldAsDouble(divideReal(wrapMul(a, b), engine.unity));
-  return roundToCell(q);
-}
-
 // d[c] := f[c] + s[c] for c = 0..n-1, wrapping in 32 bits; d may be f or s.
 void addRow(const std::int32_t* f, const std::int32_t* s, std::int32_t* d, std::int32_t n) {
   for (std::int32_t c = 0; c < n; ++c) d[c] = wrapAdd(f[c], s[c]);
@@ -70,12 +61,7 @@ bool finishComparison(bool ok, std::int32_t bec) {
 }  // namespace
 
 void learnPair(const Vector& a, std::int32_t aLen, const Vector& b, std::int32_t bLen, Matrix& dest) {
-  const bool two = optionTwo();
-  for (std::int32_t i = 1; i <= aLen; ++i) {
-    for (std::int32_t j = 1; j <= bLen; ++j) {
-      dest[cellIndex(i, j)] = two ? scaledCellTwo(a[i], b[j], 1.0, engine.unity) : learnedCellOne(a[i], b[j]);
-    }
-  }
+  if (!fast::learnPair(a, aLen, b, bLen, dest)) reference::learnPair(a, aLen, b, bLen, dest);
 }
 
 void learnIncrement(const Vector& a, std::int32_t aLen, const Vector& error, std::int32_t bLen,
@@ -83,6 +69,13 @@ void learnIncrement(const Vector& a, std::int32_t aLen, const Vector& error, std
   if (!fast::learnIncrement(a, aLen, error, bLen, dest, factor)) {
     reference::learnIncrement(a, aLen, error, bLen, dest, factor);
   }
+}
+
+void addIncrement(Matrix& w, const Vector& a, std::int32_t aLen, const Vector& error, std::int32_t bLen,
+                  Matrix& increment, double factor) {
+  if (fast::addIncrement(w, a, aLen, error, bLen, increment, factor)) return;
+  learnIncrement(a, aLen, error, bLen, increment, factor);
+  addMatrix(w, aLen, bLen, increment, w);
 }
 
 void addMatrix(const Matrix& first, std::int32_t rows, std::int32_t cols, const Matrix& second,

@@ -6,7 +6,8 @@
 // floating-point fault raises FloatError at the element where it happens;
 // what was written before it stays written. learnIncrement, recall and
 // thresholdVector take their fast integer path where it gives the same cells
-// and faults, and their reference path otherwise (kernel_paths.h).
+// and faults, and their reference path otherwise (kernel_paths.h); so do
+// learnPair and addIncrement.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,12 @@ void learnPair(const Vector& a, std::int32_t aLen, const Vector& b, std::int32_t
 // with option 2 on unity 0.
 void learnIncrement(const Vector& a, std::int32_t aLen, const Vector& error, std::int32_t bLen,
                     Matrix& dest, double factor);
+
+// The correction of a failed step: learnIncrement of a and error by factor
+// into increment, then addMatrix of w and increment into w, with the cells
+// and faults of those two calls.
+void addIncrement(Matrix& w, const Vector& a, std::int32_t aLen, const Vector& error, std::int32_t bLen,
+                  Matrix& increment, double factor);
 
 // dest(r, c) := first(r, c) + second(r, c) for r = 1..rows, c = 1..cols,
 // wrapping in 32 bits; dest may be first. A cell that two pairs address is

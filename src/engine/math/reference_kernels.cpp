@@ -5,6 +5,25 @@
 #include "engine/math/kernel_paths.h"
 
 namespace ham::reference {
+namespace {
+
+// Option 1: unity stands for 1, so the product is scaled back once.
+std::int32_t learnedCellOne(std::int32_t a, std::int32_t b) {
+  if (a == 0 || b == 0) return 0;
+  const double q = heldAsDouble(divideReal(wrapMul(a, b), engine.unity));
+  return roundToCell(q);
+}
+
+}  // namespace
+
+void learnPair(const Vector& a, std::int32_t aLen, const Vector& b, std::int32_t bLen, Matrix& dest) {
+  const bool two = engine.transferOption == 2;
+  for (std::int32_t i = 1; i <= aLen; ++i) {
+    for (std::int32_t j = 1; j <= bLen; ++j) {
+      dest[cellIndex(i, j)] = two ? scaledCellTwo(a[i], b[j], 1.0, engine.unity) : learnedCellOne(a[i], b[j]);
+    }
+  }
+}
 
 void learnIncrement(const Vector& a, std::int32_t aLen, const Vector& error, std::int32_t bLen,
                     Matrix& dest, double factor) {

@@ -44,8 +44,7 @@ TransferredValue transferElement(std::int32_t n) {
 
 void correctWeights(Matrix& w, const Vector& a, const Vector& error, std::int32_t aLen,
                     std::int32_t bLen) {
-  learnIncrement(a, aLen, error, bLen, engine.matSum, engine.beta);
-  addMatrix(w, aLen, bLen, engine.matSum, w);
+  addIncrement(w, a, aLen, error, bLen, engine.matSum, engine.beta);
 }
 
 bool presentPair(const Vector& a, const Vector& target, std::int32_t aLen, std::int32_t bLen,

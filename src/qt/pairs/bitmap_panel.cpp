@@ -1,8 +1,8 @@
 #include "qt/pairs/bitmap_panel.h"
 
 #include <QHBoxLayout>
-#include <algorithm>
 #include <QMenu>
+#include <algorithm>
 
 #include "ui/analysis/pairs.h"
 #include "ui/analysis/recall.h"
@@ -177,10 +177,10 @@ void BitmapPanel::predict() {
 }
 
 void BitmapPanel::showRecall(const ham::PatternElements& a, const ham::PatternElements& recalled) {
-  const ham::PatternSet set = ham::activePatternSet();
+  const ham::ActiveSet& set = ham::activeSet();
   ham::PatternElements b = recalled;
   for (auto& element : b) element = element > 0 ? 1 : 0;
-  showPatterns(set.a, a, set.b, b);
+  showPatterns(set.a(), a, set.b(), b);
   caption_->setText(tr("Predicted B for the A grid"));
 }
 

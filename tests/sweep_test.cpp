@@ -276,7 +276,7 @@ TEST(WorkerProcesses, ResultsInOrderWhateverFinishesFirst) {
   ASSERT_EQ(results.size(), 12u);
   for (std::size_t i = 0; i < results.size(); ++i) {
     EXPECT_EQ(results[i].substr(0, results[i].find(' ')), std::to_string(i * i));
-    EXPECT_EQ(results[i].find(" from " + std::to_string(test::processId())), std::string::npos) << "ran in a worker";
+    EXPECT_NE(results[i], std::to_string(i * i) + " from " + std::to_string(test::processId())) << "ran in a worker";
   }
   EXPECT_EQ(mapInWorkers(2, 1, test::testTask("squares"), nullptr)[1],
             "1 from " + std::to_string(test::processId()));

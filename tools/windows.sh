@@ -31,7 +31,14 @@ cmake --build "$build" -j "$jobs" --target morv100gRun ham_tests
 export WINEPREFIX="$PWD/$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 wine "$build/tests/ham_tests.exe" --gtest_brief=1
-wineserver -w
+# Every Windows process of the suite must be gone by now; one that is not
+# would keep the wait below from ending, so it is named and the run fails.
+if ! timeout 60 wineserver -w; then
+  echo "tools/windows.sh: Wine's processes still run a minute after the suite:" >&2
+  ps -eo pid,args | grep -E '[.]exe' >&2 || true
+  wineserver -k
+  exit 1
+fi
 
 if [ "$package" = yes ]; then
   version=$(wine "$build/src/app/morv100gRun.exe" --version | cut -d' ' -f2)

@@ -151,7 +151,8 @@ class ProgramWorkers : public WorkerProcesses {
   void start(const std::wstring& program, const std::string& option) {
     auto worker = std::make_unique<Worker>();
     const ChildEnds child = makePipes(*worker);
-    // Only these two ends go to the worker, and it shows no window.
+    // Only these two ends go to the worker. It gets no console at all, so no
+    // window and no console host that could outlive it.
     HANDLE inherited[2] = {child.input.get(), child.output.get()};
     SIZE_T size = 0;
     InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
@@ -170,7 +171,7 @@ class ProgramWorkers : public WorkerProcesses {
         UpdateProcThreadAttribute(attributes, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherited, sizeof inherited,
                                   nullptr, nullptr) &&
         CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                       CREATE_NO_WINDOW | EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr, &startup.StartupInfo,
+                       DETACHED_PROCESS | EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr, &startup.StartupInfo,
                        &started);
     const DWORD failure = GetLastError();
     DeleteProcThreadAttributeList(attributes);

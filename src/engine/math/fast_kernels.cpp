@@ -5,11 +5,21 @@
 // branch on every element, and rows are filled through masks.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
 #include "engine/math/arithmetic.h"
 #include "engine/math/kernel_paths.h"
+
+// On x86-64 ELF systems the loops below are also built for AVX2, chosen at
+// start by what the processor has: whole-row integer work in twice the
+// width, with the very same results.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__ELF__)
+#define HAM_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define HAM_WIDE_VECTORS
+#endif
 
 namespace ham::fast {
 namespace {
@@ -67,13 +77,27 @@ bool unityIncrementRow(const Vector& a, std::int32_t aLen, const Vector& error, 
   const bool two = engine.transferOption == 2;
   if (!(std::fabs(factor) <= kFactorBound) || !onlyZeroOrUnity(a, aLen, unity)) return false;
   if (two && !unityWithinBound(unity)) return false;
+  // Within these bounds no cell can fault, so cells may be computed in any
+  // order. An error of 0 gives 0 in both options; errors are mostly 0, unity
+  // and -unity, whose two cells are computed once and then chosen by masks.
+  const auto cellOf = [&](std::int32_t e) {
+    return two ? scaledCellTwo(unity, e, factor, unity) : roundToCell(scaledError(e, factor));
+  };
+  const std::int32_t minus = wrapNeg(unity);
+  std::uint32_t others = 0;
   for (std::int32_t j = 1; j <= bLen; ++j) {
-    std::int32_t& cell = row[j - 1];
-    if (two) {
-      cell = scaledCellTwo(unity, error[j], factor, unity);
-    } else {
-      cell = error[j] == 0 ? 0 : roundToCell(scaledError(error[j], factor));
-    }
+    others |= static_cast<std::uint32_t>(error[j] != 0 && error[j] != unity && error[j] != minus);
+  }
+  if (others != 0) {
+    for (std::int32_t j = 1; j <= bLen; ++j) row[j - 1] = error[j] == 0 ? 0 : cellOf(error[j]);
+    return true;
+  }
+  const std::int32_t plusCell = cellOf(unity);
+  const std::int32_t minusCell = cellOf(minus);
+  for (std::int32_t j = 1; j <= bLen; ++j) {
+    const std::int32_t e = error[j];
+    row[j - 1] = (plusCell & -static_cast<std::int32_t>(e == unity)) |
+                 (minusCell & -static_cast<std::int32_t>(e == minus));
   }
   return true;
 }
@@ -90,6 +114,7 @@ void writeIncrement(const Vector& a, std::int32_t aLen, const Row& unityRow, std
 
 }  // namespace
 
+HAM_WIDE_VECTORS
 bool learnPair(const Vector& a, std::int32_t aLen, const Vector& b, std::int32_t bLen, Matrix& dest) {
   const std::int32_t unity = engine.unity;
   if (!unityWithinBound(unity) || !onlyZeroOrPlusMinusUnity(a, aLen, unity) ||
@@ -116,6 +141,7 @@ bool learnIncrement(const Vector& a, std::int32_t aLen, const Vector& error, std
   return true;
 }
 
+HAM_WIDE_VECTORS
 bool addIncrement(Matrix& w, const Vector& a, std::int32_t aLen, const Vector& error, std::int32_t bLen,
                   Matrix& increment, double factor) {
   if (&w == &increment || (aLen > 1 && bLen > engine.aLen)) return false;
@@ -133,10 +159,11 @@ bool addIncrement(Matrix& w, const Vector& a, std::int32_t aLen, const Vector& e
   return true;
 }
 
+HAM_WIDE_VECTORS
 bool recall(const Matrix& w, std::int32_t aLen, std::int32_t bLen, const Vector& a, Vector& out) {
   if (&a == &out) return false;
   const std::int32_t unity = engine.unity;
-  std::array<std::uint32_t, kVectorLength> sums{};
+  std::array<std::uint32_t, kVectorLength> sums;  // elements 0..bLen - 1 are written below
   if (engine.transferOption == 2) {
     if (unity == 0 || !onlyZeroOrUnity(a, aLen, unity)) return false;
     // A[a] / unity is exactly 1 or 0, so each term adds cell (b, a) or
@@ -151,12 +178,27 @@ bool recall(const Matrix& w, std::int32_t aLen, std::int32_t bLen, const Vector&
       sums[j - 1] = sum;
     }
   } else {
-    // Wrap-around sums do not depend on their order: add whole rows (a, 1..bLen).
+    // Wrap-around sums do not depend on their order: add the rows (a, 1..bLen)
+    // of the set elements, eight columns at a time so that the eight sums
+    // stay in registers, then the last columns one by one.
+    constexpr std::int32_t kBlock = 8;
     Row rows;
     const std::int32_t count = setElements(a, aLen, rows);
-    for (std::int32_t k = 0; k < count; ++k) {
-      const std::int32_t* row = rowOf(w, rows[k]);
-      for (std::int32_t j = 0; j < bLen; ++j) sums[j] += static_cast<std::uint32_t>(row[j]);
+    std::array<const std::int32_t*, kVectorLength> starts;
+    for (std::int32_t k = 0; k < count; ++k) starts[k] = rowOf(w, rows[k]);
+    std::int32_t j0 = 0;
+    for (; j0 + kBlock <= bLen; j0 += kBlock) {
+      std::array<std::uint32_t, kBlock> block{};
+      for (std::int32_t k = 0; k < count; ++k) {
+        const std::int32_t* row = starts[k] + j0;
+        for (std::int32_t t = 0; t < kBlock; ++t) block[t] += static_cast<std::uint32_t>(row[t]);
+      }
+      std::copy(block.begin(), block.end(), &sums[j0]);
+    }
+    for (; j0 < bLen; ++j0) {
+      std::uint32_t sum = 0;
+      for (std::int32_t k = 0; k < count; ++k) sum += static_cast<std::uint32_t>(starts[k][j0]);
+      sums[j0] = sum;
     }
   }
   for (std::int32_t j = 1; j <= bLen; ++j) out[j] = static_cast<std::int32_t>(sums[j - 1]);
@@ -167,19 +209,33 @@ bool thresholdVector(const Vector& in, Vector& out, std::int32_t n) {
   const std::int32_t unity = engine.unity;
   const double limit = engine.limit;
   if (unity <= 0 || !std::isfinite(limit)) return false;
-  // n / unity never falls as n grows, so the elements that reach the limit
-  // are those from the least such n up. That n is ceil(limit x unity) unless
-  // the quotient's rounding decides otherwise: check it with the very test of
-  // the reference path. Past kMax no element reaches the limit: compare with
-  // kMax and give 0.
-  const long double guess = std::ceil(static_cast<long double>(limit) * unity);
-  const auto least =
-      static_cast<std::int64_t>(std::clamp(guess, static_cast<long double>(kMin), kMax + 1.0L));
-  if (least <= kMax && !reachesLimit(static_cast<std::int32_t>(least), unity, limit)) return false;
-  if (least > kMin && reachesLimit(static_cast<std::int32_t>(least - 1), unity, limit)) return false;
-  const std::int32_t reached = least > kMax ? 0 : unity;
-  const auto from = static_cast<std::int32_t>(std::min<std::int64_t>(least, kMax));
-  for (std::int32_t i = 1; i <= n; ++i) out[i] = in[i] >= from ? reached : 0;
+  // A run thresholds with one unity and limit throughout: the threshold of
+  // the last pair is kept (the engine is one record per process, so is this).
+  static struct {
+    std::int32_t unity = 0;
+    double limit = 0.0;
+    bool covered = false;
+    std::int32_t from = 0;
+    std::int32_t reached = 0;
+  } last;
+  if (unity != last.unity || std::bit_cast<std::uint64_t>(limit) != std::bit_cast<std::uint64_t>(last.limit)) {
+    last.unity = unity;
+    last.limit = limit;
+    // n / unity never falls as n grows, so the elements that reach the limit
+    // are those from the least such n up. That n is ceil(limit x unity)
+    // unless the quotient's rounding decides otherwise: check it with the
+    // very test of the reference path. Past kMax no element reaches the
+    // limit: compare with kMax and give 0.
+    const long double guess = std::ceil(static_cast<long double>(limit) * unity);
+    const auto least =
+        static_cast<std::int64_t>(std::clamp(guess, static_cast<long double>(kMin), kMax + 1.0L));
+    last.covered = !(least <= kMax && !reachesLimit(static_cast<std::int32_t>(least), unity, limit)) &&
+                   !(least > kMin && reachesLimit(static_cast<std::int32_t>(least - 1), unity, limit));
+    last.reached = least > kMax ? 0 : unity;
+    last.from = static_cast<std::int32_t>(std::min<std::int64_t>(least, kMax));
+  }
+  if (!last.covered) return false;
+  for (std::int32_t i = 1; i <= n; ++i) out[i] = in[i] >= last.from ? last.reached : 0;
   return true;
 }
 

@@ -42,6 +42,14 @@ class detail::MatrixLogText {
   static constexpr std::size_t kCellGap = 2;    // the blanks after each value
   static constexpr std::size_t kCellWidth = 5;  // the usual length of a value's text
 
+  // True when the n values at a and at b are equal: rows are short, so the
+  // loop is inlined rather than calling memcmp for every row of every step.
+  static bool sameValues(const std::int32_t* a, const std::int32_t* b, std::size_t n) {
+    std::uint32_t differ = 0;
+    for (std::size_t i = 0; i < n; ++i) differ |= static_cast<std::uint32_t>(a[i] ^ b[i]);
+    return differ == 0;
+  }
+
   // The values of row r (1..rows_), contiguous in the matrix.
   static const std::int32_t* rowValues(const Matrix& m, std::int32_t r) { return &m[cellIndex(r, 1)]; }
 
@@ -54,7 +62,7 @@ class detail::MatrixLogText {
       const std::int32_t* values = rowValues(m, r);
       const std::size_t first = static_cast<std::size_t>(r - 1) * cols;
       std::int32_t* shown = shown_.data() + first;
-      if (std::memcmp(values, shown, cols * sizeof *values) == 0) continue;
+      if (sameValues(values, shown, cols)) continue;
       for (std::size_t c = 0; c < cols; ++c) {
         if (values[c] == shown[c]) continue;
         char cell[kMaxIntText];

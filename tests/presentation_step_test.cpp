@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
+#include <random>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/training/presentation_step.h"
 #include "engine_fixtures.h"
+#include "output/discard.h"
 #include "output/formats.h"
 #include "output/log_channel.h"
 
@@ -179,6 +184,93 @@ TEST_F(PresentationStepTest, UnityZeroFaultsInRecallWithOptionTwoAndInThresholdW
   EXPECT_EQ(results(), "TS#1TS#2");
   EXPECT_EQ(logText(), "");
   EXPECT_EQ(pendingLine(), "TS # 1TS # 2");
+}
+
+// What a run leaves in the engine that the corrections touch.
+struct StepState {
+  Matrix w;
+  Matrix sum;
+  Vector net;
+  Vector out;
+  std::int32_t prevBec;
+  double berSum;
+  std::string fault;
+  bool operator==(const StepState&) const = default;
+};
+
+// Settings of the correction: option, unity, lengths (a B length above the A
+// length makes rows overlap, where the fast path declines) and how many
+// elements of the A patterns are not 0 or unity (the reference path then
+// takes every correction).
+struct DeferralCase {
+  std::int32_t option;
+  std::int32_t unity;
+  std::int32_t aLen;
+  std::int32_t bLen;
+  bool oddElements;
+};
+
+// Presents random pairs for a few presentations, inside DeferredIncrements
+// or not, throwing out of the loop after stopAfter steps when that is not 0;
+// every run starts from the same engine and matSum full of leftovers.
+StepState presentRandomPairs(const DeferralCase& c, bool deferred, int stopAfter) {
+  resetEngineState();
+  engine.unity = c.unity;
+  engine.limit = 0.5;
+  engine.beta = 0.5;
+  engine.runMode = 2;
+  engine.transferOption = c.option;
+  engine.aLen = c.aLen;
+  engine.bLen = c.bLen;
+  std::mt19937 random(7);
+  for (std::int32_t& cell : engine.matSum) cell = static_cast<std::int32_t>(random() % 2001) - 1000;
+  std::vector<std::pair<Vector, Vector>> pairs(12);
+  for (auto& [a, b] : pairs) {
+    for (std::int32_t i = 1; i <= c.aLen; ++i) a[i] = random() % 2 == 0 ? 0 : c.unity;
+    for (std::int32_t i = 1; i <= c.bLen; ++i) b[i] = random() % 2 == 0 ? 0 : c.unity;
+    if (c.oddElements) a[1] = 3;
+  }
+  const DiscardOutput quiet;
+  StepState state{};
+  int steps = 0;
+  state.fault = floatFaultOf([&] {
+    try {
+      std::optional<DeferredIncrements> deferral;
+      if (deferred) deferral.emplace();
+      for (int presentation = 0; presentation < 6; ++presentation) {
+        for (const auto& [a, b] : pairs) {
+          presentPair(a, b, c.aLen, c.bLen, engine.matW);
+          if (++steps == stopAfter) throw std::runtime_error("stopped");
+        }
+      }
+    } catch (const std::runtime_error&) {
+      state.fault = "stopped";
+    }
+  });
+  state.w = engine.matW;
+  state.sum = engine.matSum;
+  state.net = engine.netB;
+  state.out = engine.outB;
+  state.prevBec = engine.prevBec;
+  state.berSum = engine.berSum;
+  return state;
+}
+
+using DeferredIncrementsTest = test::EngineTest;
+
+TEST_F(DeferredIncrementsTest, LeaveTheEngineAsCorrectionsOneByOneDo) {
+  const DeferralCase cases[] = {
+      {1, 10, 9, 9, false},   {1, 10, 64, 42, false}, {2, 10, 9, 9, false}, {2, 46341, 5, 5, false},
+      {1, 10, 3, 7, false},   {1, 10, 9, 9, true},    {2, 10, 6, 6, true},  {1, -10, 8, 8, false},
+  };
+  for (const DeferralCase& c : cases) {
+    for (const int stopAfter : {0, 1, 17, 30}) {
+      const StepState plain = presentRandomPairs(c, false, stopAfter);
+      EXPECT_EQ(presentRandomPairs(c, true, stopAfter), plain)
+          << "option " << c.option << ", unity " << c.unity << ", " << c.aLen << " x " << c.bLen
+          << (c.oddElements ? ", odd elements" : "") << ", stopped after " << stopAfter;
+    }
+  }
 }
 
 }  // namespace

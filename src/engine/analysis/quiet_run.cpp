@@ -57,6 +57,7 @@ TrainingOutcome quietTraining(const RunSetup& setup, const PairList& pairs, Anal
   const PairList presented = scaledPairs(pairs);
   TrainingOutcome outcome;
   engine.correctCount = 0.0;
+  const DeferredIncrements deferred;
   while (engine.presentationNo <= engine.maxPresentations && !engine.allCorrect) {
     engine.lastResult = true;
     engine.allCorrect = true;

@@ -143,11 +143,11 @@ bool learnIncrement(const Vector& a, std::int32_t aLen, const Vector& error, std
 
 HAM_WIDE_VECTORS
 bool addIncrement(Matrix& w, const Vector& a, std::int32_t aLen, const Vector& error, std::int32_t bLen,
-                  Matrix& increment, double factor) {
+                  Matrix& increment, double factor, IncrementBlock block) {
   if (&w == &increment || (aLen > 1 && bLen > engine.aLen)) return false;
   Row unityRow;
   if (!unityIncrementRow(a, aLen, error, bLen, factor, unityRow)) return false;
-  writeIncrement(a, aLen, unityRow, bLen, increment);
+  if (block == IncrementBlock::Written) writeIncrement(a, aLen, unityRow, bLen, increment);
   // The rows do not overlap, so every cell gains its increment once, and the
   // rows whose A element is 0 gain zeros: only the others change.
   Row rows;

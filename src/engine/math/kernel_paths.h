@@ -71,9 +71,11 @@ bool learnIncrement(const Vector& a, std::int32_t aLen, const Vector& error, std
 
 // Covers what learnIncrement covers, where the rows of the block do not
 // overlap (bLen at most the stride of cellIndex, or one row) and w is not
-// increment: every cell of w then gains its increment once.
+// increment: every cell of w then gains its increment once. With
+// IncrementBlock::Left, increment is left as it was.
+enum class IncrementBlock { Written, Left };
 bool addIncrement(Matrix& w, const Vector& a, std::int32_t aLen, const Vector& error, std::int32_t bLen,
-                  Matrix& increment, double factor);
+                  Matrix& increment, double factor, IncrementBlock block = IncrementBlock::Written);
 
 // Option 1: every input but out being a. Option 2: A elements that are all
 // 0 or unity, unity not 0, where every term is an exact integer sum.

@@ -78,6 +78,14 @@ void addIncrement(Matrix& w, const Vector& a, std::int32_t aLen, const Vector& e
   addMatrix(w, aLen, bLen, increment, w);
 }
 
+bool addIncrementLeavingIncrement(Matrix& w, const Vector& a, std::int32_t aLen, const Vector& error,
+                                  std::int32_t bLen, Matrix& increment, double factor) {
+  if (fast::addIncrement(w, a, aLen, error, bLen, increment, factor, fast::IncrementBlock::Left)) return true;
+  learnIncrement(a, aLen, error, bLen, increment, factor);
+  addMatrix(w, aLen, bLen, increment, w);
+  return false;
+}
+
 void addMatrix(const Matrix& first, std::int32_t rows, std::int32_t cols, const Matrix& second,
                Matrix& dest) {
   // The cells of one row all differ, so a row is one plain loop; rows follow

@@ -35,6 +35,13 @@ void learnIncrement(const Vector& a, std::int32_t aLen, const Vector& error, std
 void addIncrement(Matrix& w, const Vector& a, std::int32_t aLen, const Vector& error, std::int32_t bLen,
                   Matrix& increment, double factor);
 
+// addIncrement, except that where the fast path covers the call it changes
+// only w and returns true: increment is left as it was, and the caller owes it
+// what learnIncrement of the same arguments writes (which then cannot fault).
+// Otherwise it is addIncrement, and returns false.
+bool addIncrementLeavingIncrement(Matrix& w, const Vector& a, std::int32_t aLen, const Vector& error,
+                                  std::int32_t bLen, Matrix& increment, double factor);
+
 // dest(r, c) := first(r, c) + second(r, c) for r = 1..rows, c = 1..cols,
 // wrapping in 32 bits; dest may be first. A cell that two pairs address is
 // processed once per pair.

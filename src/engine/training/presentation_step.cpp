@@ -1,5 +1,6 @@
 #include "engine/training/presentation_step.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/arithmetic.h"
@@ -23,7 +24,34 @@ constexpr long double kTermFactorAtLowerBound = 3.05e-7L;
 constexpr long double kPoleDistance = 1e-4L;
 constexpr long double kGainAtPole = 10000.0L;
 
+// The correction whose increment matSum is still owed while corrections are
+// deferred.
+struct OwedIncrement {
+  bool deferring = false;
+  bool owed = false;
+  Vector a{};
+  Vector error{};
+  std::int32_t aLen = 0;
+  std::int32_t bLen = 0;
+  double factor = 0.0;
+};
+OwedIncrement owedIncrement;
+
 }  // namespace
+
+DeferredIncrements::DeferredIncrements() : outermost_(!owedIncrement.deferring) {
+  owedIncrement.deferring = true;
+}
+
+DeferredIncrements::~DeferredIncrements() {
+  if (!outermost_) return;
+  OwedIncrement& last = owedIncrement;
+  // The fast path took this correction, so learning it again takes the fast
+  // path too and cannot fault.
+  if (last.owed) learnIncrement(last.a, last.aLen, last.error, last.bLen, engine.matSum, last.factor);
+  last.owed = false;
+  last.deferring = false;
+}
 
 TransferredValue transferElement(std::int32_t n) {
   const long double unity = engine.unity;
@@ -44,7 +72,21 @@ TransferredValue transferElement(std::int32_t n) {
 
 void correctWeights(Matrix& w, const Vector& a, const Vector& error, std::int32_t aLen,
                     std::int32_t bLen) {
-  addIncrement(w, a, aLen, error, bLen, engine.matSum, engine.beta);
+  OwedIncrement& last = owedIncrement;
+  if (!last.deferring) {
+    addIncrement(w, a, aLen, error, bLen, engine.matSum, engine.beta);
+    return;
+  }
+  // A correction off the fast path writes matSum itself (or faults midway,
+  // leaving what it wrote): nothing is owed then.
+  last.owed = false;
+  if (!addIncrementLeavingIncrement(w, a, aLen, error, bLen, engine.matSum, engine.beta)) return;
+  std::copy_n(&a[1], std::max(aLen, 0), &last.a[1]);
+  std::copy_n(&error[1], std::max(bLen, 0), &last.error[1]);
+  last.aLen = aLen;
+  last.bLen = bLen;
+  last.factor = engine.beta;
+  last.owed = true;
 }
 
 bool presentPair(const Vector& a, const Vector& target, std::int32_t aLen, std::int32_t bLen,

@@ -26,10 +26,27 @@ struct TransferredValue {
 bool presentPair(const Vector& a, const Vector& target, std::int32_t aLen, std::int32_t bLen,
                  Matrix& w);
 
-// Adds to w the outer product of a and error scaled by beta, built in matSum.
-// Raises FloatError as learnIncrement does.
+// Adds to w the outer product of a and error scaled by beta, built in matSum
+// (see DeferredIncrements). Raises FloatError as learnIncrement does.
 void correctWeights(Matrix& w, const Vector& a, const Vector& error, std::int32_t aLen,
                     std::int32_t bLen);
+
+// While one lives, the corrections that the fast path covers change only the
+// weights, without writing their increment into matSum each time; when it
+// ends, normally or through an exception, matSum gets the increment of the
+// last correction made, so that every cell ends as it would without it. For
+// the loops of a run, which correct over and over with one matSum. Nested,
+// only the outermost one acts.
+class DeferredIncrements {
+ public:
+  DeferredIncrements();
+  ~DeferredIncrements();
+  DeferredIncrements(const DeferredIncrements&) = delete;
+  DeferredIncrements& operator=(const DeferredIncrements&) = delete;
+
+ private:
+  bool outermost_;
+};
 
 // Transfer function 2 of net value n with the current unity: the gain
 // g = 1 / (1 - e) with e = exp(-n / unity) inside (-15, 15) in units of unity,

@@ -208,8 +208,11 @@ void trainingLoop() {
   }
   if (engine.runObserver != nullptr) engine.runObserver->runStarted(engine.maxPresentations, pairCount);
   try {
-    while (engine.presentationNo <= engine.maxPresentations && !engine.allCorrect && !stopWanted(stopAfter)) {
-      presentAllPairs(pairCount);
+    {
+      const DeferredIncrements deferred;
+      while (engine.presentationNo <= engine.maxPresentations && !engine.allCorrect && !stopWanted(stopAfter)) {
+        presentAllPairs(pairCount);
+      }
     }
     finishRun();
   } catch (const std::exception& error) {

@@ -92,8 +92,23 @@ bool unityIncrementRow(const Vector& a, std::int32_t aLen, const Vector& error, 
     for (std::int32_t j = 1; j <= bLen; ++j) row[j - 1] = error[j] == 0 ? 0 : cellOf(error[j]);
     return true;
   }
-  const std::int32_t plusCell = cellOf(unity);
-  const std::int32_t minusCell = cellOf(minus);
+  // A run corrects with one unity, option and factor throughout: the two
+  // cells of the last call are kept (the engine is one record per process,
+  // so are these).
+  static struct {
+    std::int32_t unity = 0;
+    bool two = false;
+    double factor = 0.0;
+    bool made = false;
+    std::int32_t plusCell = 0;
+    std::int32_t minusCell = 0;
+  } last;
+  if (!last.made || unity != last.unity || two != last.two ||
+      std::bit_cast<std::uint64_t>(factor) != std::bit_cast<std::uint64_t>(last.factor)) {
+    last = {unity, two, factor, true, cellOf(unity), cellOf(minus)};
+  }
+  const std::int32_t plusCell = last.plusCell;
+  const std::int32_t minusCell = last.minusCell;
   for (std::int32_t j = 1; j <= bLen; ++j) {
     const std::int32_t e = error[j];
     row[j - 1] = (plusCell & -static_cast<std::int32_t>(e == unity)) |

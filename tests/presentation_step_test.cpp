@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -210,7 +209,7 @@ struct DeferralCase {
   bool oddElements;
 };
 
-// Presents random pairs for a few presentations, inside DeferredIncrements
+// Presents random pairs for a few presentations, through DeferredIncrements
 // or not, throwing out of the loop after stopAfter steps when that is not 0;
 // every run starts from the same engine and matSum full of leftovers.
 StepState presentRandomPairs(const DeferralCase& c, bool deferred, int stopAfter) {
@@ -235,11 +234,10 @@ StepState presentRandomPairs(const DeferralCase& c, bool deferred, int stopAfter
   int steps = 0;
   state.fault = floatFaultOf([&] {
     try {
-      std::optional<DeferredIncrements> deferral;
-      if (deferred) deferral.emplace();
+      DeferredIncrements deferral;
       for (int presentation = 0; presentation < 6; ++presentation) {
         for (const auto& [a, b] : pairs) {
-          presentPair(a, b, c.aLen, c.bLen, engine.matW);
+          presentPair(a, b, c.aLen, c.bLen, engine.matW, deferred ? &deferral : nullptr);
           if (++steps == stopAfter) throw std::runtime_error("stopped");
         }
       }

@@ -57,7 +57,7 @@ TrainingOutcome quietTraining(const RunSetup& setup, const PairList& pairs, Anal
   const PairList presented = scaledPairs(pairs);
   TrainingOutcome outcome;
   engine.correctCount = 0.0;
-  const DeferredIncrements deferred;
+  DeferredIncrements deferred;
   while (engine.presentationNo <= engine.maxPresentations && !engine.allCorrect) {
     engine.lastResult = true;
     engine.allCorrect = true;
@@ -65,7 +65,7 @@ TrainingOutcome quietTraining(const RunSetup& setup, const PairList& pairs, Anal
     outcome.bitErrors = 0;
     for (engine.sampleNo = 1; engine.sampleNo <= pairCount; ++engine.sampleNo) {
       const PairValues& pair = presented[static_cast<std::size_t>(engine.sampleNo - 1)];
-      engine.lastResult = presentPair(pair.a, pair.b, engine.aLen, engine.bLen, engine.matW);
+      engine.lastResult = presentPair(pair.a, pair.b, engine.aLen, engine.bLen, engine.matW, &deferred);
       if (engine.lastResult) engine.correctCount += 1.0;
       engine.allCorrect = engine.allCorrect && engine.lastResult;
       outcome.bitErrors += engine.prevBec;

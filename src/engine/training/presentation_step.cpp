@@ -24,33 +24,26 @@ constexpr long double kTermFactorAtLowerBound = 3.05e-7L;
 constexpr long double kPoleDistance = 1e-4L;
 constexpr long double kGainAtPole = 10000.0L;
 
-// The correction whose increment matSum is still owed while corrections are
-// deferred.
-struct OwedIncrement {
-  bool deferring = false;
-  bool owed = false;
-  Vector a{};
-  Vector error{};
-  std::int32_t aLen = 0;
-  std::int32_t bLen = 0;
-  double factor = 0.0;
-};
-OwedIncrement owedIncrement;
-
 }  // namespace
 
-DeferredIncrements::DeferredIncrements() : outermost_(!owedIncrement.deferring) {
-  owedIncrement.deferring = true;
-}
-
 DeferredIncrements::~DeferredIncrements() {
-  if (!outermost_) return;
-  OwedIncrement& last = owedIncrement;
   // The fast path took this correction, so learning it again takes the fast
   // path too and cannot fault.
-  if (last.owed) learnIncrement(last.a, last.aLen, last.error, last.bLen, engine.matSum, last.factor);
-  last.owed = false;
-  last.deferring = false;
+  if (owed_) learnIncrement(a_, aLen_, error_, bLen_, engine.matSum, factor_);
+}
+
+void DeferredIncrements::correct(Matrix& w, const Vector& a, const Vector& error, std::int32_t aLen,
+                                 std::int32_t bLen) {
+  // A correction off the fast path writes matSum itself (or faults midway,
+  // leaving what it wrote): nothing is owed then.
+  owed_ = false;
+  if (!addIncrementLeavingIncrement(w, a, aLen, error, bLen, engine.matSum, engine.beta)) return;
+  std::copy_n(&a[1], std::max(aLen, 0), &a_[1]);
+  std::copy_n(&error[1], std::max(bLen, 0), &error_[1]);
+  aLen_ = aLen;
+  bLen_ = bLen;
+  factor_ = engine.beta;
+  owed_ = true;
 }
 
 TransferredValue transferElement(std::int32_t n) {
@@ -72,25 +65,11 @@ TransferredValue transferElement(std::int32_t n) {
 
 void correctWeights(Matrix& w, const Vector& a, const Vector& error, std::int32_t aLen,
                     std::int32_t bLen) {
-  OwedIncrement& last = owedIncrement;
-  if (!last.deferring) {
-    addIncrement(w, a, aLen, error, bLen, engine.matSum, engine.beta);
-    return;
-  }
-  // A correction off the fast path writes matSum itself (or faults midway,
-  // leaving what it wrote): nothing is owed then.
-  last.owed = false;
-  if (!addIncrementLeavingIncrement(w, a, aLen, error, bLen, engine.matSum, engine.beta)) return;
-  std::copy_n(&a[1], std::max(aLen, 0), &last.a[1]);
-  std::copy_n(&error[1], std::max(bLen, 0), &last.error[1]);
-  last.aLen = aLen;
-  last.bLen = bLen;
-  last.factor = engine.beta;
-  last.owed = true;
+  addIncrement(w, a, aLen, error, bLen, engine.matSum, engine.beta);
 }
 
 bool presentPair(const Vector& a, const Vector& target, std::int32_t aLen, std::int32_t bLen,
-                 Matrix& w) {
+                 Matrix& w, DeferredIncrements* deferred) {
   const bool two = engine.transferOption == 2;
   recall(w, aLen, bLen, a, engine.netB);
   if (two) {
@@ -122,7 +101,11 @@ bool presentPair(const Vector& a, const Vector& target, std::int32_t aLen, std::
       memoAppend("Error = ");
       logVector(recalled, bLen);
     }
-    correctWeights(w, a, recalled, aLen, bLen);
+    if (deferred != nullptr) {
+      deferred->correct(w, a, recalled, aLen, bLen);
+    } else {
+      correctWeights(w, a, recalled, aLen, bLen);
+    }
   }
   memoLine(" ");
   splitMatrix(w, aLen, bLen);

@@ -85,7 +85,7 @@ void writeNumberEntry(std::string_view fileLabel, std::string_view logLabel, std
 }
 
 // One presentation step's entries around presentPair, in both channels.
-void presentSample() {
+void presentSample(DeferredIncrements& deferred) {
   const std::int32_t mode = engine.runMode;
   readAPattern(engine.vecA);
   readBPattern(engine.vecB);
@@ -93,7 +93,7 @@ void presentSample() {
     writeNumberEntry("PS #", "PS #", engine.presentationNo);
     writeNumberEntry("TS#", "TS #", engine.sampleNo);
   }
-  engine.lastResult = presentPair(engine.vecA, engine.vecB, engine.aLen, engine.bLen, engine.matW);
+  engine.lastResult = presentPair(engine.vecA, engine.vecB, engine.aLen, engine.bLen, engine.matW, &deferred);
   if (engine.lastResult) engine.correctCount += 1.0;
   engine.presentationBitErrors += engine.prevBec;  // this step's bit error count
   memoAppend("Result: ");
@@ -131,14 +131,14 @@ RunEnd howTheRunEnded() {
 
 // One presentation of every pair, then the progress bar, the R2 field and
 // the observer.
-void presentAllPairs(std::int32_t pairCount) {
+void presentAllPairs(std::int32_t pairCount, DeferredIncrements& deferred) {
   rewindFile(engine.aDataFile);
   rewindFile(engine.bDataFile);
   engine.lastResult = true;
   engine.allCorrect = true;
   engine.correctCount = 0.0;
   engine.presentationBitErrors = 0;
-  for (engine.sampleNo = 1; engine.sampleNo <= pairCount; ++engine.sampleNo) presentSample();
+  for (engine.sampleNo = 1; engine.sampleNo <= pairCount; ++engine.sampleNo) presentSample(deferred);
   engine.presentationNo = wrapAdd(engine.presentationNo, 1);
   stepProgress(presentationPercent());
   engine.r2Value = r2Of(engine.correctCount, pairCount);
@@ -209,9 +209,9 @@ void trainingLoop() {
   if (engine.runObserver != nullptr) engine.runObserver->runStarted(engine.maxPresentations, pairCount);
   try {
     {
-      const DeferredIncrements deferred;
+      DeferredIncrements deferred;
       while (engine.presentationNo <= engine.maxPresentations && !engine.allCorrect && !stopWanted(stopAfter)) {
-        presentAllPairs(pairCount);
+        presentAllPairs(pairCount, deferred);
       }
     }
     finishRun();

@@ -58,6 +58,13 @@ bool finishComparison(bool ok, std::int32_t bec) {
   return ok;
 }
 
+// addIncrement as its two steps: learnIncrement, then addMatrix.
+void addIncrementStepwise(Matrix& w, const Vector& a, std::int32_t aLen, const Vector& error, std::int32_t bLen,
+                          Matrix& increment, double factor) {
+  learnIncrement(a, aLen, error, bLen, increment, factor);
+  addMatrix(w, aLen, bLen, increment, w);
+}
+
 }  // namespace
 
 void learnPair(const Vector& a, std::int32_t aLen, const Vector& b, std::int32_t bLen, Matrix& dest) {
@@ -73,16 +80,15 @@ void learnIncrement(const Vector& a, std::int32_t aLen, const Vector& error, std
 
 void addIncrement(Matrix& w, const Vector& a, std::int32_t aLen, const Vector& error, std::int32_t bLen,
                   Matrix& increment, double factor) {
-  if (fast::addIncrement(w, a, aLen, error, bLen, increment, factor)) return;
-  learnIncrement(a, aLen, error, bLen, increment, factor);
-  addMatrix(w, aLen, bLen, increment, w);
+  if (!fast::addIncrement(w, a, aLen, error, bLen, increment, factor)) {
+    addIncrementStepwise(w, a, aLen, error, bLen, increment, factor);
+  }
 }
 
 bool addIncrementLeavingIncrement(Matrix& w, const Vector& a, std::int32_t aLen, const Vector& error,
                                   std::int32_t bLen, Matrix& increment, double factor) {
   if (fast::addIncrement(w, a, aLen, error, bLen, increment, factor, fast::IncrementBlock::Left)) return true;
-  learnIncrement(a, aLen, error, bLen, increment, factor);
-  addMatrix(w, aLen, bLen, increment, w);
+  addIncrementStepwise(w, a, aLen, error, bLen, increment, factor);
   return false;
 }
 

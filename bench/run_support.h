@@ -109,12 +109,24 @@ struct RunResult {
   int status = 0;
 };
 
-// Runs program with arguments in folder, stdout and stderr to files there
-// and the environment's variables set to environment's ("NAME=VALUE") on
-// top of this process's, after the dirty pages of earlier measurements have
-// gone to the disk.
+// Removes the files an earlier run wrote in folder (all but its script and
+// setup file), so that every run writes new files, as plainWrite does: an
+// existing file would first be cut to nothing, and freeing its cached pages
+// would be timed with the run.
+inline void removeOutputs(const fs::path& folder) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && name != "script.txt" && name != "morv100gSetup.dat") fs::remove(entry.path());
+  }
+}
+
+// Runs program with arguments in folder, stdout and stderr to new files there
+// (removeOutputs) and the environment's variables set to environment's
+// ("NAME=VALUE") on top of this process's, after the dirty pages of earlier
+// measurements have gone to the disk.
 inline RunResult runProgram(const std::vector<std::string>& command, const fs::path& folder,
                             const std::vector<std::string>& environment = {}) {
+  removeOutputs(folder);
   sync();
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();

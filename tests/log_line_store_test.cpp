@@ -94,6 +94,50 @@ TEST(LogLineStore, LinesInOnePieceAreStoredAsOneByOne) {
   }
 }
 
+// Pieces of lines that mostly repeat the piece before, as a training step's
+// matrix rows do, read back as given: repeats within a block, pieces across a
+// block's end, pieces of another length, single lines between them, ends
+// given or found. A repeated line costs the file its slot alone.
+TEST(LogLineStore, LinesRepeatingTheLastPieceReadBackAsGiven) {
+  std::vector<std::string> rows = {"   10    -20", "", "    5      0", " ", "  -35     15", " "};
+  std::vector<std::vector<std::string>> pieces;
+  std::uint32_t random = 7;
+  for (int step = 0; step < 600; ++step) {
+    random = random * 1103515245u + 12345u;
+    const std::size_t row = (random >> 16) % rows.size();
+    if ((random >> 8) % 3 == 0) rows[row] = rows[row].empty() ? "x" : std::string(rows[row].size(), 'a' + step % 26);
+    if ((random >> 12) % 5 == 0) rows[row] += "0";  // another length
+    pieces.push_back(rows);
+    if (step % 37 == 0) pieces.back().push_back("a piece of another length");
+  }
+  for (const std::size_t blockBytes : {std::size_t{16}, std::size_t{256}, std::size_t{1 << 16}}) {
+    SCOPED_TRACE(testing::Message() << "block " << blockBytes);
+    LogLineStore store(blockBytes, 2 * blockBytes);
+    std::vector<std::string> expected;
+    for (std::size_t step = 0; step < pieces.size(); ++step) {
+      if (step % 5 == 0) {
+        expected.push_back("Result " + std::to_string(step));
+        store.appendLine(expected.back());
+      }
+      std::string text;
+      std::vector<std::uint32_t> ends;
+      for (const std::string& line : pieces[step]) {
+        text += line + "\n";
+        ends.push_back(static_cast<std::uint32_t>(text.size()));
+        expected.push_back(line);
+      }
+      store.appendLines(text, step % 4 == 3 ? std::vector<std::uint32_t>{} : ends);
+    }
+    expectLines(store, expected);
+  }
+
+  LogLineStore store(4096, 4096);
+  const std::string piece = std::string(40, 'r') + "\n" + std::string(40, 's') + "\n";
+  for (int step = 0; step < 2000; ++step) store.appendLines(piece, std::vector<std::uint32_t>{41, 82});
+  EXPECT_LT(store.fileBytes(), 2000 * piece.size() / 4);
+  EXPECT_EQ(store.line(2 * 1999 + 1), std::string(40, 's'));
+}
+
 // Beyond the window, the block being filled and one spare block, a store
 // holds 24 bytes per block (twice that while its index grows).
 TEST(LogLineStore, MemoryStaysBoundedWhateverTheLength) {

@@ -13,16 +13,55 @@ namespace {
 
 constexpr std::size_t kSlotBytes = sizeof(std::uint32_t);
 
-// Line k of a block at page whose line ends (each just past the line's '\n')
-// are stored just below slotsEnd, the first line's end highest.
+// A slot with this bit set stands for a line that repeats another line of its
+// block, whose number in the block the other bits give. Only blocks under
+// 2 GiB hold such slots, so no line end there has the bit.
+constexpr std::uint32_t kRepeatBit = 0x80000000u;
+
+// Line k of a block at page whose slots (each the end of a line's text, just
+// past its '\n', or a repeat) are stored just below slotsEnd, the first
+// line's highest. A line's text starts where the text of the last line before
+// it with text of its own ends.
 std::string_view blockLine(const char* page, std::size_t slotsEnd, std::size_t k) {
-  auto end = [&](std::size_t line) {
-    std::uint32_t offset;
-    std::memcpy(&offset, page + slotsEnd - kSlotBytes * (line + 1), kSlotBytes);
-    return offset;
+  auto slot = [&](std::size_t line) {
+    std::uint32_t value;
+    std::memcpy(&value, page + slotsEnd - kSlotBytes * (line + 1), kSlotBytes);
+    return value;
   };
-  const std::uint32_t begin = k == 0 ? 0 : end(k - 1);
-  return {page + begin, end(k) - begin - 1};
+  const bool mayRepeat = slotsEnd < kRepeatBit;
+  auto repeats = [mayRepeat](std::uint32_t value) { return mayRepeat && (value & kRepeatBit) != 0; };
+  std::uint32_t end = slot(k);
+  if (repeats(end)) {
+    k = end & ~kRepeatBit;
+    end = slot(k);
+  }
+  std::uint32_t begin = 0;
+  for (std::size_t before = k; before > 0; --before) {
+    const std::uint32_t value = slot(before - 1);
+    if (!repeats(value)) {
+      begin = value;
+      break;
+    }
+  }
+  return {page + begin, end - begin - 1};
+}
+
+// Whether the n bytes at a and at b are equal. The lines compared are short,
+// so an inlined loop over 8-byte words costs less than a call of memcmp.
+bool sameBytes(const char* a, const char* b, std::size_t n) {
+  auto word = [](const char* at) {
+    std::uint64_t value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+  };
+  std::uint64_t differ = 0;
+  if (n < sizeof differ) {
+    for (std::size_t i = 0; i < n; ++i) differ |= static_cast<std::uint8_t>(a[i] ^ b[i]);
+    return differ == 0;
+  }
+  for (std::size_t i = 0; i + sizeof differ <= n; i += sizeof differ) differ |= word(a + i) ^ word(b + i);
+  differ |= word(a + n - sizeof differ) ^ word(b + n - sizeof differ);  // the last, partly again
+  return differ == 0;
 }
 
 constexpr const char* kWriteError = "log pane: cannot write its file";
@@ -126,6 +165,8 @@ void LogLineStore::appendLines(std::string_view lines, std::span<const std::uint
 // Adds the lines of text that end just before the offsets ends (each past a
 // '\n'), the first starting at text. Fails like appendLines.
 void LogLineStore::appendEndedLines(const char* text, std::span<const std::uint32_t> ends) {
+  if (ends.empty() || appendRepeatingPiece(text, ends)) return;
+  lastPiece_.clear();  // the piece may end in another block: the next one repeats none of it
   std::uint32_t start = 0;
   std::size_t k = 0;
   while (k < ends.size()) {
@@ -157,6 +198,47 @@ void LogLineStore::appendEndedLines(const char* text, std::span<const std::uint3
     appendLine(std::string_view(text + start, ends[k] - start - 1));
     start = ends[k++];
   }
+}
+
+// Adds a piece of lines (as appendEndedLines takes it) to the block being
+// filled when it fits there whole, each line that equals the line in the same
+// place of the last piece, still in the block, as a repeat of it; false, with
+// nothing added, when the piece might not fit.
+bool LogLineStore::appendRepeatingPiece(const char* text, std::span<const std::uint32_t> ends) {
+  const std::uint64_t blockFirst = blocks_.back().firstLine;
+  const std::size_t inBlock = lineCount_ - blockFirst;
+  const std::size_t room = current_.capacity - currentTextBytes_ - inBlock * kSlotBytes;
+  if (current_.capacity >= kRepeatBit || room < ends.back() + ends.size() * kSlotBytes) return false;
+  const bool compare = lastPiece_.size() == ends.size() && lastPieceFirst_ >= blockFirst;
+  piece_.resize(ends.size());
+  char* const page = current_.bytes.get();
+  char* const slots = page + current_.capacity;
+  if (!compare) std::memcpy(page + currentTextBytes_, text, ends.back());  // all of it, in one copy
+  std::size_t textEnd = currentTextBytes_;
+  std::uint32_t lineBegin = 0;
+  for (std::size_t j = 0; j < ends.size(); ++j) {
+    const std::uint32_t bytes = ends[j] - lineBegin;  // its '\n' included
+    std::uint32_t slot;
+    if (compare && lastPiece_[j].end - lastPiece_[j].begin == bytes &&
+        sameBytes(page + lastPiece_[j].begin, text + lineBegin, bytes)) {
+      piece_[j] = lastPiece_[j];
+      slot = kRepeatBit | lastPiece_[j].textLine;
+    } else {
+      if (compare) std::memcpy(page + textEnd, text + lineBegin, bytes);
+      piece_[j] = {static_cast<std::uint32_t>(inBlock + j), static_cast<std::uint32_t>(textEnd),
+                   static_cast<std::uint32_t>(textEnd + bytes)};
+      textEnd += bytes;
+      slot = static_cast<std::uint32_t>(textEnd);
+      longestLine_ = std::max<std::size_t>(longestLine_, bytes - 1);
+    }
+    std::memcpy(slots - kSlotBytes * (inBlock + j + 1), &slot, kSlotBytes);
+    lineBegin = ends[j];
+  }
+  currentTextBytes_ = textEnd;
+  lastPieceFirst_ = lineCount_;
+  lineCount_ += ends.size();
+  lastPiece_.swap(piece_);
+  return true;
 }
 
 // Writes the block being filled to the file, makes the file first when there
@@ -383,7 +465,8 @@ std::string LogLineStore::joined(std::size_t first, std::size_t last) const {
 }
 
 std::size_t LogLineStore::memoryBytes() const {
-  return sizeof(*this) + blocks_.capacity() * sizeof(Block) + freeExtents_.capacity() * sizeof(Extent) + window_.capacity() * sizeof(WindowPage) +
+  return sizeof(*this) + blocks_.capacity() * sizeof(Block) + freeExtents_.capacity() * sizeof(Extent) +
+         window_.capacity() * sizeof(WindowPage) + (lastPiece_.capacity() + piece_.capacity()) * sizeof(PieceLine) +
          windowPageBytes_ + current_.capacity + spare_.capacity;
 }
 

@@ -8,6 +8,9 @@
 // followed by its '\n' (so that lines handed over together go in with one
 // copy), the 32-bit end offset of each line (past its '\n') from its back. A block is written with its offsets
 // moved up to its text, so one read back has the same layout with no gap.
+// A line handed over in a piece of lines that equals the line in the same
+// place of the piece before (as a training step's matrix rows mostly do)
+// takes no text: its slot names the earlier line of the block it repeats.
 //
 // The file can be given a bound. The blocks that fit in a quarter of it are
 // the log's start and always stay; past the bound the oldest blocks after
@@ -147,7 +150,16 @@ class LogLineStore : public LogPane {
     SpillFile file_ = kNoSpillFile;
   };
 
+  // Where a line of the last piece of lines lies in the block being filled:
+  // the line whose text it has (itself, or the line it repeats) and that text.
+  struct PieceLine {
+    std::uint32_t textLine;
+    std::uint32_t begin;
+    std::uint32_t end;  // past its '\n'
+  };
+
   void appendEndedLines(const char* text, std::span<const std::uint32_t> ends);
+  bool appendRepeatingPiece(const char* text, std::span<const std::uint32_t> ends);
   Page takePage(std::size_t bytes) const;
   void keepSpare(Page page) const;
   void writeFullBlock();
@@ -185,6 +197,12 @@ class LogLineStore : public LogPane {
   std::size_t currentTextBytes_ = 0;
   std::size_t lineCount_ = 0;
   std::size_t longestLine_ = 0;
+  // The last piece of lines: its first line and each line's place, for the
+  // next piece to find the lines it repeats (when the piece is still in the
+  // block being filled).
+  std::uint64_t lastPieceFirst_ = 0;
+  std::vector<PieceLine> lastPiece_;
+  std::vector<PieceLine> piece_;  // the piece being added, then the last one
   // Blocks of the file in memory, the one used last at the back.
   mutable std::vector<WindowPage> window_;
   mutable std::size_t windowPageBytes_ = 0;

@@ -84,7 +84,7 @@ TEST(LogLineStore, LinesInOnePieceAreStoredAsOneByOne) {
             text += lines[i] + "\n";
             ends.push_back(static_cast<std::uint32_t>(text.size()));
           }
-          store.appendLines(text + "not a line", endsGiven ? ends : std::vector<std::uint32_t>{});
+          store.appendLines(text + "not a line", endsGiven ? KnownLines{.ends = ends} : KnownLines{});
         }
         store.appendLines("");
         expectLines(store, lines);
@@ -94,26 +94,37 @@ TEST(LogLineStore, LinesInOnePieceAreStoredAsOneByOne) {
   }
 }
 
-// Pieces of lines that mostly repeat the piece before, as a training step's
-// matrix rows do, read back as given: repeats within a block, pieces across a
-// block's end, pieces of another length, single lines between them, ends
-// given or found. A repeated line costs the file its slot alone.
-TEST(LogLineStore, LinesRepeatingTheLastPieceReadBackAsGiven) {
-  std::vector<std::string> rows = {"   10    -20", "", "    5      0", " ", "  -35     15", " "};
+// Numbered pieces of lines, each made from the one before by changing a few
+// lines, as a training step's matrix rows are, read back as given: the lines
+// the writer says are unchanged kept as repeats within a block, pieces across
+// a block's end, pieces of another length, single lines and pieces without a
+// number between them, and a claim to be made from a piece other than the
+// last one taken (trusted, it would bring back the wrong lines). A repeated
+// line costs the file its slot alone.
+TEST(LogLineStore, LinesAPieceKeepsFromTheLastReadBackAsGiven) {
   std::vector<std::vector<std::string>> pieces;
+  std::vector<std::string> rows = {"   10    -20", "", "    5      0", " ", "  -35     15", " "};
   std::uint32_t random = 7;
   for (int step = 0; step < 600; ++step) {
     random = random * 1103515245u + 12345u;
-    const std::size_t row = (random >> 16) % rows.size();
-    if ((random >> 8) % 3 == 0) rows[row] = rows[row].empty() ? "x" : std::string(rows[row].size(), 'a' + step % 26);
-    if ((random >> 12) % 5 == 0) rows[row] += "0";  // another length
+    std::string& row = rows[(random >> 16) % rows.size()];
+    if ((random >> 8) % 3 == 0) row = row.empty() ? "x" : std::string(row.size(), static_cast<char>('a' + step % 26));
+    if ((random >> 12) % 5 == 0) row += "0";  // another length
     pieces.push_back(rows);
     if (step % 37 == 0) pieces.back().push_back("a piece of another length");
   }
+  // Per line of piece, whether it differs from the line in its place in
+  // earlier (of as many lines).
+  auto changedSince = [](const std::vector<std::string>& earlier, const std::vector<std::string>& piece) {
+    std::vector<std::uint8_t> changed;
+    for (std::size_t j = 0; j < piece.size(); ++j) changed.push_back(piece[j] != earlier[j] ? 1 : 0);
+    return changed;
+  };
   for (const std::size_t blockBytes : {std::size_t{16}, std::size_t{256}, std::size_t{1 << 16}}) {
     SCOPED_TRACE(testing::Message() << "block " << blockBytes);
     LogLineStore store(blockBytes, 2 * blockBytes);
     std::vector<std::string> expected;
+    std::vector<std::uint64_t> numbers;
     for (std::size_t step = 0; step < pieces.size(); ++step) {
       if (step % 5 == 0) {
         expected.push_back("Result " + std::to_string(step));
@@ -126,14 +137,31 @@ TEST(LogLineStore, LinesRepeatingTheLastPieceReadBackAsGiven) {
         ends.push_back(static_cast<std::uint32_t>(text.size()));
         expected.push_back(line);
       }
-      store.appendLines(text, step % 4 == 3 ? std::vector<std::uint32_t>{} : ends);
+      KnownLines known{.ends = ends, .piece = newPieceNumber()};
+      numbers.push_back(known.piece);
+      // Made from the piece before, or (a claim to ignore) from the one before that.
+      const std::size_t from = step % 11 == 5 ? step - 2 : step - 1;
+      std::vector<std::uint8_t> changed;
+      if (step >= 2 && pieces[from].size() == pieces[step].size()) {
+        changed = changedSince(pieces[from], pieces[step]);
+        known.madeFrom = numbers[from];
+        known.changed = changed;
+      }
+      store.appendLines(text, step % 4 == 3 ? KnownLines{} : known);
     }
     expectLines(store, expected);
   }
 
   LogLineStore store(4096, 4096);
   const std::string piece = std::string(40, 'r') + "\n" + std::string(40, 's') + "\n";
-  for (int step = 0; step < 2000; ++step) store.appendLines(piece, std::vector<std::uint32_t>{41, 82});
+  const std::vector<std::uint32_t> ends = {41, 82};
+  const std::vector<std::uint8_t> unchanged = {0, 0};
+  std::uint64_t last = 0;
+  for (int step = 0; step < 2000; ++step) {
+    const std::uint64_t number = newPieceNumber();
+    store.appendLines(piece, KnownLines{ends, number, last, unchanged});
+    last = number;
+  }
   EXPECT_LT(store.fileBytes(), 2000 * piece.size() / 4);
   EXPECT_EQ(store.line(2 * 1999 + 1), std::string(40, 's'));
 }

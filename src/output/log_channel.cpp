@@ -12,7 +12,12 @@ std::string detail::pendingLogLine;
 using detail::boundLogPane;
 using detail::pendingLogLine;
 
-void LogPane::appendLines(std::string_view lines, std::span<const std::uint32_t>) {
+std::uint64_t newPieceNumber() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+void LogPane::appendLines(std::string_view lines, const KnownLines&) {
   forEachEndedLine(lines, [this](std::string_view line) { appendLine(line); });
 }
 
@@ -37,16 +42,17 @@ void memoLine(std::string_view text) {
   pendingLogLine.clear();  // keeps its capacity, so steady logging does not allocate
 }
 
-void memoLines(std::string_view lines, std::span<const std::uint32_t> ends) {
+void memoLines(std::string_view lines, const KnownLines& known) {
   if (!pendingLogLine.empty() && !lines.empty()) {
-    // The first line joins the pending one; the ends given no longer fit the
-    // rest, which the pane then finds itself.
+    // The first line joins the pending one; what was known of the lines no
+    // longer fits the rest, which the pane then takes as plain text.
     const std::size_t end = std::min(lines.find('\n'), lines.size() - 1);
     memoLine(lines.substr(0, end));
     lines.remove_prefix(end + 1);
-    ends = {};
+    if (boundLogPane != nullptr && !lines.empty()) boundLogPane->appendLines(lines, {});
+    return;
   }
-  if (boundLogPane != nullptr && !lines.empty()) boundLogPane->appendLines(lines, ends);
+  if (boundLogPane != nullptr && !lines.empty()) boundLogPane->appendLines(lines, known);
 }
 
 const std::string& pendingLine() { return pendingLogLine; }

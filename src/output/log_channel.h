@@ -9,6 +9,26 @@
 
 namespace ham {
 
+// What the writer of a piece of several lines knows of them besides their
+// text, so that a pane need not find it out.
+struct KnownLines {
+  // Where each line ends: the offset just past its '\n', one per line, in
+  // order; empty when not known.
+  std::span<const std::uint32_t> ends = {};
+  // The piece's number, from newPieceNumber(); 0 for none.
+  std::uint64_t piece = 0;
+  // When not 0 (and ends given): the number of the piece this one was made
+  // from, which has as many lines. `changed` has an entry per line, nonzero
+  // for a line that may differ from the line in its place there; every other
+  // line is the same as that line.
+  std::uint64_t madeFrom = 0;
+  std::span<const std::uint8_t> changed = {};
+};
+
+// A number for a new piece of lines (KnownLines::piece), none given before in
+// this process.
+std::uint64_t newPieceNumber();
+
 // The screen side of the log: a list of lines that only grows at its end.
 class LogPane {
  public:
@@ -16,12 +36,11 @@ class LogPane {
   // Adds line as the new last line of the pane.
   virtual void appendLine(std::string_view line) = 0;
   // Adds several lines, each ended by '\n' in lines (which holds no other
-  // line end), as if appendLine took them in turn. ends is empty or gives
-  // where each line ends, as the writer of the lines knows it: the offset in
-  // lines just past its '\n', one per line, in order. A pane that can take the
-  // lines in one piece overrides this.
-  virtual void appendLines(std::string_view lines, std::span<const std::uint32_t> ends);
-  // appendLines without the line ends.
+  // line end), as if appendLine took them in turn; known tells what their
+  // writer knows of them. A pane that can take the lines in one piece
+  // overrides this.
+  virtual void appendLines(std::string_view lines, const KnownLines& known);
+  // appendLines with nothing known but the text.
   void appendLines(std::string_view lines) { appendLines(lines, {}); }
 };
 
@@ -53,9 +72,9 @@ void memoLine(std::string_view text = {});
 
 // Emits several whole lines, each ended by '\n' in lines: the first joined to
 // the pending line as memoLine would, the rest as they are; the pending line
-// is then empty. ends, when not empty, gives where each line ends, as
-// LogPane::appendLines takes it.
-void memoLines(std::string_view lines, std::span<const std::uint32_t> ends = {});
+// is then empty. known as LogPane::appendLines takes it (it no longer holds
+// when a pending line is joined, and is then dropped).
+void memoLines(std::string_view lines, const KnownLines& known = {});
 
 // The text appended since the last emitted line.
 const std::string& pendingLine();

@@ -46,24 +46,6 @@ std::string_view blockLine(const char* page, std::size_t slotsEnd, std::size_t k
   return {page + begin, end - begin - 1};
 }
 
-// Whether the n bytes at a and at b are equal. The lines compared are short,
-// so an inlined loop over 8-byte words costs less than a call of memcmp.
-bool sameBytes(const char* a, const char* b, std::size_t n) {
-  auto word = [](const char* at) {
-    std::uint64_t value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-  };
-  std::uint64_t differ = 0;
-  if (n < sizeof differ) {
-    for (std::size_t i = 0; i < n; ++i) differ |= static_cast<std::uint8_t>(a[i] ^ b[i]);
-    return differ == 0;
-  }
-  for (std::size_t i = 0; i + sizeof differ <= n; i += sizeof differ) differ |= word(a + i) ^ word(b + i);
-  differ |= word(a + n - sizeof differ) ^ word(b + n - sizeof differ);  // the last, partly again
-  return differ == 0;
-}
-
 constexpr const char* kWriteError = "log pane: cannot write its file";
 
 // The share of the bound kept for the log's start.
@@ -127,9 +109,9 @@ void LogLineStore::appendLine(std::string_view line) {
   longestLine_ = std::max(longestLine_, line.size());
 }
 
-void LogLineStore::appendLines(std::string_view lines, std::span<const std::uint32_t> ends) {
-  if (!ends.empty()) {
-    appendEndedLines(lines.data(), ends);
+void LogLineStore::appendLines(std::string_view lines, const KnownLines& known) {
+  if (!known.ends.empty()) {
+    appendEndedLines(lines.data(), known.ends, known);
     return;
   }
   // The line ends found a batch at a time, each batch's offsets counted from
@@ -145,7 +127,7 @@ void LogLineStore::appendLines(std::string_view lines, std::span<const std::uint
          nullptr) {
     if (static_cast<std::uint64_t>(lineEnd + 1 - start) > std::numeric_limits<std::uint32_t>::max()) {
       // A line this long gets appendLine's refusal, after the lines before it.
-      appendEndedLines(start, {found, count});
+      appendEndedLines(start, {found, count}, {});
       appendLine(std::string_view(next, static_cast<std::size_t>(lineEnd - next)));
       start = lineEnd + 1;
       count = 0;
@@ -154,19 +136,21 @@ void LogLineStore::appendLines(std::string_view lines, std::span<const std::uint
     }
     next = lineEnd + 1;
     if (count == kBatch) {
-      appendEndedLines(start, {found, count});
+      appendEndedLines(start, {found, count}, {});
       start = next;
       count = 0;
     }
   }
-  appendEndedLines(start, {found, count});
+  appendEndedLines(start, {found, count}, {});
 }
 
 // Adds the lines of text that end just before the offsets ends (each past a
-// '\n'), the first starting at text. Fails like appendLines.
-void LogLineStore::appendEndedLines(const char* text, std::span<const std::uint32_t> ends) {
-  if (ends.empty() || appendRepeatingPiece(text, ends)) return;
-  lastPiece_.clear();  // the piece may end in another block: the next one repeats none of it
+// '\n'), the first starting at text; known as appendLines takes it. Fails
+// like appendLines.
+void LogLineStore::appendEndedLines(const char* text, std::span<const std::uint32_t> ends,
+                                    const KnownLines& known) {
+  if (ends.empty() || appendRepeatingPiece(text, ends, known)) return;
+  lastPieceNumber_ = 0;  // the piece is not kept track of: the next one repeats none of it
   std::uint32_t start = 0;
   std::size_t k = 0;
   while (k < ends.size()) {
@@ -200,33 +184,37 @@ void LogLineStore::appendEndedLines(const char* text, std::span<const std::uint3
   }
 }
 
-// Adds a piece of lines (as appendEndedLines takes it) to the block being
-// filled when it fits there whole, each line that equals the line in the same
-// place of the last piece, still in the block, as a repeat of it; false, with
-// nothing added, when the piece might not fit.
-bool LogLineStore::appendRepeatingPiece(const char* text, std::span<const std::uint32_t> ends) {
+// Adds a numbered piece of lines (as appendEndedLines takes it) to the block
+// being filled when it fits there whole; a line that its writer says is the
+// same as in the last piece, the piece it was made from, becomes a repeat of
+// that line. False, with nothing added, for a piece without a number or one
+// that might not fit.
+bool LogLineStore::appendRepeatingPiece(const char* text, std::span<const std::uint32_t> ends,
+                                        const KnownLines& known) {
   const std::uint64_t blockFirst = blocks_.back().firstLine;
   const std::size_t inBlock = lineCount_ - blockFirst;
   const std::size_t room = current_.capacity - currentTextBytes_ - inBlock * kSlotBytes;
-  if (current_.capacity >= kRepeatBit || room < ends.back() + ends.size() * kSlotBytes) return false;
-  const bool compare = lastPiece_.size() == ends.size() && lastPieceFirst_ >= blockFirst;
+  if (known.piece == 0 || current_.capacity >= kRepeatBit || room < ends.back() + ends.size() * kSlotBytes) {
+    return false;
+  }
+  const bool repeats = known.madeFrom != 0 && known.madeFrom == lastPieceNumber_ &&
+                       known.changed.size() == ends.size() && lastPiece_.size() == ends.size() &&
+                       lastPieceFirst_ >= blockFirst;
   piece_.resize(ends.size());
   char* const page = current_.bytes.get();
   char* const slots = page + current_.capacity;
-  if (!compare) std::memcpy(page + currentTextBytes_, text, ends.back());  // all of it, in one copy
+  if (!repeats) std::memcpy(page + currentTextBytes_, text, ends.back());  // all of it, in one copy
   std::size_t textEnd = currentTextBytes_;
   std::uint32_t lineBegin = 0;
   for (std::size_t j = 0; j < ends.size(); ++j) {
     const std::uint32_t bytes = ends[j] - lineBegin;  // its '\n' included
     std::uint32_t slot;
-    if (compare && lastPiece_[j].end - lastPiece_[j].begin == bytes &&
-        sameBytes(page + lastPiece_[j].begin, text + lineBegin, bytes)) {
+    if (repeats && known.changed[j] == 0) {
       piece_[j] = lastPiece_[j];
-      slot = kRepeatBit | lastPiece_[j].textLine;
+      slot = kRepeatBit | lastPiece_[j];
     } else {
-      if (compare) std::memcpy(page + textEnd, text + lineBegin, bytes);
-      piece_[j] = {static_cast<std::uint32_t>(inBlock + j), static_cast<std::uint32_t>(textEnd),
-                   static_cast<std::uint32_t>(textEnd + bytes)};
+      if (repeats) std::memcpy(page + textEnd, text + lineBegin, bytes);
+      piece_[j] = static_cast<std::uint32_t>(inBlock + j);
       textEnd += bytes;
       slot = static_cast<std::uint32_t>(textEnd);
       longestLine_ = std::max<std::size_t>(longestLine_, bytes - 1);
@@ -236,6 +224,7 @@ bool LogLineStore::appendRepeatingPiece(const char* text, std::span<const std::u
   }
   currentTextBytes_ = textEnd;
   lastPieceFirst_ = lineCount_;
+  lastPieceNumber_ = known.piece;
   lineCount_ += ends.size();
   lastPiece_.swap(piece_);
   return true;
@@ -466,7 +455,7 @@ std::string LogLineStore::joined(std::size_t first, std::size_t last) const {
 
 std::size_t LogLineStore::memoryBytes() const {
   return sizeof(*this) + blocks_.capacity() * sizeof(Block) + freeExtents_.capacity() * sizeof(Extent) +
-         window_.capacity() * sizeof(WindowPage) + (lastPiece_.capacity() + piece_.capacity()) * sizeof(PieceLine) +
+         window_.capacity() * sizeof(WindowPage) + (lastPiece_.capacity() + piece_.capacity()) * sizeof(std::uint32_t) +
          windowPageBytes_ + current_.capacity + spare_.capacity;
 }
 

@@ -8,9 +8,9 @@
 // followed by its '\n' (so that lines handed over together go in with one
 // copy), the 32-bit end offset of each line (past its '\n') from its back. A block is written with its offsets
 // moved up to its text, so one read back has the same layout with no gap.
-// A line handed over in a piece of lines that equals the line in the same
-// place of the piece before (as a training step's matrix rows mostly do)
-// takes no text: its slot names the earlier line of the block it repeats.
+// A line of a piece of lines that its writer says is the same as the line in
+// its place in the piece before (as a training step's unchanged matrix rows
+// are) takes no text: its slot names the earlier line of the block it repeats.
 //
 // The file can be given a bound. The blocks that fit in a quarter of it are
 // the log's start and always stay; past the bound the oldest blocks after
@@ -66,10 +66,12 @@ class LogLineStore : public LogPane {
   // Adds each line of lines ('\n'-ended; text after the last '\n' is not
   // taken) as appendLine does, copying the lines that fit in the block being
   // filled without a call each: a training step hands its matrix rows over
-  // in one piece. With ends (LogPane::appendLines) the lines are not searched
-  // for their ends; the text after the last end given is not taken. Fails
-  // like appendLine, the lines before the failing one stored.
-  void appendLines(std::string_view lines, std::span<const std::uint32_t> ends) override;
+  // in one piece. With known.ends (LogPane::appendLines) the lines are not
+  // searched for their ends, and the text after the last end given is not
+  // taken; a numbered piece made from the last piece keeps the lines it did
+  // not change as repeats. Fails like appendLine, the lines before the
+  // failing one stored.
+  void appendLines(std::string_view lines, const KnownLines& known) override;
   using LogPane::appendLines;
 
   // Bounds the temporary file to about bytes (0: no bound, as at the start):
@@ -150,16 +152,8 @@ class LogLineStore : public LogPane {
     SpillFile file_ = kNoSpillFile;
   };
 
-  // Where a line of the last piece of lines lies in the block being filled:
-  // the line whose text it has (itself, or the line it repeats) and that text.
-  struct PieceLine {
-    std::uint32_t textLine;
-    std::uint32_t begin;
-    std::uint32_t end;  // past its '\n'
-  };
-
-  void appendEndedLines(const char* text, std::span<const std::uint32_t> ends);
-  bool appendRepeatingPiece(const char* text, std::span<const std::uint32_t> ends);
+  void appendEndedLines(const char* text, std::span<const std::uint32_t> ends, const KnownLines& known);
+  bool appendRepeatingPiece(const char* text, std::span<const std::uint32_t> ends, const KnownLines& known);
   Page takePage(std::size_t bytes) const;
   void keepSpare(Page page) const;
   void writeFullBlock();
@@ -197,12 +191,15 @@ class LogLineStore : public LogPane {
   std::size_t currentTextBytes_ = 0;
   std::size_t lineCount_ = 0;
   std::size_t longestLine_ = 0;
-  // The last piece of lines: its first line and each line's place, for the
-  // next piece to find the lines it repeats (when the piece is still in the
-  // block being filled).
+  // The last numbered piece of lines (0: the last piece had no number or is
+  // not kept track of): its first line and each line's place, for the piece
+  // made from it to find the lines it repeats while both are in one block.
+  std::uint64_t lastPieceNumber_ = 0;
   std::uint64_t lastPieceFirst_ = 0;
-  std::vector<PieceLine> lastPiece_;
-  std::vector<PieceLine> piece_;  // the piece being added, then the last one
+  // For each line of that piece, the line of the block that holds its text
+  // (itself, or the line it repeats).
+  std::vector<std::uint32_t> lastPiece_;
+  std::vector<std::uint32_t> piece_;  // the piece being added, then the last one
   // Blocks of the file in memory, the one used last at the back.
   mutable std::vector<WindowPage> window_;
   mutable std::size_t windowPageBytes_ = 0;

@@ -47,7 +47,7 @@ class QuietBar : public ham::ProgressBar {
 class DroppedLog : public ham::LogPane {
  public:
   void appendLine(std::string_view) override {}
-  void appendLines(std::string_view, std::span<const std::uint32_t>) override {}
+  void appendLines(std::string_view, const ham::KnownLines&) override {}
 };
 
 // Solve shows no file dialog and asks nothing; an error report is kept.

@@ -27,16 +27,21 @@ IntFieldTexts detail::cellTexts(5);
 // values are those shown is passed over, a changed cell whose text keeps its
 // length is written over in place, and only a cell text of another length
 // (or other dimensions) makes the whole text again. Where each line ends is
-// kept with the text, so the log pane need not search for it.
+// kept with the text, so the log pane need not search for it, and each text
+// is a numbered piece of lines that tells which lines changed since the last,
+// so the log pane need keep only those.
 class detail::MatrixLogText {
  public:
   // Brings the text up to m's values.
   void update(const Matrix& m, std::int32_t rows, std::int32_t cols) {
-    if (rows != rows_ || cols != cols_ || engine.aLen != stride_ || !updateInPlace(m)) rebuild(m, rows, cols);
+    const bool inPlace = rows == rows_ && cols == cols_ && engine.aLen == stride_ && updateInPlace(m);
+    if (!inPlace) rebuild(m, rows, cols);
+    madeFrom_ = inPlace ? piece_ : 0;
+    piece_ = newPieceNumber();
   }
   std::string_view text() const { return text_; }
-  // The offset just past each line's '\n' in text().
-  std::span<const std::uint32_t> lineEnds() const { return lineEnds_; }
+  // What the log pane can know of the text beyond its bytes.
+  KnownLines known() const { return {lineEnds_, piece_, madeFrom_, changedLines_}; }
 
  private:
   static constexpr std::size_t kCellGap = 2;    // the blanks after each value
@@ -58,11 +63,13 @@ class detail::MatrixLogText {
   bool updateInPlace(const Matrix& m) {
     const auto cols = static_cast<std::size_t>(cols_);
     char* const text = text_.data();
+    std::fill(changedLines_.begin(), changedLines_.end(), std::uint8_t{0});
     for (std::int32_t r = 1; r <= rows_ && cols > 0; ++r) {
       const std::int32_t* values = rowValues(m, r);
       const std::size_t first = static_cast<std::size_t>(r - 1) * cols;
       std::int32_t* shown = shown_.data() + first;
       if (sameValues(values, shown, cols)) continue;
+      changedLines_[2 * static_cast<std::size_t>(r - 1)] = 1;  // the row's line; the blank line after it stays
       for (std::size_t c = 0; c < cols; ++c) {
         if (values[c] == shown[c]) continue;
         char cell[kMaxIntText];
@@ -108,6 +115,7 @@ class detail::MatrixLogText {
       out += 4;
     }
     text_.resize(static_cast<std::size_t>(out - text_.data()));
+    changedLines_.assign(lineEnds_.size(), 1);
   }
 
   std::int32_t rows_ = -1;
@@ -118,6 +126,11 @@ class detail::MatrixLogText {
   std::vector<std::uint8_t> length_;    // its length, blanks not counted
   std::vector<std::uint32_t> lineEnds_;
   std::string text_;
+  // The text's piece number, the one it was made from in place (0 after a
+  // rebuild), and per line whether it changed then.
+  std::uint64_t piece_ = 0;
+  std::uint64_t madeFrom_ = 0;
+  std::vector<std::uint8_t> changedLines_;
 };
 
 
@@ -178,7 +191,7 @@ class RowText {
 
 void logMatrixRows(const Matrix& m, std::int32_t rows, std::int32_t cols) {
   matrixLogText.update(m, rows, cols);
-  memoLines(matrixLogText.text(), matrixLogText.lineEnds());
+  memoLines(matrixLogText.text(), matrixLogText.known());
 }
 
 // Elements 1..n of v, each in 6 characters and a blank, and one more blank.

@@ -53,9 +53,9 @@ void LogView::appendLine(std::string_view line) {
   if (liveRepaint_ != nullptr) liveRepaint_->tick();
 }
 
-void LogView::appendLines(std::string_view lines, std::span<const std::uint32_t> ends) {
+void LogView::appendLines(std::string_view lines, const ham::KnownLines& known) {
   store_.setSpillBound(ham::logPaneSettings().bound);
-  store_.appendLines(lines, ends);
+  store_.appendLines(lines, known);
   queueSync();
   if (liveRepaint_ != nullptr) liveRepaint_->tick();
 }

@@ -31,8 +31,8 @@ class LogView : public QAbstractScrollArea, public ham::LogPane {
   // LogLineStore::appendLine.
   void appendLine(std::string_view line) override;
   // Stores each line of lines as appendLine does, with one live repaint tick
-  // for all; ends as LogLineStore::appendLines takes them.
-  void appendLines(std::string_view lines, std::span<const std::uint32_t> ends) override;
+  // for all; known as LogLineStore::appendLines takes it.
+  void appendLines(std::string_view lines, const ham::KnownLines& known) override;
 
   const LogLineStore& store() const { return store_; }
 

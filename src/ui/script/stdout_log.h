@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,7 +18,7 @@ class StdoutLog : public LogPane {
   // Writes the line and a line feed.
   void appendLine(std::string_view line) override;
   // Writes the lines as they are: each already ends with its line feed.
-  void appendLines(std::string_view lines, std::span<const std::uint32_t>) override { write(lines); }
+  void appendLines(std::string_view lines, const KnownLines&) override { write(lines); }
   // Hands everything buffered to stdout.
   void flush();
 

@@ -146,6 +146,7 @@ int main(int argc, char** argv) {
   std::vector<double> gaps;
   GuiRun run;
   for (int k = 0; k < bench::kRepeats; ++k) {
+    bench::removeOutputs(folder);  // new files, as the runner's runs write
     run = runThroughWindow(*processes, paints);
     times.push_back(run.seconds);
     gaps.push_back(run.longestGapMs);

@@ -12,7 +12,12 @@ namespace {
 // given.
 bool pathOf(const ScriptLine& line, std::string& path, std::string& problem) {
   if (line.rest.empty()) {
-    problem = "\"" + std::string(line.words[0]) + "\" needs a file name";
+    // Built in a string of its own: GCC 12 sees a false overlap when the text
+    // is put together in place.
+    std::string text(1, '"');
+    text += line.words[0];
+    text += "\" needs a file name";
+    problem = std::move(text);
     return false;
   }
   path = line.rest;

@@ -166,6 +166,17 @@ NumberText intText(std::int32_t value, int width) {
   return out;
 }
 
+std::string quotedText(std::string_view text) {
+  // Put together in place rather than by operator+, in which GCC 12 sees a
+  // false overlap.
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '"';
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
+
 NumberText fixedText(double value, int width, int decimals) {
   if (!std::isfinite(value)) return rightAligned(nonFiniteText(value), width);
   decimals = std::clamp(decimals, 0, 20);

@@ -83,6 +83,9 @@ NumberText defaultRealText(double value);
 // Text right-aligned in width (at most 64 characters of padding).
 NumberText rightAligned(std::string_view text, int width);
 
+// Text between double quotes, as messages show a name or a word they quote.
+std::string quotedText(std::string_view text);
+
 // The string conversions for the log pane and the edit fields.
 std::string fmtInt5(std::int32_t value);
 std::string fmtReal(double value, int width, int decimals);

@@ -49,7 +49,9 @@ class Writer {
       std::size_t zeros = 0;
       while (i + zeros < cells.size() && cells[i + zeros] == 0) ++zeros;
       if (zeros > 1) {
-        word("z" + std::to_string(zeros));
+        std::string run = std::to_string(zeros);
+        run.insert(0, 1, 'z');  // not "z" + ...: GCC 12 sees a false overlap there
+        word(run);
         i += zeros;
       } else {
         value(cells[i++]);

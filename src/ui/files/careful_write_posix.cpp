@@ -77,7 +77,10 @@ std::string writeFileAtomically(const std::string& path, std::string_view text) 
   }
 
   const fs::path folder = target.parent_path();
-  std::string name = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string leaf = target.filename().string();  // put together in place: GCC 12 sees a false overlap in "." + ...
+  leaf.insert(0, 1, '.');
+  leaf += ".XXXXXX";
+  std::string name = (folder / leaf).string();
   std::vector<char> temporary(name.begin(), name.end());
   temporary.push_back('\0');
   const int fd = mkostemp(temporary.data(), O_CLOEXEC);

@@ -8,6 +8,7 @@
 
 #include "engine/files/number_reader.h"
 #include "engine/files/setup.h"
+#include "output/formats.h"
 #include "ui/files/text_lines.h"
 #include "ui/pairs/matrix_fit.h"
 #include "ui/pairs/pattern_set_file.h"
@@ -19,8 +20,6 @@ constexpr std::string_view kFormatName = "HAM Pattern Associator memory file";
 constexpr std::int32_t kFormatVersion = 1;
 constexpr const char* kLineEnd = "\r\n";
 constexpr int kWeightWidth = 7;
-
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // The shortest text that reads back as the same double.
 std::string realText(double value) {
@@ -76,10 +75,10 @@ class LineReader {
 
 // Takes the line "NAME: VALUE" into value, or returns the problem.
 std::string takeField(LineReader& reader, std::string_view name, std::string_view& value) {
-  if (reader.atEnd()) return reader.endedEarly("before its field " + quoted(name));
+  if (reader.atEnd()) return reader.endedEarly("before its field " + quotedText(name));
   const std::string_view line = reader.take();
   const std::string head = std::string(name) + ":";
-  if (!line.starts_with(head)) return reader.problem("expected the field " + quoted(std::string(name) + ": ..."));
+  if (!line.starts_with(head)) return reader.problem("expected the field " + quotedText(std::string(name) + ": ..."));
   const std::vector<std::string_view> words = lineWords(line.substr(head.size()));
   if (words.size() != 1) return reader.problem(std::string(name) + ": expected one value, found " + counted(words.size(), "word"));
   value = words[0];
@@ -92,7 +91,7 @@ std::string takeWhole(LineReader& reader, std::string_view name, std::int32_t mi
   std::string problem = takeField(reader, name, word);
   if (!problem.empty()) return problem;
   std::int32_t parsed = 0;
-  if (!parseWholeNumber(word, parsed)) return reader.problem(std::string(name) + ": " + quoted(word) + " is not a whole number");
+  if (!parseWholeNumber(word, parsed)) return reader.problem(std::string(name) + ": " + quotedText(word) + " is not a whole number");
   if (parsed < min || parsed > max) {
     return reader.problem(std::string(name) + ": " + std::string(word) + " is not allowed (" + std::to_string(min) +
                           " to " + std::to_string(max) + ")");
@@ -105,15 +104,15 @@ std::string takeReal(LineReader& reader, std::string_view name, double& value) {
   std::string_view word;
   std::string problem = takeField(reader, name, word);
   if (!problem.empty()) return problem;
-  if (!parseReal(word, value)) return reader.problem(std::string(name) + ": " + quoted(word) + " is not a number");
+  if (!parseReal(word, value)) return reader.problem(std::string(name) + ": " + quotedText(word) + " is not a number");
   return "";
 }
 
 std::string takeText(LineReader& reader, std::string_view name, std::string& value) {
-  if (reader.atEnd()) return reader.endedEarly("before its field " + quoted(name));
+  if (reader.atEnd()) return reader.endedEarly("before its field " + quotedText(name));
   const std::string_view line = reader.take();
   const std::string head = std::string(name) + ": ";
-  if (!line.starts_with(head)) return reader.problem("expected the field " + quoted(std::string(name) + ": ..."));
+  if (!line.starts_with(head)) return reader.problem("expected the field " + quotedText(std::string(name) + ": ..."));
   value = line.substr(head.size());
   return "";
 }
@@ -129,7 +128,7 @@ std::string takeGrid(LineReader& reader, std::string_view name, std::int32_t len
   PatternShape side;
   const char sideName = name[0];
   problem = parseSideWord(sideName, word, side);
-  if (problem.empty() && side.grid.width == 0) problem = quoted(word) + " is not WIDTHxHEIGHT or none";
+  if (problem.empty() && side.grid.width == 0) problem = quotedText(word) + " is not WIDTHxHEIGHT or none";
   if (problem.empty() && side.length != length) {
     problem = "the grid " + std::string(word) + " holds " + std::to_string(side.length) + " elements, not " +
               std::to_string(length);
@@ -145,7 +144,7 @@ std::string takeFirstLine(LineReader& reader) {
   const std::string head = std::string(kFormatName) + ", version ";
   std::int32_t version = 0;
   if (!line.starts_with(head) || !parseDigits(line.substr(head.size()), version)) {
-    return reader.problem("not a memory file (its first line is not " + quoted(head + "N") + ")");
+    return reader.problem("not a memory file (its first line is not " + quotedText(head + "N") + ")");
   }
   if (version != kFormatVersion) {
     return reader.problem("version " + std::to_string(version) + " of the memory file; this program reads version " +
@@ -159,7 +158,7 @@ std::string takeWeights(LineReader& reader, MemoryRecord& record) {
   if (reader.atEnd()) return reader.endedEarly("before its weights");
   line = reader.take();
   const std::string expected = "Weights: " + std::to_string(record.aLen) + " x " + std::to_string(record.bLen);
-  if (lineWords(line) != lineWords(expected)) return reader.problem("expected " + quoted(expected));
+  if (lineWords(line) != lineWords(expected)) return reader.problem("expected " + quotedText(expected));
   record.weights.clear();
   record.weights.reserve(static_cast<std::size_t>(record.aLen) * static_cast<std::size_t>(record.bLen));
   for (std::int32_t i = 1; i <= record.aLen; ++i) {
@@ -170,7 +169,7 @@ std::string takeWeights(LineReader& reader, MemoryRecord& record) {
     const std::vector<std::string_view> words = lineWords(reader.take());
     for (const std::string_view word : words) {
       std::int32_t value = 0;
-      if (!parseWholeNumber(word, value)) return reader.problem(quoted(word) + " is not a whole number");
+      if (!parseWholeNumber(word, value)) return reader.problem(quotedText(word) + " is not a whole number");
       record.weights.push_back(value);
     }
     if (std::ssize(words) != record.bLen) {
@@ -210,7 +209,7 @@ std::string takeYesNo(LineReader& reader, std::string_view name, bool& value) {
   std::string_view word;
   std::string problem = takeField(reader, name, word);
   if (!problem.empty()) return problem;
-  if (word != "yes" && word != "no") return reader.problem(std::string(name) + ": " + quoted(word) + " is not yes or no");
+  if (word != "yes" && word != "no") return reader.problem(std::string(name) + ": " + quotedText(word) + " is not yes or no");
   value = word == "yes";
   return "";
 }

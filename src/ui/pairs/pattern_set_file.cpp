@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "output/formats.h"
 #include "ui/files/text_lines.h"
 #include "ui/files/whole_file.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 constexpr const char* kFileComment = "# HAM Pattern Associator pattern set: A and B headers, then one pair a line";
-
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // The grid's width and height from "WIDTHxHEIGHT", both from 1.
 bool parseGrid(std::string_view word, GridShape& grid) {
@@ -29,15 +28,15 @@ bool parseGrid(std::string_view word, GridShape& grid) {
 std::string parseHeader(char name, const std::vector<std::string_view>& words, PatternShape& side) {
   const std::string label(1, name);
   if (words.size() < 2 || words.size() > 3 || words[0] != label) {
-    return "expected the " + label + " header " + quoted(label + " LENGTH") + " or " +
-           quoted(label + " LENGTH WIDTHxHEIGHT");
+    return "expected the " + label + " header " + quotedText(label + " LENGTH") + " or " +
+           quotedText(label + " LENGTH WIDTHxHEIGHT");
   }
   PatternShape parsed;
   if (!parseDigits(words[1], parsed.length)) {
-    return "the " + label + " length " + quoted(words[1]) + " is not a whole number";
+    return "the " + label + " length " + quotedText(words[1]) + " is not a whole number";
   }
   if (words.size() == 3 && !parseGrid(words[2], parsed.grid)) {
-    return "the " + label + " grid " + quoted(words[2]) + " is not WIDTHxHEIGHT";
+    return "the " + label + " grid " + quotedText(words[2]) + " is not WIDTHxHEIGHT";
   }
   std::string problem = sideProblem(name, parsed);
   if (problem.empty()) side = parsed;
@@ -51,7 +50,7 @@ std::string parsePattern(char name, const PatternShape& side, bool withParity, s
   const std::string label = std::string("the ") + name + " pattern";
   const bool grid = hasGrid(side);
   const std::size_t bad = word.find_first_not_of(grid ? "01/" : "01");
-  if (bad != std::string_view::npos) return label + " holds " + quoted(word.substr(bad, 1)) + "; elements are 0 or 1";
+  if (bad != std::string_view::npos) return label + " holds " + quotedText(word.substr(bad, 1)) + "; elements are 0 or 1";
   const std::int32_t width = grid ? side.grid.width : side.length;
   const std::int32_t height = grid ? side.grid.height : 1;
   std::vector<std::string_view> rows;
@@ -96,7 +95,7 @@ std::string parsePairLine(const std::vector<std::string_view>& words, PatternSet
 std::string parseSideWord(char name, std::string_view word, PatternShape& side) {
   PatternShape parsed;
   if (word.find('x') != std::string_view::npos) {
-    if (!parseGrid(word, parsed.grid)) return "the " + std::string(1, name) + " side " + quoted(word) + " is not WIDTHxHEIGHT";
+    if (!parseGrid(word, parsed.grid)) return "the " + std::string(1, name) + " side " + quotedText(word) + " is not WIDTHxHEIGHT";
     const std::int64_t cells = std::int64_t{parsed.grid.width} * parsed.grid.height;
     if (cells > kMaxPatternLength) {
       return "the " + std::string(1, name) + " grid " + std::string(word) + " holds " + std::to_string(cells) +
@@ -104,7 +103,7 @@ std::string parseSideWord(char name, std::string_view word, PatternShape& side) 
     }
     parsed.length = static_cast<std::int32_t>(cells);
   } else if (!parseDigits(word, parsed.length)) {
-    return "the " + std::string(1, name) + " side " + quoted(word) + " is not a length or WIDTHxHEIGHT";
+    return "the " + std::string(1, name) + " side " + quotedText(word) + " is not a length or WIDTHxHEIGHT";
   }
   std::string problem = sideProblem(name, parsed);
   if (problem.empty()) side = parsed;
@@ -135,8 +134,16 @@ std::string parsePairWords(const PatternSet& set, std::string_view aWord, std::s
 }
 
 std::string sideHeader(char name, const PatternShape& side) {
-  std::string header = std::string(1, name) + " " + std::to_string(side.length);
-  if (hasGrid(side)) header += " " + std::to_string(side.grid.width) + "x" + std::to_string(side.grid.height);
+  // Put together in place: GCC 12 sees a false overlap in operator+ here.
+  std::string header(1, name);
+  header += ' ';
+  header += std::to_string(side.length);
+  if (hasGrid(side)) {
+    header += ' ';
+    header += std::to_string(side.grid.width);
+    header += 'x';
+    header += std::to_string(side.grid.height);
+  }
   return header;
 }
 

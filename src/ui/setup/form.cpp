@@ -6,6 +6,7 @@
 
 #include "engine/files/number_reader.h"
 #include "engine/files/setup.h"
+#include "output/formats.h"
 #include "output/text_file.h"
 #include "ui/files/whole_file.h"
 
@@ -38,22 +39,20 @@ constexpr std::array<SetupField, kSetupValueCount> kFields = {{
 
 bool isBlank(char ch) { return static_cast<unsigned char>(ch) <= 32; }
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 // What is wrong with one value on its own, or "".
 std::string valueProblem(const SetupField& field, const std::string& text) {
   if (text.empty()) return "the value is missing";
   for (const char ch : text) {
-    if (isBlank(ch)) return inQuotes(text) + " is not one value";
+    if (isBlank(ch)) return quotedText(text) + " is not one value";
   }
   if (field.type == SetupValueType::Real) {
     double value = 0.0;
-    if (std::ssize(text) > kRealTokenLimit || !parseReal(text, value)) return inQuotes(text) + " is not a number";
+    if (std::ssize(text) > kRealTokenLimit || !parseReal(text, value)) return quotedText(text) + " is not a number";
     return "";
   }
   std::int32_t value = 0;
   if (std::ssize(text) > kIntegerTokenLimit || !parseInteger(text, value)) {
-    return inQuotes(text) + " is not a whole number";
+    return quotedText(text) + " is not a whole number";
   }
   if (value < field.min || value > field.max) return text + " is not allowed (" + std::string(field.allowed) + ")";
   return "";

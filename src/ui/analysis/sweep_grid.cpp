@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/files/number_reader.h"
+#include "output/formats.h"
 
 namespace ham {
 namespace {
@@ -49,7 +50,7 @@ std::optional<Column> columnNamed(std::string_view text) {
 
 // Stores field into the setting's value for column; "" or what is wrong.
 std::string storeValue(Column column, const std::string& field, SweepSetting& setting) {
-  const auto quoted = "\"" + field + "\"";
+  const std::string quoted = quotedText(field);
   if (column == Column::Beta || column == Column::Limit) {
     double value = 0.0;
     if (!parseReal(field, value)) return quoted + " is not a number";

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "output/formats.h"
 #include "ui/pairs/pattern_set.h"
 #include "ui/pairs/pattern_set_file.h"
 
@@ -12,12 +13,7 @@ namespace {
 // given.
 bool pathOf(const ScriptLine& line, std::string& path, std::string& problem) {
   if (line.rest.empty()) {
-    // Built in a string of its own: GCC 12 sees a false overlap when the text
-    // is put together in place.
-    std::string text(1, '"');
-    text += line.words[0];
-    text += "\" needs a file name";
-    problem = std::move(text);
+    problem = quotedText(line.words[0]) + " needs a file name";
     return false;
   }
   path = line.rest;

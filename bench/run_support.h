@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -109,14 +110,15 @@ struct RunResult {
   int status = 0;
 };
 
-// Removes the files an earlier run wrote in folder (all but its script and
-// setup file), so that every run writes new files, as plainWrite does: an
+// Removes the files an earlier run wrote in folder (all but its script, its
+// setup file and a quiet run's grid), so that every run writes new files, as plainWrite does: an
 // existing file would first be cut to nothing, and freeing its cached pages
 // would be timed with the run.
 inline void removeOutputs(const fs::path& folder) {
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file() && name != "script.txt" && name != "morv100gSetup.dat") fs::remove(entry.path());
+    if (entry.is_regular_file() && name != "script.txt" && name != "morv100gSetup.dat" &&
+        name != "quiet-grid.csv") fs::remove(entry.path());
   }
 }
 
@@ -217,6 +219,48 @@ inline TimedRun timeRunner(const std::string& runner, const fs::path& folder, co
   timed.logBytes = fs::file_size(folder / "stdout.txt");
   timed.resultBytes = fs::file_size(folder / "vxr21res.txt");
   return timed;
+}
+
+// What a run cannot go below: its start with the pairs entered (the script
+// without Solve) and its training alone (the same setting trained once in a
+// quiet run, which makes no text: a one-row `sweep`, whose seconds column
+// times the training), each the median of kRepeats. A run whose pairs no
+// quiet run takes (their patterns are shorter than the setup's lengths, which
+// Solve reads across patterns) has no training figure (trainingAlone < 0).
+struct Floor {
+  double startAndPairs = 0;
+  double trainingAlone = -1;
+};
+
+inline Floor measureFloor(const std::string& runner, const fs::path& folder, const RunCase& run) {
+  Floor floor;
+  std::string pairsOnly = pairScript(run);
+  pairsOnly.resize(pairsOnly.size() - std::string("solve\n").size());
+  writeText(folder / "script.txt", pairsOnly);
+  std::vector<double> starts;
+  for (int k = 0; k < kRepeats; ++k) starts.push_back(runRunner(runner, folder).wall);
+  floor.startAndPairs = median(starts);
+
+  std::string grid = "max\n";
+  for (int k = 0; k < kRepeats; ++k) grid += run.setup[1] + "\n";
+  writeText(folder / "quiet-grid.csv", grid);
+  writeText(folder / "script.txt", pairsOnly + "sweep quiet-grid.csv quiet.csv -j 1\n");
+  const RunResult swept = runRunner(runner, folder);
+  std::ifstream rows(folder / "quiet.csv");
+  std::string row;
+  std::vector<double> trainings;
+  for (std::getline(rows, row); std::getline(rows, row);) {
+    // max,converged,presentations,r2,bit_errors,seconds; a failed setting
+    // has its fault in place of the figures and the rest empty.
+    const auto last = row.rfind(',');
+    if (last == std::string::npos || last + 1 == row.size()) break;
+    trainings.push_back(std::atof(row.c_str() + last + 1));
+  }
+  fs::remove(folder / "quiet-grid.csv");
+  if (WIFEXITED(swept.status) && WEXITSTATUS(swept.status) == 0 && trainings.size() == kRepeats) {
+    floor.trainingAlone = median(trainings);
+  }
+  return floor;
 }
 
 // The header of the one table every benchmark of bench/run_all.sh adds rows to.

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     const bench::fs::path folder = work / (std::string("run-") + run->name[1]);
     bench::prepareFolder(folder, *run);
     const bench::TimedRun timed = bench::timeRunner(runner, folder, *run);
+    const bench::Floor floor = bench::measureFloor(runner, folder, *run);
     // The steps made: every pair of every presentation; the count of pairs
     // is the "Count = " line of the log.
     const auto countAt = timed.logHead.find("Count = ");
@@ -42,11 +43,22 @@ int main(int argc, char** argv) {
     const double plainWrite = timed.plainWall;
     const double ratio = timed.ratio;
     if (!timed.ok) ++failures;
+    // The floor: the plain write, the start with the pairs entered and the
+    // training alone, as if making the text cost nothing.
+    char floorText[160];
+    if (floor.trainingAlone >= 0) {
+      const double least = plainWrite + floor.startAndPairs + floor.trainingAlone;
+      std::snprintf(floorText, sizeof floorText, "floor %.2f (start and pairs %.4f s, training alone %.4f s)",
+                    least / plainWrite, floor.startAndPairs, floor.trainingAlone);
+    } else {
+      std::snprintf(floorText, sizeof floorText, "start and pairs %.4f s (no quiet run takes these pairs)",
+                    floor.startAndPairs);
+    }
     std::printf("| %s | %s | %.3f s | plain write %.3f s | %.2f | <= %.1f%s | %.1f | "
-                "%.1f MB log, %.1f MB results; %ld steps, %.0f steps/s; cpu %.3f s%s |\n",
+                "%.1f MB log, %.1f MB results; %ld steps, %.0f steps/s; cpu %.3f s; %s%s |\n",
                 run->name, run->description, timed.median.wall, plainWrite, ratio, run->target,
                 ratio <= run->target ? "" : " (missed)", timed.median.peakKiB / 1024.0, timed.logBytes / 1e6,
-                timed.resultBytes / 1e6, steps, steps / timed.median.wall, timed.median.cpu,
+                timed.resultBytes / 1e6, steps, steps / timed.median.wall, timed.median.cpu, floorText,
                 timed.ok ? "" : "; FAILED");
     std::fflush(stdout);
     bench::fs::remove_all(folder);

@@ -63,6 +63,20 @@ TEST(Arithmetic, RoundingSendsHalvesToTheEvenNeighbourAndKeepsTheLow32Bits) {
   }
 }
 
+TEST(Arithmetic, CuttingTowardZeroGivesWhatACastGives) {
+  // Just below and above whole numbers (closer than a double can tell apart),
+  // halves either way, and the ends of the 32-bit range.
+  const long double below3 = std::nextafter(3.0L, 0.0L);
+  const long double cases[] = {0.0L,          -0.0L,         1e-30L,        -1e-30L,         0.5L,
+                               -0.5L,         1.5L,          -1.5L,         2.5L,            -2.5L,
+                               below3,        -below3,       std::nextafter(3.0L, 4.0L),     100.0L,
+                               99.99999L,     -99.99999L,    2147483646.5L, 2147483647.0L,   -2147483647.5L,
+                               -2147483648.0L};
+  for (const long double x : cases) {
+    EXPECT_EQ(truncatedInt32(x), static_cast<std::int32_t>(x)) << static_cast<double>(x);
+  }
+}
+
 TEST(Arithmetic, FaultsCarryTheirMessages) {
   const std::string invalid = "Invalid floating point operation";
   const std::string byZero = "Floating point division by zero";

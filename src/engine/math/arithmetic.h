@@ -74,6 +74,23 @@ inline std::int64_t roundToInt64(long double x) {
   return static_cast<std::int64_t>(rounded);
 }
 
+// x cut toward zero, as static_cast<std::int32_t>(x) gives, for x within the
+// range of 32-bit integers. The cast switches the x87 unit to cutting toward
+// zero and back, which costs more than the rest of a presentation's
+// bookkeeping; here x is rounded in the unit's current mode (a whole number
+// next to x), then moved one toward zero where that passed x.
+inline std::int32_t truncatedInt32(long double x) {
+  std::int64_t next;
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+  __asm__("fistpll %0" : "=m"(next) : "t"(x) : "st");
+#else
+  next = std::llrint(x);
+#endif
+  const auto whole = static_cast<std::int32_t>(next);
+  if (x >= 0) return whole > x ? whole - 1 : whole;
+  return whole < x ? whole + 1 : whole;
+}
+
 // What a 32-bit cell keeps of round(x): its low 32 bits. Faults as
 // roundToInt64.
 inline std::int32_t roundToCell(long double x) { return low32(roundToInt64(x)); }

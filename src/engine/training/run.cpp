@@ -53,7 +53,7 @@ void readAndReportPair() {
 // Advances the progress bar by a step given as a real, cut toward zero.
 void stepProgress(long double step) {
   const long double clamped = std::clamp(step, -2147483648.0L, 2147483647.0L);
-  if (engine.progressBar != nullptr) engine.progressBar->stepBy(static_cast<int>(clamped));
+  if (engine.progressBar != nullptr) engine.progressBar->stepBy(truncatedInt32(clamped));
 }
 
 void initialLearning() {

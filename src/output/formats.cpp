@@ -255,12 +255,14 @@ void writeReal(TextFile& file, double value, int width, int decimals) {
   file.writeText(fixedText(value, width, decimals));
 }
 
-void writeBool(TextFile& file, bool value) { file.writeText(value ? "TRUE" : "FALSE"); }
+void writeBool(TextFile& file, bool value) {
+  file.writeText(value ? std::string_view("TRUE") : std::string_view("FALSE"));
+}
 
 void writeBool(TextFile& file, bool value, int width) {
   static constexpr char kBlanks[] = "                                                                ";
   static_assert(sizeof kBlanks - 1 == kMaxIntText);
-  const std::string_view word = value ? "TRUE" : "FALSE";
+  const std::string_view word = value ? std::string_view("TRUE") : std::string_view("FALSE");
   const auto field = static_cast<std::size_t>(std::clamp(width, 0, kMaxWidth));
   if (field > word.size()) file.writeText(std::string_view(kBlanks, field - word.size()));
   file.writeText(word);

@@ -1,8 +1,11 @@
 #include "engine/training/run.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <exception>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/files/patterns.h"
@@ -97,7 +100,7 @@ void presentSample(DeferredIncrements& deferred) {
   if (engine.lastResult) engine.correctCount += 1.0;
   engine.presentationBitErrors += engine.prevBec;  // this step's bit error count
   memoAppend("Result: ");
-  memoAppend(engine.lastResult ? " True  " : " False ");
+  memoAppend(engine.lastResult ? std::string_view(" True  ") : std::string_view(" False "));
   memoAppend(" ");
   resultsFile.writeText("Result:");
   writeBool(resultsFile, engine.lastResult, 5);
@@ -129,6 +132,24 @@ RunEnd howTheRunEnded() {
   return engine.presentationNo > engine.maxPresentations ? RunEnd::LimitReached : RunEnd::Stopped;
 }
 
+// The R2 field's text of r2. A run sets the field after every presentation,
+// mostly to the value it already shows, so the text of the last value is
+// kept (the engine is one record per process, so is this).
+std::string_view r2FieldText(double r2) {
+  static struct {
+    bool made = false;
+    std::uint64_t bits = 0;
+    std::string text;
+  } last;
+  const auto bits = std::bit_cast<std::uint64_t>(r2);
+  if (!last.made || bits != last.bits) {
+    last.text = fixedText(r2, 9, 3).view();
+    last.bits = bits;
+    last.made = true;
+  }
+  return last.text;
+}
+
 // One presentation of every pair, then the progress bar, the R2 field and
 // the observer.
 void presentAllPairs(std::int32_t pairCount, DeferredIncrements& deferred) {
@@ -142,7 +163,7 @@ void presentAllPairs(std::int32_t pairCount, DeferredIncrements& deferred) {
   engine.presentationNo = wrapAdd(engine.presentationNo, 1);
   stepProgress(presentationPercent());
   engine.r2Value = r2Of(engine.correctCount, pairCount);
-  if (engine.r2Box != nullptr) engine.r2Box->setText(fixedText(engine.r2Value, 9, 3));
+  if (engine.r2Box != nullptr) engine.r2Box->setText(r2FieldText(engine.r2Value));
   if (engine.runObserver != nullptr) {
     engine.runObserver->presentationDone({presentationsMade(), static_cast<std::int32_t>(engine.correctCount),
                                           pairCount, engine.presentationBitErrors, engine.r2Value});

@@ -200,21 +200,23 @@ bool LogLineStore::appendRepeatingPiece(const char* text, std::span<const std::u
   const bool repeats = known.madeFrom != 0 && known.madeFrom == lastPieceNumber_ &&
                        known.changed.size() == ends.size() && lastPiece_.size() == ends.size() &&
                        lastPieceFirst_ >= blockFirst;
-  piece_.resize(ends.size());
   char* const page = current_.bytes.get();
   char* const slots = page + current_.capacity;
-  if (!repeats) std::memcpy(page + currentTextBytes_, text, ends.back());  // all of it, in one copy
+  if (!repeats) {
+    std::memcpy(page + currentTextBytes_, text, ends.back());  // all of it, in one copy
+    lastPiece_.resize(ends.size());
+  }
+  // lastPiece_ becomes this piece's: a repeated line keeps the line it names.
   std::size_t textEnd = currentTextBytes_;
   std::uint32_t lineBegin = 0;
   for (std::size_t j = 0; j < ends.size(); ++j) {
     const std::uint32_t bytes = ends[j] - lineBegin;  // its '\n' included
     std::uint32_t slot;
     if (repeats && known.changed[j] == 0) {
-      piece_[j] = lastPiece_[j];
       slot = kRepeatBit | lastPiece_[j];
     } else {
       if (repeats) std::memcpy(page + textEnd, text + lineBegin, bytes);
-      piece_[j] = static_cast<std::uint32_t>(inBlock + j);
+      lastPiece_[j] = static_cast<std::uint32_t>(inBlock + j);
       textEnd += bytes;
       slot = static_cast<std::uint32_t>(textEnd);
       longestLine_ = std::max<std::size_t>(longestLine_, bytes - 1);
@@ -226,7 +228,6 @@ bool LogLineStore::appendRepeatingPiece(const char* text, std::span<const std::u
   lastPieceFirst_ = lineCount_;
   lastPieceNumber_ = known.piece;
   lineCount_ += ends.size();
-  lastPiece_.swap(piece_);
   return true;
 }
 
@@ -455,7 +456,7 @@ std::string LogLineStore::joined(std::size_t first, std::size_t last) const {
 
 std::size_t LogLineStore::memoryBytes() const {
   return sizeof(*this) + blocks_.capacity() * sizeof(Block) + freeExtents_.capacity() * sizeof(Extent) +
-         window_.capacity() * sizeof(WindowPage) + (lastPiece_.capacity() + piece_.capacity()) * sizeof(std::uint32_t) +
+         window_.capacity() * sizeof(WindowPage) + lastPiece_.capacity() * sizeof(std::uint32_t) +
          windowPageBytes_ + current_.capacity + spare_.capacity;
 }
 

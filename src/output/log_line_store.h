@@ -199,7 +199,6 @@ class LogLineStore : public LogPane {
   // For each line of that piece, the line of the block that holds its text
   // (itself, or the line it repeats).
   std::vector<std::uint32_t> lastPiece_;
-  std::vector<std::uint32_t> piece_;  // the piece being added, then the last one
   // Blocks of the file in memory, the one used last at the back.
   mutable std::vector<WindowPage> window_;
   mutable std::size_t windowPageBytes_ = 0;

@@ -185,6 +185,11 @@ class ChartModelTest : public QObject {
     QVERIFY2(series.spans().size() < 10000, "the summary grows with the points");
     QCOMPARE(series.x(123456), 123457.0);
     QCOMPARE(series.y(123456), 5000.0 + 123457 % 97);
+    // Either side of a group's end, and the last point, still waiting for its group.
+    for (std::size_t i : {ChartSeries::kGroupPoints - 1, ChartSeries::kGroupPoints, std::size_t(count - 1)}) {
+      QCOMPARE(series.x(i), double(i + 1));
+      QCOMPARE(series.y(i), double((i + 1) % 97));
+    }
     QCOMPARE(series.maxY(), 5000.0 + 123457 % 97);
     QCOMPARE(series.minY(), -5000.0 + 299999 % 97);
     for (const Axis& axis : {linearAxis(1, count, 10, 1), logAxis(1, count)}) {

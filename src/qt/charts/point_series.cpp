@@ -15,6 +15,7 @@ constexpr std::size_t kSpansPerDoubling = 1024;
 // The points are read back in order (export) or a few at a time (the
 // pointer): small blocks and a small window keep memory low.
 constexpr std::size_t kPointBlockBytes = 64 << 10;
+static_assert(4 * (ChartSeries::kGroupPoints * sizeof(ChartPoint) + 5) <= kPointBlockBytes);
 constexpr std::size_t kPointWindowBytes = 256 << 10;
 
 // The first index in [0, count) whose x is not below x, count for none.
@@ -52,8 +53,18 @@ ChartPoint ChartSeries::pointOf(std::string_view record) {
 
 bool ChartSeries::append(double x, double y) {
   if (!std::isfinite(x) || !std::isfinite(y) || (!empty() && x < maxX())) return false;
-  const ChartPoint p{x, y};
-  points_->appendLine(std::string_view(reinterpret_cast<const char*>(&p), sizeof p));
+  if (pending_.empty()) pending_.reserve(kGroupPoints);
+  pending_.push_back({x, y});
+  if (pending_.size() == kGroupPoints) {
+    try {
+      points_->appendLine(
+          std::string_view(reinterpret_cast<const char*>(pending_.data()), pending_.size() * sizeof(ChartPoint)));
+    } catch (...) {
+      pending_.pop_back();  // the point is not added; the group goes to the store with the next one
+      throw;
+    }
+    pending_.clear();
+  }
   minY_ = spans_.empty() ? y : std::min(minY_, y);
   maxY_ = spans_.empty() ? y : std::max(maxY_, y);
   if (spanOf(size() - 1) == spans_.size()) {
@@ -70,10 +81,20 @@ bool ChartSeries::append(double x, double y) {
 
 void ChartSeries::clear() {
   points_ = std::make_unique<LogLineStore>(kPointBlockBytes, kPointWindowBytes);
+  pending_.clear();
   spans_.clear();
 }
 
-ChartPoint ChartSeries::point(std::size_t i) const { return pointOf(points_->line(i)); }
+ChartPoint ChartSeries::point(std::size_t i) const {
+  const std::size_t group = i / kGroupPoints;
+  const std::size_t at = i % kGroupPoints;
+  if (group == points_->size()) return pending_[at];
+  ChartPoint p{};
+  points_->forEachLine(group, group + 1, [&](std::string_view record) {
+    p = pointOf(record.substr(at * sizeof(ChartPoint), sizeof(ChartPoint)));
+  });
+  return p;
+}
 
 std::vector<ColumnSpan> decimate(const ChartSeries& series, const Axis& axis, int columns) {
   std::vector<ColumnSpan> result;

@@ -3,12 +3,13 @@
 // summary that keeps a line of any length quick to draw, the point nearest a
 // place on the axis, and the points as CSV text.
 //
-// However many points come, the series takes bounded memory: every point
-// goes to a store that spills to a temporary file, and the summary groups
-// them into runs of consecutive points (spans), exact for the first 2048
-// points and then 1024 spans for each doubling of the count, so that a span
-// is never wider than a thousandth of the points before it: on a linear or
-// a logarithmic axis, finer than a pixel column of any chart on a screen.
+// However many points come, the series takes bounded memory: the points go,
+// a thousand at a time, to a store that spills to a temporary file, and the
+// summary groups them into runs of consecutive points (spans), exact for the
+// first 2048 points and then 1024 spans for each doubling of the count, so
+// that a span is never wider than a thousandth of the points before it: on a
+// linear or a logarithmic axis, finer than a pixel column of any chart on a
+// screen.
 #pragma once
 
 #include <cstddef>
@@ -50,7 +51,7 @@ class ChartSeries {
   // Removes every point.
   void clear();
 
-  std::size_t size() const { return points_->size(); }
+  std::size_t size() const { return points_->size() * kGroupPoints + pending_.size(); }
   bool empty() const { return size() == 0; }
   // Point i, below size(). Raises std::system_error when it cannot be read
   // back from the temporary file.
@@ -70,16 +71,28 @@ class ChartSeries {
   // Calls visit with every point in turn. Fails like point().
   template <typename Visit>
   void forEachPoint(Visit&& visit) const {
-    points_->forEachLine(0, size(), [&visit](std::string_view record) { visit(pointOf(record)); });
+    points_->forEachLine(0, points_->size(), [&visit](std::string_view group) {
+      for (std::size_t at = 0; at + sizeof(ChartPoint) <= group.size(); at += sizeof(ChartPoint)) {
+        visit(pointOf(group.substr(at, sizeof(ChartPoint))));
+      }
+    });
+    for (const ChartPoint& p : pending_) visit(p);
   }
+
+  // Points a record of the store holds: four records fill one of its blocks
+  // (each record costs the store 5 bytes more: its line feed and its end).
+  static constexpr std::size_t kGroupPoints = (16 << 10) / sizeof(ChartPoint) - 1;
 
  private:
   static ChartPoint pointOf(std::string_view record);
   // The span that point i (0-based) belongs to.
   static std::size_t spanOf(std::size_t i);
 
-  // Each point as one record of its two doubles' bytes.
+  // The points in groups of kGroupPoints, each group one record of its
+  // points' bytes; the points after the last full group wait in pending_, so
+  // the store is called once a group rather than once a point.
   std::unique_ptr<LogLineStore> points_;
+  std::vector<ChartPoint> pending_;
   std::vector<PointSpan> spans_;
   double minY_ = 0;
   double maxY_ = 0;

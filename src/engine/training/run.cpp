@@ -132,27 +132,27 @@ RunEnd howTheRunEnded() {
   return engine.presentationNo > engine.maxPresentations ? RunEnd::LimitReached : RunEnd::Stopped;
 }
 
-// The R2 field's text of r2. A run sets the field after every presentation,
-// mostly to the value it already shows, so the text of the last value is
-// kept (the engine is one record per process, so is this).
-std::string_view r2FieldText(double r2) {
-  static struct {
-    bool made = false;
-    std::uint64_t bits = 0;
-    std::string text;
-  } last;
-  const auto bits = std::bit_cast<std::uint64_t>(r2);
-  if (!last.made || bits != last.bits) {
-    last.text = fixedText(r2, 9, 3).view();
-    last.bits = bits;
-    last.made = true;
+// The R2 field as the run set it last. A run shows R2 after every
+// presentation, mostly the value the field already shows: the text is made
+// and the field set only when R2 has changed since.
+class R2Field {
+ public:
+  void show(double r2) {
+    const auto bits = std::bit_cast<std::uint64_t>(r2);
+    if (engine.r2Box == nullptr || (shown_ && bits == bits_)) return;
+    engine.r2Box->setText(fixedText(r2, 9, 3));
+    shown_ = true;
+    bits_ = bits;
   }
-  return last.text;
-}
+
+ private:
+  bool shown_ = false;
+  std::uint64_t bits_ = 0;
+};
 
 // One presentation of every pair, then the progress bar, the R2 field and
 // the observer.
-void presentAllPairs(std::int32_t pairCount, DeferredIncrements& deferred) {
+void presentAllPairs(std::int32_t pairCount, DeferredIncrements& deferred, R2Field& r2Field) {
   rewindFile(engine.aDataFile);
   rewindFile(engine.bDataFile);
   engine.lastResult = true;
@@ -163,7 +163,7 @@ void presentAllPairs(std::int32_t pairCount, DeferredIncrements& deferred) {
   engine.presentationNo = wrapAdd(engine.presentationNo, 1);
   stepProgress(presentationPercent());
   engine.r2Value = r2Of(engine.correctCount, pairCount);
-  if (engine.r2Box != nullptr) engine.r2Box->setText(r2FieldText(engine.r2Value));
+  r2Field.show(engine.r2Value);
   if (engine.runObserver != nullptr) {
     engine.runObserver->presentationDone({presentationsMade(), static_cast<std::int32_t>(engine.correctCount),
                                           pairCount, engine.presentationBitErrors, engine.r2Value});
@@ -231,8 +231,9 @@ void trainingLoop() {
   try {
     {
       DeferredIncrements deferred;
+      R2Field r2Field;
       while (engine.presentationNo <= engine.maxPresentations && !engine.allCorrect && !stopWanted(stopAfter)) {
-        presentAllPairs(pairCount, deferred);
+        presentAllPairs(pairCount, deferred, r2Field);
       }
     }
     finishRun();

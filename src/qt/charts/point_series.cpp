@@ -37,12 +37,13 @@ std::size_t firstNotBelow(const ChartSeries& series, std::size_t count, double x
 
 ChartSeries::ChartSeries() : points_(std::make_unique<LogLineStore>(kPointBlockBytes, kPointWindowBytes)) {}
 
-std::size_t ChartSeries::spanOf(std::size_t i) {
-  if (i < kExactPoints) return i;
-  const int doubling = std::bit_width(i) - 1;  // 2^doubling <= i
+std::size_t ChartSeries::nextSpanStart(std::size_t first) {
+  if (first < kExactPoints) return first + 1;
+  // From 2^doubling on, spans are 2^shift points wide, so that 2^doubling
+  // points make kSpansPerDoubling spans.
+  const int doubling = std::bit_width(first) - 1;
   const int shift = doubling - std::bit_width(kSpansPerDoubling - 1);
-  return kExactPoints + static_cast<std::size_t>(doubling - std::bit_width(kExactPoints - 1)) * kSpansPerDoubling +
-         ((i - (std::size_t{1} << doubling)) >> shift);
+  return ((first >> shift) + 1) << shift;
 }
 
 ChartPoint ChartSeries::pointOf(std::string_view record) {
@@ -52,7 +53,7 @@ ChartPoint ChartSeries::pointOf(std::string_view record) {
 }
 
 bool ChartSeries::append(double x, double y) {
-  if (!std::isfinite(x) || !std::isfinite(y) || (!empty() && x < maxX())) return false;
+  if (!std::isfinite(x) || !std::isfinite(y) || (count_ > 0 && x < maxX())) return false;
   if (pending_.empty()) pending_.reserve(kGroupPoints);
   pending_.push_back({x, y});
   if (pending_.size() == kGroupPoints) {
@@ -67,8 +68,9 @@ bool ChartSeries::append(double x, double y) {
   }
   minY_ = spans_.empty() ? y : std::min(minY_, y);
   maxY_ = spans_.empty() ? y : std::max(maxY_, y);
-  if (spanOf(size() - 1) == spans_.size()) {
+  if (count_++ == nextSpanFrom_) {
     spans_.push_back({x, x, y, y, y, y});
+    nextSpanFrom_ = nextSpanStart(nextSpanFrom_);
   } else {
     PointSpan& span = spans_.back();
     span.lastX = x;
@@ -82,6 +84,8 @@ bool ChartSeries::append(double x, double y) {
 void ChartSeries::clear() {
   points_ = std::make_unique<LogLineStore>(kPointBlockBytes, kPointWindowBytes);
   pending_.clear();
+  count_ = 0;
+  nextSpanFrom_ = 0;
   spans_.clear();
 }
 

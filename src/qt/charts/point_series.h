@@ -51,7 +51,7 @@ class ChartSeries {
   // Removes every point.
   void clear();
 
-  std::size_t size() const { return points_->size() * kGroupPoints + pending_.size(); }
+  std::size_t size() const { return count_; }
   bool empty() const { return size() == 0; }
   // Point i, below size(). Raises std::system_error when it cannot be read
   // back from the temporary file.
@@ -85,14 +85,17 @@ class ChartSeries {
 
  private:
   static ChartPoint pointOf(std::string_view record);
-  // The span that point i (0-based) belongs to.
-  static std::size_t spanOf(std::size_t i);
+  // Where the span after the one that starts at point `first` (0-based)
+  // starts.
+  static std::size_t nextSpanStart(std::size_t first);
 
   // The points in groups of kGroupPoints, each group one record of its
   // points' bytes; the points after the last full group wait in pending_, so
   // the store is called once a group rather than once a point.
   std::unique_ptr<LogLineStore> points_;
   std::vector<ChartPoint> pending_;
+  std::size_t count_ = 0;         // points appended
+  std::size_t nextSpanFrom_ = 0;  // the point that starts the next span
   std::vector<PointSpan> spans_;
   double minY_ = 0;
   double maxY_ = 0;

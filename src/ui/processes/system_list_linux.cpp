@@ -1,12 +1,12 @@
 #ifndef _WIN32
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -46,11 +46,16 @@ std::string linkedExecutable(const std::string& processDir) {
 }
 
 // The first word of the command line, argv[0]; empty for a kernel thread.
+// Read with plain calls: a start reads it for every process whose exe link
+// cannot be read.
 std::string commandName(const std::string& processDir) {
-  std::ifstream in(processDir + "/cmdline", std::ios::binary);
-  std::string first;
-  std::getline(in, first, '\0');
-  return first;
+  const int fd = open((processDir + "/cmdline").c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  char text[4096];
+  const ssize_t length = read(fd, text, sizeof text);
+  close(fd);
+  if (length <= 0) return {};
+  return std::string(text, strnlen(text, static_cast<std::size_t>(length)));
 }
 
 // The user the process runs as: the owner of its folder, as a decimal user
@@ -63,11 +68,13 @@ std::string processOwner(const std::string& processDir) {
 
 // The entry of the process whose folder under /proc is called id ("self" for
 // this process). The file name comes from the exe link, or from argv[0] when
-// the link cannot be read; the working folder from the cwd link.
+// the link cannot be read; the working folder from the cwd link. A process
+// without either (a kernel thread) gets an empty entry.
 ProcessEntry processEntry(const char* id) {
   const std::string processDir = std::string("/proc/") + id;
   std::string path = linkedExecutable(processDir);
   if (path.empty()) path = commandName(processDir);
+  if (path.empty()) return {};
   return {programFileName(path), processOwner(processDir), linkTarget(processDir, "cwd")};
 }
 

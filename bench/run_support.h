@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -111,9 +111,9 @@ struct RunResult {
 };
 
 // Removes the files an earlier run wrote in folder (all but its script, its
-// setup file and a quiet run's grid), so that every run writes new files, as plainWrite does: an
-// existing file would first be cut to nothing, and freeing its cached pages
-// would be timed with the run.
+// setup file and a quiet run's grid), so that every run writes new files, as
+// plainWrite does: an existing file would first be cut to nothing, and
+// freeing its cached pages would be timed with the run.
 inline void removeOutputs(const fs::path& folder) {
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();

@@ -222,11 +222,12 @@ inline TimedRun timeRunner(const std::string& runner, const fs::path& folder, co
 }
 
 // What a run cannot go below: its start with the pairs entered (the script
-// without Solve) and its training alone (the same setting trained once in a
-// quiet run, which makes no text: a one-row `sweep`, whose seconds column
-// times the training), each the median of kRepeats. A run whose pairs no
-// quiet run takes (their patterns are shorter than the setup's lengths, which
-// Solve reads across patterns) has no training figure (trainingAlone < 0).
+// without Solve) and its training alone (the same setting trained in quiet
+// runs, which make no text: a `sweep` of kRepeats rows of that setting, whose
+// seconds column times each training), each the median of kRepeats. A run
+// whose pairs no quiet run takes (their patterns are shorter than the setup's
+// lengths, which Solve reads across patterns) has no training figure
+// (trainingAlone < 0).
 struct Floor {
   double startAndPairs = 0;
   double trainingAlone = -1;

@@ -102,8 +102,43 @@ class ScriptPlayerTest : public QObject {
     QVERIFY(window != nullptr);
     QCOMPARE(ham::patternTable.rowCount, 1);
     QCOMPARE(window->statusBar()->currentMessage(),
-             QStringLiteral("morv100gDemo: line 3: unknown command \"bogus\""));
+             QStringLiteral("morv100gDemo: line 3: unknown command \"bogus\" \u00b7 The script stopped there; closing "
+                            "the window ends the program with status 2."));
     QCOMPARE(exitCode_, ham::kScriptLineStatus);
+  }
+
+  // At its end a script says so after the last command's sentence, with the
+  // status the program will end with.
+  void theEndIsSaidWithItsStatus() {
+    auto window = play({"tick A1 B1", "add", "save end.wmat1"});
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->statusBar()->currentMessage(),
+             QStringLiteral("Saved the matrix to end.wmat1 \u00b7 The script has finished; closing the window ends "
+                            "the program with status 0."));
+    window = play({"loadpairs no-such.pairs"});
+    QVERIFY(window != nullptr);
+    QVERIFY2(window->statusBar()->currentMessage().endsWith(
+                 QStringLiteral("The script has finished; closing the window ends the program with status 4.")),
+             qPrintable(window->statusBar()->currentMessage()));
+  }
+
+  // However the window goes (closed, or the script's exit), the program ends
+  // with the status the runner gives for the same lines.
+  void theProgramEndsWithTheScriptsStatus_data() {
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<int>("status");
+    QTest::newRow("bad line, closed") << "tick A1 B1\ntick Z9\nadd" << ham::kScriptLineStatus;
+    QTest::newRow("failed file, closed") << "loadpairs no-such.pairs\ntick A1 B1" << ham::kFileFailureStatus;
+    QTest::newRow("failed file, exit") << "loadpairs no-such.pairs\nexit" << ham::kFileFailureStatus;
+    QTest::newRow("clean, closed") << "tick A1 B1\nadd" << 0;
+  }
+  void theProgramEndsWithTheScriptsStatus() {
+    QFETCH(QString, lines);
+    QFETCH(int, status);
+    QProcess child;
+    test::runChildScenario(child, folder_.path(), QStringLiteral("play and close"), lines);
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), status);
   }
 
   // A failed file does not stop the script, but the program ends with the
@@ -153,6 +188,24 @@ class ScriptPlayerTest : public QObject {
 };
 
 HAM_QT_TEST(ScriptPlayerTest)
+
+// Plays the lines (one a line of lines) as --script plays them, then closes
+// the window once the script has ended, unless it ended the program itself.
+void playAndClose(const QString& lines) {
+  test::SingleCopy processes;
+  ham::test::FakeDialogs dialogs;
+  std::vector<std::string> script;
+  for (const QString& line : lines.split(QLatin1Char('\n'))) script.push_back(line.toStdString());
+  const std::unique_ptr<AppWindow> window =
+      assembleDesktopWindow(processes, QStringLiteral("autosave.pairs"), {nullptr, nullptr, &dialogs}).window;
+  playScript(*window, std::move(script), 0);
+  auto* player = window->findChild<ScriptPlayer*>();
+  QSignalSpy done(player, &ScriptPlayer::done);
+  if (!player->finished()) done.wait(60000);
+  window->close();
+}
+[[maybe_unused]] const int playAndCloseRegistered =
+    test::registerChildScenario(QStringLiteral("play and close"), playAndClose);
 
 }  // namespace
 }  // namespace ham::qt

@@ -99,18 +99,13 @@ int main(int argc, char** argv) {
   // as it was.
   const std::unique_ptr<QSettings> settings = ham::qt::programSettings();
   if (scripted) {
-    ham::qt::installProcessEnd();
-  } else {
-    ham::qt::restoreLayout(*desktop.window, *settings);
-    ham::qt::installProcessEnd([&desktop, &settings] { ham::qt::saveLayout(*desktop.window, *settings); });
-  }
-  desktop.window->show();
-  if (scripted) {
-    auto* player = new ham::qt::ScriptPlayer(*desktop.window, std::move(script), options.paceMs);
-    player->start();
+    ham::qt::playScript(*desktop.window, std::move(script), options.paceMs);
     QApplication::exec();
-    ham::endProcess(player->exitCode());
+    ham::endProcess(0);
   }
+  ham::qt::restoreLayout(*desktop.window, *settings);
+  ham::qt::installProcessEnd([&desktop, &settings] { ham::qt::saveLayout(*desktop.window, *settings); });
+  desktop.window->show();
   ham::qt::offerSetupFile(*desktop.window);
   if (!options.pairsFile.empty()) {
     desktop.pairs->loadPairsFile(QString::fromStdString(options.pairsFile));

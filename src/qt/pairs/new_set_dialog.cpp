@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
+#include "qt/window/title_room.h"
 #include "ui/pairs/pattern_set_file.h"
 #include "ui/setup/lengths.h"
 
@@ -29,6 +30,7 @@ NewSetDialog::NewSetDialog(QWidget* parent)
   connect(a_, &QLineEdit::textChanged, this, [this] { check(); });
   connect(b_, &QLineEdit::textChanged, this, [this] { check(); });
   check();
+  makeRoomForTitle(*this);
 }
 
 std::string NewSetDialog::read() {

@@ -1,9 +1,11 @@
 #include "qt/script/player.h"
 
+#include <QStatusBar>
 #include <QTimer>
 #include <fstream>
 
 #include "qt/pairs/bitmap_panel.h"
+#include "qt/window/process_end.h"
 #include "ui/script/script.h"
 
 namespace ham::qt {
@@ -42,10 +44,26 @@ void ScriptPlayer::playNext() {
     stoppedAtLine_ = true;
   }
   if (finished()) {
+    showEnd();
     emit done();
     return;
   }
   QTimer::singleShot(paceMs_, this, &ScriptPlayer::playNext);
+}
+
+void ScriptPlayer::showEnd() {
+  QString said = window_.statusBar()->currentMessage();
+  if (said.isEmpty()) said = window_.runSentence();
+  const QString end = (stoppedAtLine_ ? tr("The script stopped there") : tr("The script has finished")) +
+                      tr("; closing the window ends the program with status %1.").arg(exitCode());
+  window_.showStatus(said.isEmpty() ? end : said + QStringLiteral(" \u00b7 ") + end);
+}
+
+void playScript(AppWindow& window, std::vector<std::string> lines, int paceMs) {
+  auto* player = new ScriptPlayer(window, std::move(lines), paceMs);
+  installProcessEnd({}, [player](int code) { return player->exitCode(code); });
+  window.show();
+  player->start();
 }
 
 bool readScriptLines(const std::string& path, std::vector<std::string>& lines) {

@@ -37,9 +37,11 @@ class WindowScriptTarget final : public ham::ScriptWindow {
 // Plays the lines of a script in the window, one line per turn of the event
 // loop, so that the window shows each command's effect before the next. At a
 // line that cannot run, the script stops: the line's message goes to
-// standard error and to the status line, and the window stays open. The
-// script's "exit" ends the program as the Exit button does. A pace makes the
-// player wait that many milliseconds after each line, so a class can watch.
+// standard error and to the status line, and the window stays open. At the
+// end the status line says that the script has finished (or where it
+// stopped) and the status the program will end with. The script's "exit"
+// ends the program as the Exit button does. A pace makes the player wait
+// that many milliseconds after each line, so a class can watch.
 class ScriptPlayer : public QObject {
   Q_OBJECT
 
@@ -53,16 +55,23 @@ class ScriptPlayer : public QObject {
   // True once every line has run or a line could not.
   bool finished() const { return next_ >= lines_.size(); }
 
-  // The status the program ends with when its window is closed, as the
-  // runner's for the same lines: kScriptLineStatus after a line that could
-  // not run, else the status of the failures the script went on after.
-  int exitCode() const { return status_.exitCode(stoppedAtLine_ ? ham::kScriptLineStatus : 0); }
+  // The status the program ends with for an end of the process with
+  // endCode (0 from Exit or from closing the window), as the runner's for
+  // the same lines: endCode when it is not 0, else kScriptLineStatus after a
+  // line that could not run, else the status of the failures the script
+  // went on after.
+  int exitCode(int endCode = 0) const {
+    return status_.exitCode(endCode != 0 ? endCode : stoppedAtLine_ ? ham::kScriptLineStatus : 0);
+  }
 
  signals:
   void done();
 
  private:
   void playNext();
+  // Says in the status line how the script ended, after what the status
+  // line or the run's sentence says now.
+  void showEnd();
 
   AppWindow& window_;
   WindowScriptTarget target_;
@@ -72,6 +81,12 @@ class ScriptPlayer : public QObject {
   int paceMs_;
   bool stoppedAtLine_ = false;
 };
+
+// Plays lines in window as the desktop program's --script does: from now on
+// every end of the process (Exit, closing the window, the engine's stop)
+// ends it with the status the runner gives for the same lines. Shows the
+// window and starts the player, which window owns.
+void playScript(AppWindow& window, std::vector<std::string> lines, int paceMs);
 
 // The lines of the script file at path; false when it cannot be read.
 bool readScriptLines(const std::string& path, std::vector<std::string>& lines);

@@ -84,6 +84,7 @@ SetupDialog::SetupDialog(const std::string& path, QWidget* parent)
   layout->addLayout(grid);
   layout->addWidget(strideNote_);
   layout->addWidget(buttons);
+  makeRoomForTitle(*this);
 }
 
 void SetupDialog::showStrideWarning() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "qt/window/remembered_layout.h"
+#include "qt/window/title_room.h"
 #include "ui/window/log_pane_settings.h"
 
 namespace ham::qt {
@@ -37,6 +38,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent), logBoun
   layout->addLayout(form);
   layout->addWidget(note);
   layout->addWidget(buttons);
+  makeRoomForTitle(*this);
 }
 
 void PreferencesDialog::accept() {

@@ -11,13 +11,13 @@
 
 namespace ham::qt {
 
-void installProcessEnd(std::function<void()> beforeEnd) {
+void installProcessEnd(std::function<void()> beforeEnd, std::function<int(int)> statusOf) {
   // endProcess has already handed every channel's text to the system; what
   // the standard streams still hold goes with it.
-  ham::setProcessEndHook([beforeEnd = std::move(beforeEnd)](int exitCode) {
+  ham::setProcessEndHook([beforeEnd = std::move(beforeEnd), statusOf = std::move(statusOf)](int exitCode) {
     if (beforeEnd) beforeEnd();
     std::fflush(nullptr);
-    std::_Exit(exitCode);
+    std::_Exit(statusOf ? statusOf(exitCode) : exitCode);
   });
   ham::setStopNoticeHook([](const std::string& reason) {
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kWindowTitle),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <vector>
 
 #include "engine/files/number_reader.h"
@@ -89,15 +90,27 @@ RunSetup setupForFirstLoad() {
   return setup;
 }
 
+// A bitmap set's matrix goes beyond the classic file's nine rows of eight
+// cells when the lengths the file would go to do (its memory file holds it
+// whole); the classic set's files are read as they always were.
+void requireClassicFileFits(const std::string& path, std::int32_t aLen, std::int32_t bLen) {
+  if (activeSet().editedInBoxes() || (aLen <= kMatrixFileRows && bLen <= kMatrixFileColumns)) return;
+  throw CommandError(path + ": a .wmat1 file holds " + std::to_string(kMatrixFileRows) + " x " +
+                     std::to_string(kMatrixFileColumns) + " weights, but the lengths in use are " +
+                     shapeText(aLen, bLen) + ". Load the memory file (.hamm) saved for these pairs instead");
+}
+
 std::string loadClassicFile(std::string_view text, const std::string& path) {
   MatrixFileCells cells{};
   const std::string problem = parseMatrixFile(text, path, cells);
   if (!problem.empty()) throw CommandError(problem);
+  std::optional<RunSetup> firstLoad;
+  if (engine.aLen == 0) firstLoad = setupForFirstLoad();
+  requireClassicFileFits(path, firstLoad ? firstLoad->aLen : engine.aLen, firstLoad ? firstLoad->bLen : engine.bLen);
   std::string source;
-  if (engine.aLen == 0) {
-    const RunSetup setup = setupForFirstLoad();
-    storeRunSetup(setup);
-    engine.trainedOption = setup.transferOption;
+  if (firstLoad) {
+    storeRunSetup(*firstLoad);
+    engine.trainedOption = firstLoad->transferOption;
     source = " (the lengths and option of " + std::string(kSetupFileName) + ")";
   }
   for (int i = 1; i <= kMatrixFileRows; ++i) {

@@ -56,7 +56,9 @@ std::string saveMatrix(const std::string& path);
 // that setup would store them. Then matrixLoaded is set and the block read is
 // printed to the log. Returns the sentence that says what was loaded. Raises
 // CommandError naming the file, the line and the value for any problem (the
-// setup file's too), with the matrix, the lengths and matrixLoaded unchanged.
+// setup file's too), and naming the memory file when a bitmap set's lengths
+// go beyond the classic file's nine rows of eight cells, with the matrix,
+// the lengths and matrixLoaded unchanged.
 std::string loadMatrix(const std::string& path);
 
 }  // namespace ham

@@ -1,9 +1,13 @@
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 
+#include "qt/pairs/new_set_dialog.h"
+#include "qt/setup/dialog.h"
+#include "qt/setup/preferences.h"
 #include "qt/window/dialogs.h"
 #include "qt/window/title_room.h"
 #include "qt_test_support.h"
@@ -86,6 +90,21 @@ class QtDialogsTest : public QObject {
         showMessageBox(nullptr, QMessageBox::Warning, longTitle, QStringLiteral("No."));
       }
       QVERIFY(seen);
+    }
+  }
+
+  // The program's small dialogs stand as wide as their titles under the
+  // program's name ("Preferences \u2014 HAM Pattern Associator").
+  void dialogsAreAsWideAsTheirTitles() {
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("HAM Pattern Associator"));
+    PreferencesDialog preferences;
+    NewSetDialog newSet;
+    SetupDialog setup("morv100gSetup.dat");
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&preferences, &newSet, &setup}) {
+      dialog->show();
+      QVERIFY2(dialog->width() >= titleBarWidth(*dialog),
+               qPrintable(QStringLiteral("%1: %2 of %3").arg(dialog->windowTitle()).arg(dialog->width()).arg(titleBarWidth(*dialog))));
+      dialog->hide();
     }
   }
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/state/saved_engine.h"
 #include "output/errors.h"
@@ -47,6 +48,45 @@ TEST(SweepGrid, ABadGridNamesItsLineAndColumn) {
     EXPECT_EQ(parseSweepGrid("g.csv", c.text, grid), c.message);
     EXPECT_EQ(grid.header, std::vector<std::string>{"kept"});
   }
+}
+
+// The window's table is read as the grid file is, but a fault is named by
+// the row and column the user sees, and an empty row or field is one.
+TEST(SweepGrid, ABadTableNamesItsRowAndColumn) {
+  const struct {
+    std::vector<std::vector<std::string>> rows;
+    const char* message;
+  } cases[] = {
+      {{{"0.5", "100"}, {" ", ""}, {"1", "200"}}, "Grid row 2 is empty: fill it in or delete it"},
+      {{{"0.5", "100"}, {"1", " "}}, "Grid row 2, column 2 (max) is empty"},
+      {{{"x", ""}}, "Grid row 1, column 1 (beta): \"x\" is not a number"},
+      {{{"0.5", "100"}, {"half", "100"}}, "Grid row 2, column 1 (beta): \"half\" is not a number"},
+      {{{"0.5,1", "100"}}, "Grid row 1, column 1 (beta): \"0.5,1\" is not a number"},
+      {{{"0.5", "1.5"}}, "Grid row 1, column 2 (max): \"1.5\" is not a whole number"},
+  };
+  for (const auto& c : cases) {
+    SweepGrid grid;
+    grid.header = {"kept"};
+    EXPECT_EQ(readSweepTable({"beta", "max"}, c.rows, grid), c.message);
+    EXPECT_EQ(grid.header, std::vector<std::string>{"kept"});
+  }
+  SweepGrid grid;
+  EXPECT_EQ(readSweepTable({"beta", "beta"}, {}, grid), "Grid column 2: column \"beta\" named twice");
+}
+
+// A good table is the grid its file holds, however the file lays it out.
+TEST(SweepGrid, AGoodTableIsTheGridOfItsFile) {
+  SweepGrid table;
+  ASSERT_EQ(readSweepTable({"Beta", "max"}, {{" 0.25", "7 "}, {"1e0", "0x10"}}, table), "");
+  EXPECT_EQ(table.settings[1].beta, 1.0);
+  EXPECT_EQ(table.settings[1].maxPresentations, 16);
+  SweepGrid file;
+  ASSERT_EQ(parseSweepGrid("g.csv", "Beta , max\r\n\r\n0.25,7\r\n1e0, 0x10\r\n", file), "");
+  EXPECT_TRUE(sameGridFields(table, file));
+  file.settings.pop_back();
+  EXPECT_FALSE(sameGridFields(table, file));
+  ASSERT_EQ(parseSweepGrid("g.csv", "beta,max\n0.25,7\n1e0,0x10\n", file), "");
+  EXPECT_FALSE(sameGridFields(table, file));  // the column named otherwise
 }
 
 TEST(SweepGrid, NamedValuesReplaceTheSetupsOwn) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <string>
@@ -163,24 +164,80 @@ class AnalysisWindowTest : public QObject {
     editor.showColumn(QStringLiteral("max"), true);
     QCOMPARE(editor.fill({{"0.5", "1", "0.5"}, {"100", "200", "100"}}), std::string());
     QCOMPARE(editor.table().rowCount(), 4);
-    editor.table().insertRow(4);  // Add Row, left blank: not a setting
+    editor.table().insertRow(2);  // Add Row, left blank: refused by its row
     dialog.gridPath().setText(QStringLiteral("edited.csv"));
+    dialog.run();
+    QCOMPARE(dialog.status(), QStringLiteral("Grid row 3 is empty: fill it in or delete it."));
+    QVERIFY(!QFile::exists(QStringLiteral("edited.csv")));
+    editor.table().removeRow(2);
     dialog.run();
     QCOMPARE(dialog.status(), QStringLiteral("Done: 4 row(s)."));
     QCOMPARE(test::fileText(QStringLiteral("edited.csv")), std::string("beta,max\n0.5,100\n0.5,200\n1.0,100\n1.0,200\n"));
     QCOMPARE(editor.fill({{"1", "2", "-1"}, {"1", "1", "1"}}), std::string("beta: a step of -1 does not lead from 1 to 2"));
-    QCOMPARE(editor.table().rowCount(), 5);
+    QCOMPARE(editor.table().rowCount(), 4);
 
     const QString example = QStringLiteral(HAM_SOURCE_DIR "/examples/sweep-grid.csv");
     QCOMPARE(dialog.loadGrid(example), QString());
     QCOMPARE(editor.table().rowCount(), 6);
     QCOMPARE(dialog.saveGrid(QStringLiteral("copy.csv")), QString());
     QCOMPARE(test::fileText(QStringLiteral("copy.csv")), test::fileText(example));
-    editor.table().item(0, 0)->setText(QStringLiteral("x"));
+    QCOMPARE(dialog.status(), QStringLiteral("Saved the grid to copy.csv: 6 settings."));
+    editor.table().item(2, 0)->setText(QStringLiteral("x"));
     QCOMPARE(dialog.saveGrid(QStringLiteral("copy.csv")),
-             QStringLiteral("copy.csv:2: column 1 (beta): \"x\" is not a number"));
+             QStringLiteral("Grid row 3, column 1 (beta): \"x\" is not a number"));
+    QCOMPARE(test::fileText(QStringLiteral("copy.csv")), test::fileText(example));
     editor.showColumn(QStringLiteral("beta"), false);
     QCOMPARE(editor.text(), std::string("max\n100\n200\n100\n200\n100\n200\n"));
+  }
+
+  // Run replaces a grid file only when asked to: the same grid, written
+  // otherwise, runs as it is; another grid is kept on No and nothing runs,
+  // and replaced by the table on Yes.
+  void runAsksBeforeReplacingAnotherGrid() {
+    SweepDialog dialog(window_.get());
+    const std::string written = "beta , max\r\n0.5,100\r\n\r\n1,200\r\n";
+    QVERIFY(writeGrid(dialog, written.c_str()));
+    QCOMPARE(dialog.loadGrid(dialog.gridPath().text()), QString());
+    QString question;
+    const auto answer = [&question](QMessageBox::StandardButton button) {
+      test::onNextModal([&question, button](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box != nullptr);
+        question = box->text();
+        box->button(button)->click();
+      });
+    };
+    answer(QMessageBox::No);
+    dialog.run();
+    QCOMPARE(dialog.status(), QStringLiteral("Done: 2 row(s)."));
+    QCOMPARE(question, QString());
+    QCOMPARE(fileText(QStringLiteral("grid.csv")), written);
+
+    dialog.gridEditor().table().item(1, 1)->setText(QStringLiteral("300"));
+    dialog.run();  // answered No by the box still awaited
+    QCOMPARE(question, QStringLiteral("grid.csv holds another grid than the table.\n\n"
+                                      "Replace it with the table's grid and run?"));
+    QCOMPARE(dialog.status(), QStringLiteral("Nothing ran: grid.csv was kept as it is."));
+    QVERIFY(dialog.table().header.empty());
+    QCOMPARE(fileText(QStringLiteral("grid.csv")), written);
+
+    answer(QMessageBox::Yes);
+    dialog.run();
+    QCOMPARE(dialog.status(), QStringLiteral("Done: 2 row(s)."));
+    QCOMPARE(fileText(QStringLiteral("grid.csv")), std::string("beta,max\n0.5,100\n1,300\n"));
+    QCOMPARE(dialog.table().rows[1][1], std::string("300"));
+  }
+
+  // The grid's table shows eight rows without scrolling.
+  void theGridShowsEightRows() {
+    SweepDialog dialog(window_.get());
+    SweepGridEditor& editor = dialog.gridEditor();
+    editor.showColumn(QStringLiteral("beta"), true);
+    editor.table().setRowCount(8);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QTableWidget& table = editor.table();
+    QVERIFY(table.rowViewportPosition(7) + table.rowHeight(7) <= table.viewport()->height());
   }
 
   void sweepOverTwoWorkers() {

@@ -56,6 +56,9 @@ class AnalysisDialog : public QDialog {
   // when it starts.
   void setHeadline(const QString& text);
 
+  // Says text in the status line, until a run or an export says another.
+  void setStatus(const QString& text) { status_->setText(text); }
+
   // The analysis: reads the settings into its request and runs it with
   // progress (the toolkit-free run the runner uses too), returning what to
   // show. Raises CommandError (shown in the status line) and AnalysisStopped.

@@ -8,6 +8,7 @@
 #include "qt/window/title_room.h"
 #include "ui/analysis/sweep.h"
 #include "ui/analysis/sweep_grid.h"
+#include "ui/files/text_lines.h"
 #include "ui/files/whole_file.h"
 #include "ui/processes/worker_pool.h"
 
@@ -32,7 +33,10 @@ SweepDialog::SweepDialog(QWidget* parent)
   settings().addRow(editor_);
   settings().addRow(tr("Worker processes:"), workers_);
   const auto warn = [this](const QString& problem) {
-    if (!problem.isEmpty()) showMessageBox(this, QMessageBox::Warning, windowTitle(), problem);
+    if (!problem.isEmpty()) {
+      showMessageBox(this, QMessageBox::Warning, windowTitle(),
+                     QString::fromStdString(ham::errorReportText(problem.toStdString())));
+    }
   };
   connect(browse, &QPushButton::clicked, this, [this, warn] {
     const QString path = askOpenPath(this, tr("Sweep grid"), tr("CSV (*.csv)"));
@@ -53,27 +57,40 @@ QString SweepDialog::loadGrid(const QString& path) {
 }
 
 QString SweepDialog::saveGrid(const QString& path) {
-  const std::string text = editor_->text();
   ham::SweepGrid grid;
-  std::string problem = ham::parseSweepGrid(path.toStdString(), text, grid);
-  if (problem.empty()) problem = ham::writeFileAtomically(path.toStdString(), text);
-  if (problem.empty()) gridPath_->setText(path);
-  return QString::fromStdString(problem);
+  std::string problem = editor_->grid(grid);
+  if (problem.empty()) problem = ham::writeFileAtomically(path.toStdString(), editor_->text());
+  if (!problem.empty()) return QString::fromStdString(problem);
+  gridPath_->setText(path);
+  const std::string settings = ham::counted(grid.settings.size(), "setting");
+  setStatus(tr("Saved the grid to %1: %2.").arg(path, QString::fromStdString(settings)));
+  return {};
+}
+
+void SweepDialog::saveGridToRun() {
+  ham::SweepGrid table;
+  if (const std::string problem = editor_->grid(table); !problem.empty()) throw ham::CommandError(problem);
+  QString path = gridPath_->text();
+  if (path.isEmpty()) {
+    // The save dialog asks itself before it replaces a file.
+    path = askSavePath(this, tr("Save sweep grid"), QString(), tr("CSV (*.csv)"));
+    if (path.isEmpty()) throw ham::CommandError("Choose a grid file");
+  } else if (std::string text; ham::readWholeFile(path.toStdString(), text).empty()) {
+    ham::SweepGrid file;
+    if (ham::parseSweepGrid(path.toStdString(), text, file).empty() && ham::sameGridFields(file, table)) return;
+    const QString question = tr("%1 holds another grid than the table.\n\nReplace it with the table's grid and run?");
+    if (showMessageBox(this, QMessageBox::Question, windowTitle(), question.arg(path),
+                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+      throw ham::CommandError(tr("Nothing ran: %1 was kept as it is").arg(path).toStdString());
+    }
+  }
+  if (const QString problem = saveGrid(path); !problem.isEmpty()) throw ham::CommandError(problem.toStdString());
 }
 
 ham::AnalysisOutcome SweepDialog::analyse(ham::AnalysisProgress& progress) {
   // An edited grid runs as the file it is saved to, so the rows of the
   // result and the grid file agree.
-  if (!editor_->empty()) {
-    if (gridPath_->text().isEmpty()) {
-      const QString path = askSavePath(this, tr("Save sweep grid"), QString(), tr("CSV (*.csv)"));
-      if (path.isEmpty()) throw ham::CommandError("Choose a grid file");
-      gridPath_->setText(path);
-    }
-    if (const QString problem = saveGrid(gridPath_->text()); !problem.isEmpty()) {
-      throw ham::CommandError(problem.toStdString());
-    }
-  }
+  if (!editor_->empty()) saveGridToRun();
   return ham::runSweepRequest({gridPath_->text().toStdString(), workers_->value()}, &progress);
 }
 

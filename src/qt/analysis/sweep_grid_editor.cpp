@@ -20,6 +20,9 @@ namespace {
 
 const char* const kGridColumns[] = {"beta", "limit", "option", "unity", "max"};
 
+// The rows the table shows without scrolling.
+constexpr int kShownRows = 8;
+
 }  // namespace
 
 SweepGridEditor::SweepGridEditor(QWidget* parent)
@@ -49,17 +52,21 @@ SweepGridEditor::SweepGridEditor(QWidget* parent)
   buttons->setContentsMargins(0, 0, 0, 0);
   for (QWidget* button : std::initializer_list<QWidget*>{columns_, addRow, deleteRow, fill}) buttons->addWidget(button);
   buttons->addStretch();
-  table_->setMinimumHeight(120);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addLayout(buttons);
   layout->addWidget(table_);
+  columnsChanged();
 }
 
-std::string SweepGridEditor::text() const {
-  std::vector<std::string> header;
-  for (int c = 0; c < table_->columnCount(); ++c) header.push_back(table_->horizontalHeaderItem(c)->text().toStdString());
+std::vector<std::string> SweepGridEditor::header() const {
+  std::vector<std::string> names;
+  for (int c = 0; c < table_->columnCount(); ++c) names.push_back(table_->horizontalHeaderItem(c)->text().toStdString());
+  return names;
+}
+
+std::vector<std::vector<std::string>> SweepGridEditor::rows() const {
   std::vector<std::vector<std::string>> rows;
   for (int r = 0; r < table_->rowCount(); ++r) {
     std::vector<std::string> row;
@@ -69,8 +76,12 @@ std::string SweepGridEditor::text() const {
     }
     rows.push_back(std::move(row));
   }
-  return ham::sweepGridText(header, rows);
+  return rows;
 }
+
+std::string SweepGridEditor::text() const { return ham::sweepGridText(header(), rows()); }
+
+std::string SweepGridEditor::grid(ham::SweepGrid& grid) const { return ham::readSweepTable(header(), rows(), grid); }
 
 std::string SweepGridEditor::setText(const std::string& name, const std::string& text) {
   ham::SweepGrid grid;
@@ -87,7 +98,7 @@ std::string SweepGridEditor::setText(const std::string& name, const std::string&
       table_->setItem(r, c, new QTableWidgetItem(QString::fromStdString(fields[static_cast<std::size_t>(c)])));
     }
   }
-  syncColumnMenu();
+  columnsChanged();
   return "";
 }
 
@@ -103,7 +114,7 @@ void SweepGridEditor::showColumn(const QString& name, bool shown) {
   } else if (!shown && column >= 0) {
     table_->removeColumn(column);
   }
-  syncColumnMenu();
+  columnsChanged();
 }
 
 std::string SweepGridEditor::fill(const std::vector<std::array<QString, 3>>& ranges) {
@@ -157,7 +168,10 @@ void SweepGridEditor::askFill() {
   }
 }
 
-void SweepGridEditor::syncColumnMenu() {
+void SweepGridEditor::columnsChanged() {
+  // The header is as tall as its sections, none while there is no column.
+  table_->setMinimumHeight(2 * table_->frameWidth() + table_->horizontalHeader()->sizeHint().height() +
+                           kShownRows * table_->verticalHeader()->defaultSectionSize());
   for (QAction* action : columns_->menu()->actions()) {
     bool shown = false;
     for (int c = 0; c < table_->columnCount(); ++c) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/analysis/sweep_grid.h"
+
 namespace ham::qt {
 
 class SweepGridEditor final : public QWidget {
@@ -21,8 +23,12 @@ class SweepGridEditor final : public QWidget {
   bool empty() const { return table_->columnCount() == 0; }
 
   // The grid file's text of the table (sweepGridText): its columns' names,
-  // then each row that is not blank.
+  // then each row.
   std::string text() const;
+
+  // Reads the table into grid (readSweepTable). Returns "" or its first
+  // fault, named by its row and column in the table, grid then unchanged.
+  std::string grid(ham::SweepGrid& grid) const;
 
   // Shows the grid of text, the contents of the file called name, as the
   // table. Returns "" or the grid's first fault (parseSweepGrid), the table
@@ -43,7 +49,11 @@ class SweepGridEditor final : public QWidget {
  private:
   // Asks for the ranges of the table's columns and fills the table with them.
   void askFill();
-  void syncColumnMenu();
+  // Ticks the Columns menu's columns that the table shows, and makes the
+  // table tall enough for its header and eight rows.
+  void columnsChanged();
+  std::vector<std::string> header() const;
+  std::vector<std::vector<std::string>> rows() const;
 
   QTableWidget* table_;
   QToolButton* columns_;

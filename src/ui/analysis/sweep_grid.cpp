@@ -66,6 +66,43 @@ std::string storeValue(Column column, const std::string& field, SweepSetting& se
   return "";
 }
 
+// The grid columns that a header's fields name, into columns; "" or what is
+// wrong, led by the column it is in ("column 2: unknown column ...").
+std::string readHeader(const std::vector<std::string>& fields, std::vector<Column>& columns) {
+  for (std::size_t c = 0; c < fields.size(); ++c) {
+    const std::string where = "column " + std::to_string(c + 1) + ": ";
+    const std::optional<Column> column = columnNamed(fields[c]);
+    if (!column) return where + "unknown column \"" + fields[c] + "\" (known: beta, limit, option, unity, max)";
+    if (std::find(columns.begin(), columns.end(), *column) != columns.end()) {
+      return where + "column \"" + fields[c] + "\" named twice";
+    }
+    columns.push_back(*column);
+  }
+  return "";
+}
+
+// How an empty field is refused: as empty (the window's table), or as a
+// value that does not read (the grid file: "\"\" is not a number").
+enum class EmptyField { Named, Read };
+
+// The setting that fields give under header, whose columns are columns;
+// "" or the first fault, column by column ("column 2 (limit): \"x\" is not
+// a number", "column 2 (limit) is empty").
+std::string readSetting(const std::vector<Column>& columns, const std::vector<std::string>& header,
+                        std::vector<std::string> fields, EmptyField empty, SweepSetting& setting) {
+  if (fields.size() != columns.size()) {
+    return std::to_string(fields.size()) + " fields where the header has " + std::to_string(columns.size());
+  }
+  for (std::size_t c = 0; c < fields.size(); ++c) {
+    const std::string column = "column " + std::to_string(c + 1) + " (" + header[c] + ")";
+    if (empty == EmptyField::Named && fields[c].empty()) return column + " is empty";
+    const std::string problem = storeValue(columns[c], fields[c], setting);
+    if (!problem.empty()) return column + ": " + problem;
+  }
+  setting.fields = std::move(fields);
+  return "";
+}
+
 }  // namespace
 
 std::string parseSweepGrid(const std::string& name, std::string_view text, SweepGrid& grid) {
@@ -82,35 +119,47 @@ std::string parseSweepGrid(const std::string& name, std::string_view text, Sweep
     const std::string at = name + ":" + std::to_string(lineNumber) + ": ";
     std::vector<std::string> fields = splitFields(line);
     if (!haveHeader) {
-      for (std::size_t c = 0; c < fields.size(); ++c) {
-        const std::string where = at + "column " + std::to_string(c + 1) + ": ";
-        const std::optional<Column> column = columnNamed(fields[c]);
-        if (!column) return where + "unknown column \"" + fields[c] + "\" (known: beta, limit, option, unity, max)";
-        if (std::find(columns.begin(), columns.end(), *column) != columns.end()) {
-          return where + "column \"" + fields[c] + "\" named twice";
-        }
-        columns.push_back(*column);
-      }
+      if (const std::string problem = readHeader(fields, columns); !problem.empty()) return at + problem;
       read.header = std::move(fields);
       haveHeader = true;
       continue;
     }
-    if (fields.size() != columns.size()) {
-      return at + std::to_string(fields.size()) + " fields where the header has " + std::to_string(columns.size());
-    }
     SweepSetting setting;
-    for (std::size_t c = 0; c < fields.size(); ++c) {
-      const std::string problem = storeValue(columns[c], fields[c], setting);
-      if (!problem.empty()) {
-        return at + "column " + std::to_string(c + 1) + " (" + read.header[c] + "): " + problem;
-      }
-    }
-    setting.fields = std::move(fields);
+    const std::string problem = readSetting(columns, read.header, std::move(fields), EmptyField::Read, setting);
+    if (!problem.empty()) return at + problem;
     read.settings.push_back(std::move(setting));
   }
   if (!haveHeader) return name + ":1: the header line is missing";
   grid = std::move(read);
   return "";
+}
+
+std::string readSweepTable(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows,
+                           SweepGrid& grid) {
+  SweepGrid read;
+  for (const std::string& name : header) read.header.emplace_back(trimmed(name));
+  std::vector<Column> columns;
+  if (const std::string problem = readHeader(read.header, columns); !problem.empty()) return "Grid " + problem;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const std::string row = "Grid row " + std::to_string(r + 1);
+    std::vector<std::string> fields;
+    for (const std::string& field : rows[r]) fields.emplace_back(trimmed(field));
+    if (std::all_of(fields.begin(), fields.end(), [](const std::string& field) { return field.empty(); })) {
+      return row + " is empty: fill it in or delete it";
+    }
+    SweepSetting setting;
+    const std::string problem = readSetting(columns, read.header, std::move(fields), EmptyField::Named, setting);
+    if (!problem.empty()) return row + ", " + problem;
+    read.settings.push_back(std::move(setting));
+  }
+  grid = std::move(read);
+  return "";
+}
+
+bool sameGridFields(const SweepGrid& a, const SweepGrid& b) {
+  return a.header == b.header &&
+         std::equal(a.settings.begin(), a.settings.end(), b.settings.begin(), b.settings.end(),
+                    [](const SweepSetting& x, const SweepSetting& y) { return x.fields == y.fields; });
 }
 
 RunSetup settingSetup(const RunSetup& base, const SweepSetting& setting) {

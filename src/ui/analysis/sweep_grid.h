@@ -39,6 +39,20 @@ struct SweepGrid {
 // not a number"), grid then unchanged.
 std::string parseSweepGrid(const std::string& name, std::string_view text, SweepGrid& grid);
 
+// Reads a grid from a table as the Sweep window edits it: header its column
+// names, rows its rows, each a setting, its fields as typed (blanks around
+// them dropped). Values are read as parseSweepGrid reads them; a row or a
+// field left empty is a fault too. Returns "" with grid filled, or the first
+// fault named by the row and column as the table numbers them from 1 ("Grid
+// row 3, column 2 (limit): \"x\" is not a number", "Grid row 5 is empty: fill
+// it in or delete it"), grid then unchanged.
+std::string readSweepTable(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows,
+                           SweepGrid& grid);
+
+// True when a and b have the same column names and settings, field for
+// field as written: the same grid, however its file lays it out.
+bool sameGridFields(const SweepGrid& a, const SweepGrid& b);
+
 // base with the values that setting names put in its place.
 RunSetup settingSetup(const RunSetup& base, const SweepSetting& setting);
 

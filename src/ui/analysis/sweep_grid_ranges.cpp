@@ -98,10 +98,7 @@ std::string gridTextFromRanges(const std::string& name, const std::vector<GridRa
 
 std::string sweepGridText(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows) {
   std::string text = gridLine(header);
-  for (const std::vector<std::string>& row : rows) {
-    if (std::all_of(row.begin(), row.end(), [](const std::string& field) { return trimmed(field).empty(); })) continue;
-    text += gridLine(row);
-  }
+  for (const std::vector<std::string>& row : rows) text += gridLine(row);
   return text;
 }
 

@@ -38,8 +38,7 @@ std::vector<std::string> rangeValues(const GridRange& range);
 std::string gridTextFromRanges(const std::string& name, const std::vector<GridRange>& ranges);
 
 // The grid file's text of a table: header, then each row, fields as written
-// (blanks around them dropped), separated by ",", lines ending with LF; rows
-// with every field blank are left out.
+// (blanks around them dropped), separated by ",", lines ending with LF.
 std::string sweepGridText(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows);
 
 }  // namespace ham

@@ -5,11 +5,11 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "qt/boxes/fit.h"
 #include "qt/pairs/new_set_dialog.h"
 #include "qt/setup/dialog.h"
 #include "qt/setup/preferences.h"
 #include "qt/window/dialogs.h"
-#include "qt/window/title_room.h"
 #include "qt_test_support.h"
 
 namespace ham::qt {

@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "output/errors.h"
+#include "qt/boxes/fit.h"
 #include "qt/files/path_dialog.h"
-#include "qt/window/title_room.h"
 #include "ui/analysis/sweep.h"
 #include "ui/analysis/sweep_grid.h"
 #include "ui/files/text_lines.h"

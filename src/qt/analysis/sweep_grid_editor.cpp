@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "output/errors.h"
-#include "qt/window/title_room.h"
+#include "qt/boxes/fit.h"
 #include "ui/analysis/sweep_grid.h"
 #include "ui/analysis/sweep_grid_ranges.h"
 

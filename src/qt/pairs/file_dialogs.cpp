@@ -3,11 +3,11 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "qt/boxes/fit.h"
 #include "qt/files/path_dialog.h"
 #include "qt/pairs/new_set_dialog.h"
 #include "qt/window/dialogs.h"
 #include "qt/window/layout.h"
-#include "qt/window/title_room.h"
 #include "ui/pairs/pattern_file_writer.h"
 #include "ui/pairs/pattern_set_file.h"
 

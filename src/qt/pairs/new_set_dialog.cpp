@@ -4,7 +4,7 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
-#include "qt/window/title_room.h"
+#include "qt/boxes/fit.h"
 #include "ui/pairs/pattern_set_file.h"
 #include "ui/setup/lengths.h"
 

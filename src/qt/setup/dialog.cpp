@@ -13,7 +13,7 @@
 
 #include "engine/files/number_reader.h"
 #include "output/text_file.h"
-#include "qt/window/title_room.h"
+#include "qt/boxes/fit.h"
 #include "ui/setup/lengths.h"
 
 namespace ham::qt {
@@ -74,7 +74,7 @@ SetupDialog::SetupDialog(const std::string& path, QWidget* parent)
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   strideNote_ = problemLabel();
-  for (int field : {kALenField, kBLenField}) {
+  for (int field : {ham::kALenField, ham::kBLenField}) {
     connect(edits_[field], &QLineEdit::textChanged, this, [this] { showStrideWarning(); });
   }
   showStrideWarning();
@@ -90,8 +90,8 @@ SetupDialog::SetupDialog(const std::string& path, QWidget* parent)
 void SetupDialog::showStrideWarning() {
   std::int32_t aLen = 0;
   std::int32_t bLen = 0;
-  const bool numbers = ham::parseInteger(edit(kALenField).text().trimmed().toStdString(), aLen) &&
-                       ham::parseInteger(edit(kBLenField).text().trimmed().toStdString(), bLen);
+  const bool numbers = ham::parseInteger(edit(ham::kALenField).text().trimmed().toStdString(), aLen) &&
+                       ham::parseInteger(edit(ham::kBLenField).text().trimmed().toStdString(), bLen);
   showProblem(*strideNote_, numbers ? latin1(ham::strideWarning(aLen, bLen)) : QString());
 }
 

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 #include <cstdint>
 
+#include "qt/boxes/fit.h"
 #include "qt/window/remembered_layout.h"
-#include "qt/window/title_room.h"
 #include "ui/window/log_pane_settings.h"
 
 namespace ham::qt {

@@ -10,9 +10,9 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "qt/boxes/fit.h"
 #include "qt/charts/paint.h"
 #include "qt/files/path_dialog.h"
-#include "qt/window/title_room.h"
 
 namespace ham::qt {
 namespace {

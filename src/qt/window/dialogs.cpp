@@ -4,8 +4,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "qt/boxes/fit.h"
 #include "qt/files/path_dialog.h"
-#include "qt/window/title_room.h"
 
 namespace ham::qt {
 namespace {

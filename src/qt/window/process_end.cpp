@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "output/stop.h"
+#include "qt/boxes/fit.h"
 #include "qt/window/layout.h"
-#include "qt/window/title_room.h"
 
 namespace ham::qt {
 

@@ -8,7 +8,7 @@
 
 #include "output/errors.h"
 #include "output/stop.h"
-#include "qt/window/title_room.h"
+#include "qt/boxes/fit.h"
 #include "ui/pairs/pattern_set.h"
 #include "ui/setup/form.h"
 #include "ui/window/commands.h"

@@ -1,4 +1,4 @@
-#include "qt/window/title_room.h"
+#include "qt/boxes/fit.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,6 +1,7 @@
-// Room for a dialog's whole title. A window manager cuts a title that is
-// wider than its frame, often in the middle, so a short message under a long
-// title loses the title's words; these dialogs are made wide enough for it.
+// Dialogs and message boxes with room for their whole title and text. A
+// window manager cuts a title that is wider than its frame, often in the
+// middle, and a message box whose text does not fit cuts its sentence; these
+// boxes are made wide enough, as far as the screen allows, and wrap the rest.
 #pragma once
 
 #include <QDialog>

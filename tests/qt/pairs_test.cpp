@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,10 +20,12 @@
 #include "output/log_channel.h"
 #include "output/stop.h"
 #include "qt/pairs/controller.h"
+#include "qt/script/player.h"
 #include "qt/window/top_level.h"
 #include "qt_test_support.h"
 #include "ui/pairs/pattern_set.h"
 #include "ui/pairs/pattern_set_file.h"
+#include "ui/pairs/pattern_table.h"
 
 namespace ham::qt {
 namespace {
@@ -101,6 +104,22 @@ struct Session {
     }
     QFAIL(qPrintable("no File menu command " + text));
   }
+  // Edit > Undo and Redo, known by their shortcuts (their texts name the change).
+  QAction* editAction(const QKeySequence& shortcut) const {
+    for (QAction* action : window.editMenu()->actions()) {
+      if (action->shortcut() == shortcut) return action;
+    }
+    return nullptr;
+  }
+  QAction* undo() const { return editAction(QKeySequence::Undo); }
+  QAction* redo() const { return editAction(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)); }
+  // Plays line as the desktop program's --script does; true once it has run.
+  bool play(const std::string& line) {
+    auto* player = new ScriptPlayer(window, {line});
+    QSignalSpy done(player, &ScriptPlayer::done);
+    player->start();
+    return done.wait(10000) && player->exitCode() == 0;
+  }
 
   SingleCopy processes;
   ham::test::FakeDialogs boxes;
@@ -168,9 +187,105 @@ class PairsTest : public QObject {
     s.click(1, {1, 9});
     s.click(9);
     QVERIFY(s.window.statusBar()->currentMessage().startsWith(QStringLiteral("The pairs were reset")));
-    s.pairs->undoStack().undo();
+    s.undo()->trigger();
     QCOMPARE(s.rows().size(), 1);
     QCOMPARE(s.window.statusBar()->currentMessage(), QString());
+  }
+
+  // Edit > Undo and Redo and the script's undo and redo step one history:
+  // after every step the actions name the change the pairs can take back
+  // and make again, and the table and the autosave hold the pairs.
+  void theMenuAndTheScriptStepOneHistory_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");
+    // A step: "add" and "delete" click the window's buttons (Add ticks the
+    // next A and B box), "undo" and "redo" are script lines, "Undo" and
+    // "Redo" the Edit menu's. Each expected entry: "ROWS|UNDO|REDO", UNDO
+    // and REDO the actions' texts, "-" when disabled.
+    QTest::newRow("two Adds, the script's undo, then the menu") << QStringList{"add", "add", "undo", "Undo", "Undo",
+                                                                                "Redo", "redo", "Redo"}
+                                                                 << QStringList{"1|&Undo Add|-",
+                                                                                "2|&Undo Add|-",
+                                                                                "1|&Undo Add|&Redo Add",
+                                                                                "0|-|&Redo Add",
+                                                                                "0|-|&Redo Add",
+                                                                                "1|&Undo Add|&Redo Add",
+                                                                                "2|&Undo Add|-",
+                                                                                "2|&Undo Add|-"};
+    QTest::newRow("the menu's undo, the script's redo") << QStringList{"add", "add", "delete", "Undo", "Undo", "redo",
+                                                                       "redo", "undo", "Redo", "redo"}
+                                                        << QStringList{"1|&Undo Add|-",
+                                                                       "2|&Undo Add|-",
+                                                                       "1|&Undo Delete|-",
+                                                                       "2|&Undo Add|&Redo Delete",
+                                                                       "1|&Undo Add|&Redo Add",
+                                                                       "2|&Undo Add|&Redo Delete",
+                                                                       "1|&Undo Delete|-",
+                                                                       "2|&Undo Add|&Redo Delete",
+                                                                       "1|&Undo Delete|-",
+                                                                       "1|&Undo Delete|-"};
+    QTest::newRow("a change after undo forgets the redo") << QStringList{"add", "add", "undo", "Undo", "add", "Redo",
+                                                                         "redo", "undo", "undo"}
+                                                          << QStringList{"1|&Undo Add|-",
+                                                                         "2|&Undo Add|-",
+                                                                         "1|&Undo Add|&Redo Add",
+                                                                         "0|-|&Redo Add",
+                                                                         "1|&Undo Add|-",
+                                                                         "1|&Undo Add|-",
+                                                                         "1|&Undo Add|-",
+                                                                         "0|-|&Redo Add",
+                                                                         "0|-|&Redo Add"};
+  }
+  void theMenuAndTheScriptStepOneHistory() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+    Session s(autosave_);
+    QAction* undo = s.undo();
+    QAction* redo = s.redo();
+    QVERIFY(undo != nullptr && redo != nullptr);
+    QCOMPARE(undo->text(), QStringLiteral("&Undo"));
+    QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+    int added = 0;
+    for (qsizetype k = 0; k < steps.size(); ++k) {
+      const QString& step = steps[k];
+      if (step == QLatin1String("add")) {
+        ++added;
+        s.click(1, {added, added + 8});
+      } else if (step == QLatin1String("delete")) {
+        s.click(2);
+      } else if (step == QLatin1String("Undo")) {
+        undo->trigger();
+      } else if (step == QLatin1String("Redo")) {
+        redo->trigger();
+      } else {
+        QVERIFY2(s.play(step.toStdString()), qPrintable(step));
+      }
+      const QStringList want = expected[k].split(u'|');
+      const QString at = QStringLiteral("step %1 (%2)").arg(k + 1).arg(step);
+      QVERIFY2(patternTable.rowCount == want[0].toInt(), qPrintable(at));
+      QVERIFY2(s.rows().size() == want[0].toInt(), qPrintable(at));
+      QVERIFY2(undo->isEnabled() == (want[1] != u'-'), qPrintable(at));
+      QCOMPARE(undo->text(), want[1] == u'-' ? QStringLiteral("&Undo") : want[1]);
+      QVERIFY2(redo->isEnabled() == (want[2] != u'-'), qPrintable(at));
+      QCOMPARE(redo->text(), want[2] == u'-' ? QStringLiteral("&Redo") : want[2]);
+      QVERIFY2(fileText(autosave_) == patternSetText(activePatternSet()), qPrintable(at));
+    }
+    QCOMPARE(undo->toolTip(), QStringLiteral("Take back the last change to the pairs"));
+    QCOMPARE(redo->toolTip(), QStringLiteral("Make the change to the pairs that Undo took back again"));
+  }
+
+  // Undo takes back the latest 100 changes, no more.
+  void undoReachesBackOneHundredChanges() {
+    Session s(autosave_);
+    for (int k = 0; k <= 100; ++k) s.click(1, {k % 8 + 1});
+    QCOMPARE(patternTable.rowCount, 101);
+    int undone = 0;
+    while (s.undo()->isEnabled() && undone <= 100) {
+      s.undo()->trigger();
+      ++undone;
+    }
+    QCOMPARE(undone, 100);
+    QCOMPARE(patternTable.rowCount, 1);
   }
 
   // A click on a row, or the arrow keys, make it current as Next would.

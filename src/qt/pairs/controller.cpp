@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "qt/pairs/active_set_controls.h"
-#include "qt/pairs/undo_command.h"
 #include "ui/files/text_lines.h"
 #include "ui/pairs/autosave.h"
 #include "ui/pairs/pairs_history.h"
@@ -65,16 +64,10 @@ PairsController::PairsController(AppWindow& window, QString autosavePath, PairsD
       ownDialogs_(dialogs != nullptr ? nullptr : std::make_unique<QtPairsDialogs>(&window)),
       dialogs_(dialogs != nullptr ? *dialogs : *ownDialogs_),
       table_(new PairTableView),
-      undoStack_(new QUndoStack(this)) {
-  undoStack_->setUndoLimit(static_cast<int>(ham::kPairsUndoLimit));
-  // Once Undo or Redo moved on the stack, the Reset sentence no longer holds.
-  connect(undoStack_, &QUndoStack::indexChanged, this, [this] {
-    if (window_.statusBar()->currentMessage() == resetSentence()) window_.statusBar()->clearMessage();
-  });
+      undoActions_(window.form().model(), *window.editMenu()) {
   window.addPanel(table_, tr("Pairs"), Qt::LeftDockWidgetArea);
   table_->onRowChosen([this](int k) { window_.form().model().rowClick(k); });
   addFileCommands(*window.fileMenu());
-  addUndoCommands(*window.editMenu());
   window.form().model().setTableListener(this);
   table_->refresh();
   // A basin radius holds for the matrix it was found on: Solve (button 6)
@@ -101,19 +94,6 @@ void PairsController::addFileCommands(QMenu& menu) {
   add(tr("&Export pattern files..."), {}, &PairsController::exportPatternFiles);
 }
 
-void PairsController::addUndoCommands(QMenu& menu) {
-  QAction* before = menu.actions().isEmpty() ? nullptr : menu.actions().first();
-  QAction* undo = undoStack_->createUndoAction(&menu, tr("&Undo"));
-  undo->setShortcut(QKeySequence::Undo);
-  undo->setToolTip(tr("Take back the last change to the pairs"));
-  QAction* redo = undoStack_->createRedoAction(&menu, tr("&Redo"));
-  redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-  redo->setToolTip(tr("Make the change to the pairs that Undo took back again"));
-  menu.insertAction(before, undo);
-  menu.insertAction(before, redo);
-  if (before != nullptr) menu.insertSeparator(before);
-}
-
 void PairsController::offerRestore() {
   ham::PatternSet set;
   if (warned(ham::readAutosave(local(autosavePath_), set))) return;
@@ -129,6 +109,7 @@ void PairsController::tableChanged(ham::TableChange change) {
   table_->refresh();
   showActiveSetControls(window_.form().controls(), ham::bitmapSet.has_value());
   if (change != ham::TableChange::Pairs) return;
+  showHistory();
   const std::string failure = ham::autosavePatterns(local(autosavePath_));
   if (!failure.empty() && !autosaveFailing_) {
     dialogs_.warn(tr("The pairs cannot be kept in the autosave:\n%1").arg(fromLocal(failure)));
@@ -137,8 +118,13 @@ void PairsController::tableChanged(ham::TableChange change) {
 }
 
 void PairsController::pairsEditRecorded(const std::string& label) {
-  undoStack_->push(new PairsEditCommand(window_.form().model(), fromLocal(label)));
   if (label == "Reset") window_.statusBar()->showMessage(resetSentence());
+}
+
+void PairsController::showHistory() {
+  undoActions_.refresh();
+  const bool afterReset = ham::undoablePairsEdit() == "Reset" && !ham::redoablePairsEdit();
+  if (!afterReset && window_.statusBar()->currentMessage() == resetSentence()) window_.statusBar()->clearMessage();
 }
 
 QString PairsController::resetSentence() { return tr("The pairs were reset: Edit > Undo (Ctrl+Z) brings them back"); }

@@ -8,11 +8,11 @@
 
 #include <QObject>
 #include <QString>
-#include <QUndoStack>
 #include <memory>
 
 #include "qt/pairs/file_dialogs.h"
 #include "qt/pairs/table_view.h"
+#include "qt/pairs/undo_actions.h"
 #include "qt/window/top_level.h"
 #include "ui/pairs/pattern_set.h"
 #include "ui/screen/controls.h"
@@ -48,14 +48,15 @@ class PairsController final : public QObject, public ham::PatternTableListener {
 
   // Brings the table and the main form's controls up to date (while a
   // bitmap set is active, the check boxes and the buttons that read them are
-  // disabled); after changed pairs, drops the table's basin radius and
-  // writes the autosave (a failure is reported once, until a write succeeds
-  // again).
+  // disabled); after changed pairs, drops the table's basin radius, shows
+  // the undo history in Edit > Undo and Redo (the history moves only in the
+  // commands that change the pairs: edits, loads, undo and redo, from the
+  // window or a script) and writes the autosave (a failure is reported once,
+  // until a write succeeds again).
   void tableChanged(ham::TableChange change) override;
 
-  // Puts the change on the undo stack; after Reset the status line says how
-  // to bring the pairs back, until the stack moves on (Undo, Redo or the next
-  // change).
+  // After Reset the status line says how to bring the pairs back, until the
+  // history moves on (Undo, Redo or the next change).
   void pairsEditRecorded(const std::string& label) override;
 
   // Makes set the active set as the edit label, undoable (the listener then
@@ -63,7 +64,6 @@ class PairsController final : public QObject, public ham::PatternTableListener {
   void install(const std::string& label, ham::PatternSet set);
 
   PairTableView& table() const { return *table_; }
-  QUndoStack& undoStack() const { return *undoStack_; }
 
  private:
   void addFileCommands(QMenu& menu);
@@ -76,7 +76,9 @@ class PairsController final : public QObject, public ham::PatternTableListener {
   void loadPairs();
   void importPatternFiles();
   void exportPatternFiles();
-  void addUndoCommands(QMenu& menu);
+  // Shows the undo history in the Edit menu; takes the Reset sentence away
+  // once Reset is no longer the latest change, nothing undone after it.
+  void showHistory();
   // The status line's sentence after Reset.
   static QString resetSentence();
   // Shows a non-empty problem of a command as a warning; true when there was one.
@@ -87,7 +89,7 @@ class PairsController final : public QObject, public ham::PatternTableListener {
   std::unique_ptr<PairsDialogs> ownDialogs_;
   PairsDialogs& dialogs_;
   PairTableView* table_;
-  QUndoStack* undoStack_;
+  PairsUndoActions undoActions_;
   bool autosaveFailing_ = false;
 };
 

@@ -35,6 +35,12 @@ bool pairsAre(const PairsState& state) {
   return patternTable == state.table && bitmapSet == state.bitmap && bitmapCurrentIndex == state.bitmapCurrent;
 }
 
+// The label of the latest memento of mementos, if any.
+std::optional<std::string> latestLabel(const std::deque<PairsMemento>& mementos) {
+  if (mementos.empty()) return std::nullopt;
+  return mementos.back().label;
+}
+
 }  // namespace
 
 PairsState currentPairsState() { return {patternTable, bitmapSet, bitmapCurrentIndex}; }
@@ -70,5 +76,9 @@ std::optional<std::string> undoPairsEdit(const Screen& screen) {
 std::optional<std::string> redoPairsEdit(const Screen& screen) {
   return step(screen, pairsHistory.redoable, pairsHistory.undoable);
 }
+
+std::optional<std::string> undoablePairsEdit() { return latestLabel(pairsHistory.undoable); }
+
+std::optional<std::string> redoablePairsEdit() { return latestLabel(pairsHistory.redoable); }
 
 }  // namespace ham

@@ -1,9 +1,9 @@
 // Undo and redo of every change to the pairs: the state of both sets (the
 // classic table and the bitmap set with their current rows) kept before each
 // change, put back by undo, and the state undo replaced kept for redo. The
-// desktop program's Edit menu and the runner's "undo" and "redo" both go
-// through here; the Qt binding mirrors each recorded change with a command on
-// its undo stack.
+// one history of the pairs: the desktop program's Edit menu and the script's
+// "undo" and "redo" both go through here, and the Edit menu shows what it
+// holds.
 #pragma once
 
 #include <cstddef>
@@ -66,5 +66,10 @@ std::optional<std::string> undoPairsEdit(const Screen& screen);
 
 // Does the latest undone change again, as undoPairsEdit undoes one.
 std::optional<std::string> redoPairsEdit(const Screen& screen);
+
+// The label of the change undoPairsEdit would take back, and of the one
+// redoPairsEdit would make again; nothing when there is none.
+std::optional<std::string> undoablePairsEdit();
+std::optional<std::string> redoablePairsEdit();
 
 }  // namespace ham

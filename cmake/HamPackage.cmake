@@ -50,11 +50,11 @@ add_custom_target(ham_changelog ALL DEPENDS ${HAM_CHANGELOG}.gz)
 install(FILES README.md ${HAM_CHANGELOG}.gz DESTINATION ${HAM_DOC_DIR})
 install(FILES LICENSE DESTINATION ${HAM_DOC_DIR} RENAME copyright)
 # What the README links to, at the same places beside it, so that its links
-# work where it is installed: the manual's source, the licence under its own
-# name, the user guide, the architecture and the pictures.
+# and theirs work where it is installed: the manual's source, the licence
+# under its own name, the pages of docs/ and their pictures.
 install(FILES MANUAL.md LICENSE DESTINATION ${HAM_DOC_DIR})
-file(GLOB HAM_DOC_PICTURES ${CMAKE_SOURCE_DIR}/docs/*.png)
-install(FILES docs/guide.md docs/architecture.md ${HAM_DOC_PICTURES} DESTINATION ${HAM_DOC_DIR}/docs)
+file(GLOB HAM_DOC_PAGES ${CMAKE_SOURCE_DIR}/docs/*.md ${CMAKE_SOURCE_DIR}/docs/*.png)
+install(FILES ${HAM_DOC_PAGES} DESTINATION ${HAM_DOC_DIR}/docs)
 install(DIRECTORY examples/ DESTINATION ${HAM_DOC_DIR}/examples PATTERN .gitignore EXCLUDE)
 
 set(CPACK_GENERATOR DEB)

@@ -37,14 +37,13 @@ fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 dpkg -x "$deb" "$scratch/root"
-# Every file the installed README links to is installed beside it.
+# Every link of the installed README, manual source and pages names a file
+# (and heading) that the package holds beside it.
 doc="$scratch/root/usr/share/doc/morv100g"
-for link in $(grep -o '](\([^)#:]*\))' "$doc/README.md" | sed 's/^](\(.*\))$/\1/' | sort -u); do
-  if [[ ! -f "$doc/$link" ]]; then
-    echo "the installed README links to $link, which the package does not hold" >&2
-    exit 1
-  fi
-done
+if ! /usr/bin/python3 tools/check_links.py "$doc"; then
+  echo "the installed documents link to files or headings the package does not hold" >&2
+  exit 1
+fi
 run_examples() {  # RUNNER FOLDER: every example script, each in a fresh copy of examples/
   local runner=$1 out=$2
   mkdir -p "$out"

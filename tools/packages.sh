@@ -6,8 +6,9 @@ HAM_TEST_PACKAGES=("${HAM_BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev
   python3-distributed python3-matplotlib python3-nbconvert python3-ipykernel)
 HAM_FUZZ_PACKAGES=(g++ cmake make clang-14 libclang-rt-14-dev)
 HAM_SCREENSHOT_PACKAGES=(xvfb xauth)
-# The Debian package: cpack's dpkg-shlibdeps (dpkg-dev) and file, lintian.
-HAM_PACKAGE_PACKAGES=("${HAM_BUILD_PACKAGES[@]}" dpkg-dev file lintian)
+# The Debian package: cpack's dpkg-shlibdeps (dpkg-dev) and file, lintian,
+# Python for the check of the installed documents' links.
+HAM_PACKAGE_PACKAGES=("${HAM_BUILD_PACKAGES[@]}" dpkg-dev file lintian python3)
 # The Windows build: mingw-w64 with posix threads, GoogleTest's sources,
 # Wine to run the tests, zip for the release archive.
 HAM_WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix googletest wine wine64 zip)

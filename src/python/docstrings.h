@@ -1,5 +1,5 @@
 // The module's docstrings, so that help(hampa) and help(hampa.Memory) read
-// like the README's "From Python" section.
+// like the Python page (docs/python.md).
 #pragma once
 
 namespace hampa::doc {

@@ -16,7 +16,7 @@ struct RunnerCommand {
   CommandHandler run;
 };
 
-// The whole table, in the order of the README's list.
+// The whole table, in the order of the runner page's list (docs/runner.md).
 std::span<const RunnerCommand> runnerCommands();
 
 // The command the runner knows by word, nullptr for none.

@@ -1,17 +1,16 @@
-"""The README's "From Python" examples run as written."""
+"""The examples of the Python page (docs/python.md) run as written."""
 
 import contextlib
 import io
 import pathlib
 
-README = pathlib.Path(__file__).resolve().parents[2] / "README.md"
+PAGE = pathlib.Path(__file__).resolve().parents[2] / "docs" / "python.md"
 
 
 def python_examples():
-    """The indented blocks of Python after the heading "## From Python", up to
-    the next heading: the first block that starts with an import and every
-    block after it."""
-    section = README.read_text().split("## From Python", 1)[1].split("\n## ", 1)[0]
+    """The indented blocks of Python of the page: the first block that starts
+    with an import and every block after it."""
+    section = PAGE.read_text()
     lines = section.splitlines()
     starts = [i for i, line in enumerate(lines) if line.startswith("    ") and not lines[i - 1].startswith("    ")]
     first = next(i for i in starts if lines[i].startswith("    import "))
@@ -26,7 +25,7 @@ def python_examples():
     return examples
 
 
-def test_the_readme_examples_run_as_written(tmp_path, monkeypatch):
+def test_the_pages_examples_run_as_written(tmp_path, monkeypatch):
     monkeypatch.chdir(tmp_path)  # where the second one saves its memory file
     first, keeping, why = python_examples()
     assert len(first.splitlines()) == 10
@@ -35,7 +34,7 @@ def test_the_readme_examples_run_as_written(tmp_path, monkeypatch):
     for code in (first, keeping, why):
         out = io.StringIO()
         with contextlib.redirect_stdout(out):
-            exec(compile(code, "README.md", "exec"), names)
+            exec(compile(code, "docs/python.md", "exec"), names)
         printed.append(out.getvalue().splitlines())
     assert len(printed[0]) == 3 and printed[0][0].split()[0] in ("True", "False")
     assert printed[1][0] == f"(8, 9) {names['result'].presentations}"  # the trained pairs came back

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolButton>
 
 #include "fake_dialogs.h"
 
@@ -295,7 +296,8 @@ class BitmapSetTest : public QObject {
   }
 
   // A tall, narrow panel puts A above B, a wide one puts them side by side,
-  // whichever gives the larger cells; the cells grow with the panel.
+  // whichever gives the larger cells; both grids have the same cells, which
+  // grow with the panel, and stand one small gap apart.
   void theGridsTurnToTheRoomTheyHave() {
     Desktop d(autosave_);
     d.window().show();
@@ -306,13 +308,49 @@ class BitmapSetTest : public QObject {
     const BitmapGrid& a = d.panel().aGrid();
     const BitmapGrid& b = d.panel().bGrid();
     dock->resize(260, 700);
-    QTRY_VERIFY(b.mapTo(&d.panel(), QPoint()).y() > a.mapTo(&d.panel(), QPoint()).y() + a.height() / 2);
+    QTRY_VERIFY(b.y() > a.y() + a.height() / 2);
+    QVERIFY(b.y() - a.geometry().bottom() < 2 * a.cellSize());
     const int tallCell = a.cellSize();
     dock->resize(900, 320);
-    QTRY_VERIFY(b.mapTo(&d.panel(), QPoint()).x() > a.mapTo(&d.panel(), QPoint()).x() + a.width() / 2);
+    QTRY_VERIFY(b.x() > a.x() + a.width() / 2);
+    QVERIFY(b.x() - a.geometry().right() < a.cellSize());
     QVERIFY(a.cellSize() >= 14 && tallCell >= 14);
     dock->resize(1400, 700);
     QTRY_VERIFY(a.cellSize() > tallCell);
+    QCOMPARE(b.cellSize(), a.cellSize());
+    QCOMPARE(a.size(), QSize(5, 7) * a.cellSize());
+  }
+
+  // Made as small as it goes, the panel keeps its grids inside it, above
+  // its buttons, with cells of at least 14 pixels for a legible set.
+  void theGridsStayInsideASmallPanel_data() {
+    QTest::addColumn<PatternSet>("set");
+    QTest::newRow("letters 5x7 and 5") << PatternSet{{35, {5, 7}}, {5, {}}, {}};
+    QTest::newRow("8x8 and 8x8") << PatternSet{{64, {8, 8}}, {64, {8, 8}}, {}};
+    QTest::newRow("35 and 5, one row each") << PatternSet{{35, {}}, {5, {}}, {}};
+  }
+  void theGridsStayInsideASmallPanel() {
+    QFETCH(PatternSet, set);
+    Desktop d(autosave_);
+    d.window().show();
+    d.window().form().model().installSet("New Set", set);
+    auto* dock = qobject_cast<QDockWidget*>(d.panel().parentWidget());
+    QVERIFY(dock != nullptr);
+    dock->setFloating(true);
+    dock->resize(1, 1);
+    settleLayouts();
+    QCOMPARE(dock->size(), dock->minimumSizeHint());
+    QToolButton* add = nullptr;
+    for (QToolButton* button : d.panel().findChildren<QToolButton*>()) {
+      if (button->text() == QStringLiteral("Add")) add = button;
+    }
+    QVERIFY(add != nullptr);
+    for (const BitmapGrid* grid : {&d.panel().aGrid(), &d.panel().bGrid()}) {
+      QVERIFY(d.panel().rect().contains(grid->geometry()));
+      QVERIFY(grid->geometry().bottom() < add->y());
+      QCOMPARE(grid->size(), QSize(grid->columns(), grid->rows()) * grid->cellSize());
+    }
+    if (d.panel().aGrid().columns() + d.panel().bGrid().columns() <= 16) QVERIFY(d.panel().aGrid().cellSize() >= 14);
   }
 
   // Recall A from B from the Analysis menu, refused by the matrix (nothing

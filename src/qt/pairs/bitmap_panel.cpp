@@ -1,5 +1,6 @@
 #include "qt/pairs/bitmap_panel.h"
 
+#include <QDockWidget>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <algorithm>
@@ -21,10 +22,10 @@ constexpr int kLegibleColumns = 16;
 constexpr int kLegibleCells = 64;
 constexpr int kSmallestCell = 3;
 
-int smallestCell(const BitmapGrid& a, const BitmapGrid& b) {
-  const int columns = a.columns() + b.columns();
-  const bool legible = columns <= kLegibleColumns && a.columns() * a.rows() <= kLegibleCells &&
-                       b.columns() * b.rows() <= kLegibleCells;
+int smallestCell(const ham::PatternShape& a, const ham::PatternShape& b) {
+  const int columns = gridColumns(a) + gridColumns(b);
+  const bool legible = columns <= kLegibleColumns && gridColumns(a) * gridRows(a) <= kLegibleCells &&
+                       gridColumns(b) * gridRows(b) <= kLegibleCells;
   return legible ? kLegibleCell : std::max(kSmallestCell, kLegibleCell * kLegibleColumns / columns);
 }
 
@@ -50,9 +51,11 @@ BitmapPanel::BitmapPanel(PairTableView& table, ham::TForm2& form, QWidget* paren
     : QWidget(parent),
       form_(form),
       caption_(new QLabel),
+      aCaption_(new QLabel(tr("A"))),
+      bCaption_(new QLabel(tr("B"))),
       aGrid_(new BitmapGrid),
       bGrid_(new BitmapGrid),
-      grids_(new QBoxLayout(QBoxLayout::LeftToRight)),
+      grids_(new GridPairLayout(aCaption_, aGrid_, bCaption_, bGrid_)),
       addButton_(button(tr("Add"), tr("Add the two grids as a new pair after the last one"))),
       updateButton_(button(tr("Update"), tr("Store the two grids over the current pair"))),
       deleteButton_(button(tr("Delete"), tr("Delete the current pair; the pairs after it move up"))),
@@ -60,8 +63,6 @@ BitmapPanel::BitmapPanel(PairTableView& table, ham::TForm2& form, QWidget* paren
                             tr("Recall the B pattern for the A grid through the trained matrix, as Predict does"))),
       recallButton_(button(tr("Recall A"),
                            tr("Recall the A pattern for the B grid through the trained matrix, read the other way"))) {
-  grids_->addLayout(gridColumn(tr("A"), *aGrid_), 1);
-  grids_->addLayout(gridColumn(tr("B"), *bGrid_), 1);
   auto* edits = new QHBoxLayout;
   for (QToolButton* b : {addButton_, updateButton_, deleteButton_}) edits->addWidget(b);
   edits->addStretch();
@@ -90,13 +91,6 @@ BitmapPanel::BitmapPanel(PairTableView& table, ham::TForm2& form, QWidget* paren
   showCurrentPair();
 }
 
-QVBoxLayout* BitmapPanel::gridColumn(const QString& title, BitmapGrid& grid) {
-  auto* column = new QVBoxLayout;
-  column->addWidget(new QLabel(title));
-  column->addWidget(&grid, 1);
-  return column;
-}
-
 QToolButton* BitmapPanel::gridMenuButton() {
   QToolButton* grids = button(tr("Grids"), tr("Clear or invert the A or B grid"));
   grids->setPopupMode(QToolButton::InstantPopup);
@@ -115,6 +109,10 @@ void BitmapPanel::showCurrentPair() {
   const int count = ham::bitmapSet ? static_cast<int>(ham::bitmapSet->pairs.size()) : 0;
   const int k = ham::bitmapCurrentIndex;
   const bool shown = ham::bitmapSet && k >= 1 && k <= count;
+  if (ham::bitmapSet && !showingSet_) {
+    if (auto* dock = qobject_cast<QDockWidget*>(parentWidget())) dock->raise();
+  }
+  showingSet_ = ham::bitmapSet.has_value();
   enableCommands();
   if (!shown) {
     caption_->setText(ham::bitmapSet ? tr("The bitmap set has no pairs: draw one and Add it")
@@ -130,36 +128,13 @@ void BitmapPanel::showCurrentPair() {
 
 void BitmapPanel::showPatterns(const ham::PatternShape& aShape, const ham::PatternElements& a,
                                const ham::PatternShape& bShape, const ham::PatternElements& b) {
+  // The smallest cell first, so that no layout sees the new shapes with the
+  // old one.
+  grids_->setSmallestCell(smallestCell(aShape, bShape));
   aGrid_->setPattern(aShape, a);
   bGrid_->setPattern(bShape, b);
-  arrangeGrids();
-  const int cell = smallestCell(*aGrid_, *bGrid_);
-  aGrid_->setSmallestCell(cell);
-  bGrid_->setSmallestCell(cell);
-}
-
-void BitmapPanel::arrangeGrids() {
-  const QSize room = grids_->geometry().size();
-  bool stacked = grids_->direction() == QBoxLayout::TopToBottom;
-  if (!room.isEmpty()) {  // laid out: else the first resize comes back here
-    const int caption = fontMetrics().lineSpacing() + grids_->spacing();
-    const int besideCell = std::min((room.width() - grids_->spacing()) / (aGrid_->columns() + bGrid_->columns()),
-                                    (room.height() - caption) / std::max(aGrid_->rows(), bGrid_->rows()));
-    const int stackedCell = std::min(room.width() / std::max(aGrid_->columns(), bGrid_->columns()),
-                                     (room.height() - 2 * caption - grids_->spacing()) / (aGrid_->rows() + bGrid_->rows()));
-    // A few pixels of difference do not turn the grids, so a resize by a
-    // pixel cannot make them flip back and forth.
-    constexpr int kTurnMargin = 2;
-    stacked = stacked ? stackedCell + kTurnMargin >= besideCell : stackedCell > besideCell + kTurnMargin;
-  }
-  grids_->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-  grids_->setStretch(0, stacked ? aGrid_->rows() : aGrid_->columns());
-  grids_->setStretch(1, stacked ? bGrid_->rows() : bGrid_->columns());
-}
-
-void BitmapPanel::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  arrangeGrids();
+  aCaption_->setVisible(aShape.length > 0);
+  bCaption_->setVisible(bShape.length > 0);
 }
 
 void BitmapPanel::enableCommands() {

@@ -6,12 +6,11 @@
 // the B grid, Recall A from the B grid into the A grid.
 #pragma once
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <QWidget>
 
+#include "qt/pairs/grid_pair_layout.h"
 #include "qt/patterns/bitmap_grid.h"
 #include "qt/pairs/table_view.h"
 #include "qt/window/top_level.h"
@@ -28,7 +27,9 @@ class BitmapPanel final : public QWidget {
   BitmapPanel(PairTableView& table, ham::TForm2& form, QWidget* parent = nullptr);
 
   // Shows the current pair of the active bitmap set in the grids; without a
-  // bitmap set or a current pair, empty grids and a line that says why.
+  // bitmap set or a current pair, empty grids and a line that says why. A
+  // bitmap set that has just become active brings the panel to the front
+  // of the panels it is tabbed with.
   void showCurrentPair();
 
   // Recalls the B pattern for the A grid as Predict does (its log, its error
@@ -56,34 +57,27 @@ class BitmapPanel final : public QWidget {
   QLabel& caption() const { return *caption_; }
 
  private:
-  // A grid captioned title.
-  QVBoxLayout* gridColumn(const QString& title, BitmapGrid& grid);
   // The Grids button: Clear and Invert of either grid.
   QToolButton* gridMenuButton();
   void enableCommands();
-  // Shows a and b in the grids in the set's shapes, each grid's share of the
-  // panel's width following its columns.
+  // Shows a and b in the grids in the set's shapes, each grid captioned
+  // when its side has elements.
   void showPatterns(const ham::PatternShape& aShape, const ham::PatternElements& a,
                     const ham::PatternShape& bShape, const ham::PatternElements& b);
-  // Puts the grids side by side or A above B, whichever gives them the
-  // larger cells in the room the panel has, each grid's share following its
-  // columns (side by side) or its rows (one above the other).
-  void arrangeGrids();
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
- private:
   ham::TForm2& form_;
   QLabel* caption_;
+  QLabel* aCaption_;
+  QLabel* bCaption_;
   BitmapGrid* aGrid_;
   BitmapGrid* bGrid_;
-  QBoxLayout* grids_;
+  GridPairLayout* grids_;
   QToolButton* addButton_;
   QToolButton* updateButton_;
   QToolButton* deleteButton_;
   QToolButton* predictButton_;
   QToolButton* recallButton_;
+  bool showingSet_ = false;  // a bitmap set was active at the last showCurrentPair
 };
 
 // Docks a BitmapPanel over table and the window's form in window under

@@ -9,9 +9,7 @@ namespace ham::qt {
 namespace {
 
 constexpr int kPreferredCell = 18;
-
-int gridColumns(const ham::PatternShape& shape) { return ham::hasGrid(shape) ? shape.grid.width : shape.length; }
-int gridRows(const ham::PatternShape& shape) { return ham::hasGrid(shape) ? shape.grid.height : 1; }
+constexpr int kSmallestCell = 3;
 
 // Draws the cells of pattern, cell pixels each, from the top left of painter;
 // lines draws each cell's edge in gray.
@@ -31,6 +29,12 @@ void drawCells(QPainter& painter, const ham::PatternShape& shape, const ham::Pat
 
 }  // namespace
 
+int gridColumns(const ham::PatternShape& shape) {
+  return std::max(ham::hasGrid(shape) ? shape.grid.width : shape.length, 1);
+}
+
+int gridRows(const ham::PatternShape& shape) { return std::max(ham::hasGrid(shape) ? shape.grid.height : 1, 1); }
+
 BitmapGrid::BitmapGrid(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
@@ -42,8 +46,8 @@ void BitmapGrid::setPattern(const ham::PatternShape& shape, const ham::PatternEl
   update();
 }
 
-int BitmapGrid::columns() const { return std::max(gridColumns(shape_), 1); }
-int BitmapGrid::rows() const { return std::max(gridRows(shape_), 1); }
+int BitmapGrid::columns() const { return gridColumns(shape_); }
+int BitmapGrid::rows() const { return gridRows(shape_); }
 int BitmapGrid::cellSize() const { return std::max(std::min(width() / columns(), height() / rows()), 1); }
 
 int BitmapGrid::elementAt(QPoint pos) const {
@@ -58,12 +62,7 @@ int BitmapGrid::elementAt(QPoint pos) const {
 
 QSize BitmapGrid::sizeHint() const { return {columns() * kPreferredCell, rows() * kPreferredCell}; }
 
-QSize BitmapGrid::minimumSizeHint() const { return {columns() * smallestCell_, rows() * smallestCell_}; }
-
-void BitmapGrid::setSmallestCell(int pixels) {
-  smallestCell_ = pixels;
-  updateGeometry();
-}
+QSize BitmapGrid::minimumSizeHint() const { return {columns() * kSmallestCell, rows() * kSmallestCell}; }
 
 void BitmapGrid::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -97,8 +96,8 @@ QPixmap patternThumbnail(const ham::PatternShape& shape, const ham::PatternEleme
   // least kThumbnailHeight high, edged, so that it reads as cells, not a line.
   constexpr int kThumbnailWidth = 120;
   constexpr int kThumbnailHeight = 21;
-  const int columns = std::max(gridColumns(shape), 1);
-  const int rows = std::max(gridRows(shape), 1);
+  const int columns = gridColumns(shape);
+  const int rows = gridRows(shape);
   const int side = std::clamp(std::min(kThumbnailWidth / columns, kThumbnailHeight / rows), 2, 8);
   const bool oneRow = rows == 1;
   const QSize cell(side, oneRow ? std::max(side, kThumbnailHeight / 2) : side);

@@ -35,10 +35,7 @@ class BitmapGrid final : public QWidget {
   // holds (at least 1).
   int cellSize() const;
 
-  // The smallest cell the grid asks room for, in pixels (3 to begin with).
-  void setSmallestCell(int pixels);
-
-  // Room for cells of 18 pixels, and at least for cells of the smallest size.
+  // Room for cells of 18 pixels, and at least for cells of 3 pixels.
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -57,9 +54,13 @@ class BitmapGrid final : public QWidget {
   ham::PatternShape shape_{0, {}};
   ham::PatternElements pattern_{};
   std::int32_t brush_ = 1;  // the value a drag paints
-  int smallestCell_ = 3;
   bool readOnly_ = false;
 };
+
+// The cells across and down a pattern of shape is drawn with: its grid, or
+// one row without a grid; at least 1 each.
+int gridColumns(const ham::PatternShape& shape);
+int gridRows(const ham::PatternShape& shape);
 
 // The pattern drawn as a small image of its grid for the pair table's
 // thumbnails: black for 1, white for 0, square cells of 2 to 8 pixels sized

@@ -1,9 +1,11 @@
 #include "qt/desktop/assembly.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QStatusBar>
 
 #include "qt/analysis/menu.h"
+#include "qt/desktop/first_layout.h"
 #include "qt/help/menu.h"
 #include "qt/setup/dialog.h"
 #include "qt/setup/preferences.h"
@@ -43,6 +45,7 @@ DesktopWindow assembleDesktopWindow(ham::ProcessList& processes, const QString& 
                                  pairs->setBasinRadius(radius, maxFlips);
                                }});
   installHelpMenu(window);
+  arrangeFirstLayout(desktop, window.screen()->availableGeometry());
   tellOfAnotherCopy(window);
   return desktop;
 }

@@ -23,7 +23,8 @@ struct DesktopWindow {
 
 // Makes the program's display name the application's, so that it stands in
 // every window title, and builds the whole window over processes (which must
-// outlive it), keeping the pairs' autosave at autosavePath. overrides and pairsDialogs, when given,
+// outlive it), laid out for its screen as at a first start (first_layout.h),
+// keeping the pairs' autosave at autosavePath. overrides and pairsDialogs, when given,
 // stand in for the Qt dialogs and must outlive the window. The window is not
 // shown yet and the autosave's pairs are not offered yet (offerRestore).
 // When another copy works in the same folder, the status line says so.

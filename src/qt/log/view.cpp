@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <system_error>
@@ -20,6 +22,13 @@ namespace ham::qt {
 namespace {
 
 constexpr int kTextMargin = 3;
+
+// The width of characters characters of font, in whole pixels (a character
+// is not always a whole number of pixels wide).
+int textWidth(const QFont& font, long long characters) {
+  return static_cast<int>(std::min<double>(
+      std::ceil(QFontMetricsF(font).horizontalAdvance(QLatin1Char('M')) * static_cast<double>(characters)), INT_MAX));
+}
 
 QString latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -73,6 +82,10 @@ void LogView::queueSync() {
   }
 }
 
+int LogView::widthShowing(int characters) const {
+  return textWidth(font(), characters) + 2 * kTextMargin + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+}
+
 int LogView::lineHeight() const { return std::max(1, fontMetrics().lineSpacing()); }
 
 int LogView::fullRowsInSight() const { return std::max(1, viewport()->height() / lineHeight()); }
@@ -88,11 +101,11 @@ void LogView::syncToStore() {
   if (showingEnd) vertical->setValue(vertical->maximum());
 
   QScrollBar* horizontal = horizontalScrollBar();
-  const int charWidth = fontMetrics().horizontalAdvance(QLatin1Char('M'));
-  const long long textWidth = static_cast<long long>(store_.longestLine()) * charWidth + 2 * kTextMargin;
+  const long long width = static_cast<long long>(textWidth(font(), static_cast<long long>(store_.longestLine()))) +
+                          2 * kTextMargin;
   horizontal->setPageStep(viewport()->width());
-  horizontal->setSingleStep(charWidth);
-  horizontal->setRange(0, static_cast<int>(std::clamp<long long>(textWidth - viewport()->width(), 0, INT_MAX)));
+  horizontal->setSingleStep(fontMetrics().horizontalAdvance(QLatin1Char('M')));
+  horizontal->setRange(0, static_cast<int>(std::clamp<long long>(width - viewport()->width(), 0, INT_MAX)));
   viewport()->update();
 }
 

@@ -56,6 +56,10 @@ class LogView : public QAbstractScrollArea, public ham::LogPane {
 
   int lineHeight() const;
 
+  // The pane's width, frame and scroll bar included, that shows lines of
+  // characters characters whole.
+  int widthShowing(int characters) const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -30,6 +30,11 @@ inline constexpr int kWindowHeight = 419;
 inline constexpr const char* kWindowTitle = "HAM Pattern Associator";
 // The log pane's designed place in the window.
 inline const QRect kLogPaneGeometry{440, 16, 385, 353};
+// The widest line a classic Solve and Predict write to the log pane as a
+// rule, in characters: the RESULT line of nine values, seven characters
+// each, with the spaces after them. The window's first layout leaves the
+// log pane room for it.
+inline constexpr int kUsualLogLineLength = 73;
 
 // Creates every control as a child of window at its place, with its caption,
 // in tab order (a label grows beyond its designed size where the font needs

@@ -63,5 +63,21 @@ TEST_F(RecallTraceTest, EnergyIsTheBipolarFormOfTheMatrix) {
   EXPECT_EQ(pairEnergy(scaled("100"), scaled("10")), -((2147483647LL + 7) + 2147483648LL + 5));
 }
 
+// Each pair's own A pattern is traced once more as the probe with nothing
+// flipped: where it ends, and the first pair that ends in the same state.
+// With W(1, 1) the only weight, a recall keeps element A1 alone: 100/10 or
+// 000/00.
+TEST_F(RecallTraceTest, BasinsTellWherePairsEndWithoutFlips) {
+  engine.limit = 0.5;
+  engine.matW[cellIndex(1, 1)] = 10;
+  const PairList pairs = {pair("000", "00"), pair("101", "01"), pair("011", "11"), pair("110", "01")};
+  const Basins basins = basinsOfAttraction(pairs, {1, 10, 1, kDefaultTraceRounds}, nullptr);
+  EXPECT_EQ(basins.radius, (std::vector<std::int32_t>{0, -1, -1, -1}));
+  const TraceVerdict onPair1{VerdictKind::Stored, 1, 0, TraceEnd::Fixed, 1};
+  const TraceVerdict nearPair1{VerdictKind::Spurious, 1, 2, TraceEnd::Fixed, 1};
+  EXPECT_EQ(basins.unflipped,
+            (std::vector<UnflippedEnd>{{onPair1, 1}, {nearPair1, 2}, {onPair1, 1}, {nearPair1, 2}}));
+}
+
 }  // namespace
 }  // namespace ham

@@ -114,7 +114,8 @@ class TraceBasinsWindowTest : public QObject {
   }
 
   // The windows' tables, summary lines and all, are what the runner prints
-  // for trace from pair 2, trace from the damaged one and basins 2 10 7.
+  // for trace from pair 2, trace from the damaged one and basins 2 10 7; the
+  // basins' sentence over its table is the window's alone.
   void theTablesAreTheRunners() {
     loadMemory();
     QCOMPARE(boxes_.shown, std::string());
@@ -130,6 +131,8 @@ class TraceBasinsWindowTest : public QObject {
     const auto basins = basinsDialog(2, 10, 7);
     basins->run();
     QCOMPARE(basins->status(), QStringLiteral("Done: 9 row(s)."));
+    QCOMPARE(basins->headline(), QStringLiteral("1 of 3 pairs recalls itself without flips and with up to 2 elements "
+                                                 "flipped, the most tried; the other 2 settle on different states"));
 
     const std::string printed =
         runnerOutput({"row 2", "trace", std::string("trace ") + kDamagedOne, "basins 2 10 7"});

@@ -31,6 +31,16 @@ std::int32_t stateDistance(const TraceState& state, const PairValues& pair) {
   return elementFlips(state.a, pair.a, engine.aLen) + elementFlips(state.b, pair.b, engine.bLen);
 }
 
+// Records where pair K's own A pattern ended (state, judged verdict) as
+// basins.unflipped[K - 1], with the first pair before it that ended in the
+// same state; states holds the ends of the pairs before it.
+void noteUnflipped(Basins& basins, std::vector<TraceState>& states, const TraceState& state,
+                   const TraceVerdict& verdict) {
+  const auto alike = std::ranges::find_if(states, [&](const TraceState& s) { return sameState(s, state); });
+  basins.unflipped.push_back({verdict, static_cast<std::int32_t>(alike - states.begin()) + 1});
+  states.push_back(state);
+}
+
 }  // namespace
 
 std::int64_t pairEnergy(const Vector& a, const Vector& b) {
@@ -101,6 +111,7 @@ Basins basinsOfAttraction(const PairList& pairs, const BasinRequest& request, An
   total *= static_cast<std::int64_t>(pairs.size());
 
   Basins basins;
+  std::vector<TraceState> unflippedStates;
   std::int64_t done = 0;
   for (std::size_t k = 0; k < pairs.size(); ++k) {
     const auto number = static_cast<std::int32_t>(k + 1);
@@ -117,6 +128,7 @@ Basins basinsOfAttraction(const PairList& pairs, const BasinRequest& request, An
         const TraceVerdict verdict = traceVerdict(trace.states.back(), pairs, trace.end, trace.cycle);
         ++row.probes;
         if (verdict.kind == VerdictKind::Stored && verdict.pair == number && verdict.end == TraceEnd::Fixed) ++row.stored;
+        if (r == 0) noteUnflipped(basins, unflippedStates, trace.states.back(), verdict);
         if (++done % kProbesPerProgressCheck == 0) checkProgress(progress, done, total);
       };
       if (combinations(n, r, request.samples) <= request.samples) {

@@ -82,9 +82,17 @@ struct BasinRow {
   double share() const { return probes == 0 ? 0.0 : static_cast<double>(stored) / static_cast<double>(probes); }
 };
 
+// Where a pair's own A pattern, nothing flipped (its probe at r = 0), ends.
+struct UnflippedEnd {
+  TraceVerdict verdict;
+  std::int32_t sameAs = 0;  // the lowest pair whose own A pattern ends in the same state (the pair itself at least)
+  bool operator==(const UnflippedEnd&) const = default;
+};
+
 struct Basins {
   std::vector<BasinRow> rows;        // pair by pair, r = 0..min(R, A Len)
   std::vector<std::int32_t> radius;  // per pair: the largest r up to which every probe ended there; -1 for none
+  std::vector<UnflippedEnd> unflipped;  // per pair
 };
 
 // For each stored pair K (scaled, at least one) and r = 0..min(R, A Len):

@@ -33,10 +33,10 @@ ham::AnalysisOutcome BasinsDialog::analyse(ham::AnalysisProgress& progress) {
   request.maxFlips = maxFlips_->value();
   request.samples = samples_->value();
   request.seed = static_cast<std::uint64_t>(seed_->value());
-  std::vector<std::int32_t> radius;
-  ham::AnalysisOutcome outcome = ham::runBasins(request, &progress, &radius);
-  if (showRadius_) showRadius_(radius, request.maxFlips);
-  return outcome;
+  ham::BasinsOutcome result = ham::runBasins(request, &progress);
+  setHeadline(QString::fromStdString(result.sentence));
+  if (showRadius_) showRadius_(result.radius, request.maxFlips);
+  return std::move(result.outcome);
 }
 
 }  // namespace ham::qt

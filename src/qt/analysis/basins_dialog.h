@@ -1,7 +1,7 @@
 // Analysis > Basins...: for every stored pair, the share of recalls from its
 // A pattern with r elements flipped that end on that pair, for r = 0..R (the
-// runner's "basins"), in a table and a chart; each pair's radius goes to
-// the pair table as well.
+// runner's "basins"), in a table and a chart under one sentence that says
+// what they show; each pair's radius goes to the pair table as well.
 #pragma once
 
 #include <QSpinBox>

@@ -6,6 +6,7 @@
 #include "engine/analysis/flip_positions.h"
 #include "engine/analysis/seeded_random.h"
 #include "output/errors.h"
+#include "ui/analysis/basins_sentence.h"
 #include "ui/analysis/pairs.h"
 #include "ui/files/text_lines.h"
 #include "ui/pairs/active_set.h"
@@ -155,13 +156,14 @@ std::string basinRequestProblem(const BasinRequest& request) {
   return "";
 }
 
-AnalysisOutcome runBasins(const BasinRequest& request, AnalysisProgress* progress, std::vector<std::int32_t>* radius) {
+BasinsOutcome runBasins(const BasinRequest& request, AnalysisProgress* progress) {
   if (const std::string problem = basinRequestProblem(request); !problem.empty()) throw CommandError(problem);
   const PairList pairs = storedPairs();
   const TrainedOptionScope option;
   const Basins basins = basinsOfAttraction(pairs, request, progress);
 
-  AnalysisOutcome outcome;
+  BasinsOutcome result{{}, basins.radius, basinsSentence(basins)};
+  AnalysisOutcome& outcome = result.outcome;
   outcome.table.header = {"pair", "r", "probes", "stored", "share"};
   for (const BasinRow& row : basins.rows) {
     outcome.table.rows.push_back({std::to_string(row.pair), std::to_string(row.flips), std::to_string(row.probes),
@@ -205,8 +207,7 @@ AnalysisOutcome runBasins(const BasinRequest& request, AnalysisProgress* progres
     }
     outcome.lines = {mean, least, most};
   }
-  if (radius != nullptr) *radius = basins.radius;
-  return outcome;
+  return result;
 }
 
 AnalysisOutcome runPairEnergies() {

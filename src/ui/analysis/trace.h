@@ -62,12 +62,19 @@ TraceOutcome runTrace(const PatternElements& a, std::int32_t length, std::int32_
 // more, ROUNDS 1..1000.
 std::string basinRequestProblem(const BasinRequest& request);
 
+// Basins with what the window shows of them besides their table.
+struct BasinsOutcome {
+  AnalysisOutcome outcome;           // pair,r,probes,stored,share; the radius lines; the share chart
+  std::vector<std::int32_t> radius;  // pair K's at K - 1
+  std::string sentence;              // basinsSentence
+};
+
 // The basins of the active set's pairs (basinsOfAttraction): the table
 // pair,r,probes,stored,share, then one trailer line radius,K,RADIUS a pair;
 // the chart of the share over r, one line a pair, or for more than 12 pairs
 // the mean with the least and the most share. Raises CommandError as runTrace
 // does and with basinRequestProblem's text; AnalysisStopped on a stop.
-AnalysisOutcome runBasins(const BasinRequest& request, AnalysisProgress* progress, std::vector<std::int32_t>* radius);
+BasinsOutcome runBasins(const BasinRequest& request, AnalysisProgress* progress);
 
 // pair,energy: each stored pair's energy E(A_K, B_K). Raises CommandError as
 // runTrace does.

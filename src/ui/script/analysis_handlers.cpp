@@ -152,7 +152,7 @@ bool basins(const ScriptLine& line, Runner& runner, std::string& problem) {
     request.seed = *seed;
   }
   if (!basinRequestProblem(request).empty()) return misfit(line, problem);
-  runAnalysis(runner, [&] { printTable(runner.window.out(), runBasins(request, nullptr, nullptr).table); });
+  runAnalysis(runner, [&] { printTable(runner.window.out(), runBasins(request, nullptr).outcome.table); });
   return true;
 }
 

@@ -178,13 +178,13 @@ void SeriesChart::paintEvent(QPaintEvent*) {
     return;
   }
 
-  // The line: per pixel column a stroke from its first point through its
-  // extremes to its last, joined to the next column.
-  const int columns = std::max(1, static_cast<int>(plot.width()));
-  const double columnWidth = plot.width() / columns;
+  // The line: per pixel column of the axis a stroke from its first point
+  // through its extremes to its last, joined to the next column.
+  const int columns = std::max(1, static_cast<int>(f.data.width()));
+  const double columnWidth = f.data.width() / columns;
   QPolygonF line;
   for (const ColumnSpan& span : decimate(series_, f.x, columns)) {
-    const double x = plot.left() + (span.column + 0.5) * columnWidth;
+    const double x = f.data.left() + (span.column + 0.5) * columnWidth;
     line << QPointF(x, toY(span.first));
     if (span.low != span.high) line << QPointF(x, toY(span.low)) << QPointF(x, toY(span.high));
     line << QPointF(x, toY(span.last));

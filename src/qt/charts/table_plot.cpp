@@ -3,10 +3,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
-#include "qt/charts/axis.h"
+#include "qt/charts/markers.h"
 #include "qt/charts/paint.h"
 
 namespace ham::qt {
@@ -60,84 +61,129 @@ void AnalysisChart::setChart(const QString& title, const QString& xLabel, const 
   update();
 }
 
-void AnalysisChart::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  const QRect area = rect();
-  painter.fillRect(area, palette().base());
-  const QColor ink = palette().text().color();
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QFontMetrics metrics(painter.font());
+AnalysisChart::Frame AnalysisChart::frame() const {
+  const QFontMetrics metrics(font());
   const int line = metrics.height();
-
+  Frame f;
   // The title over the plot, broken into lines where it is wider than the
   // chart, half a line of room above and below.
-  painter.setPen(ink);
-  const QFont normal = painter.font();
-  painter.setFont(chartTitleFont(normal));
-  const QRect titleBox = painter.boundingRect(area.adjusted(kChartPad, 0, -kChartPad, 0),
-                                              Qt::AlignHCenter | Qt::TextWordWrap, title_);
-  const int titleHeight = std::max(titleBox.height(), line) + line;
-  painter.drawText(QRect(area.left() + kChartPad, area.top(), area.width() - 2 * kChartPad, titleHeight),
-                   Qt::AlignCenter | Qt::TextWordWrap, title_);
-  painter.setFont(normal);
-  const QRect plot = area.adjusted(12 + 2 * line + metrics.horizontalAdvance("0000"), titleHeight, -16, -3 * line);
+  const QRect titleBox = QFontMetrics(chartTitleFont(font()))
+                             .boundingRect(QRect(0, 0, std::max(1, width() - 2 * kChartPad), 100000),
+                                           Qt::AlignHCenter | Qt::TextWordWrap, title_);
+  f.titleHeight = std::max(titleBox.height(), line) + line;
+  f.plot = QRectF(rect().adjusted(12 + 2 * line + metrics.horizontalAdvance("0000"), static_cast<int>(f.titleHeight),
+                                  -16, -3 * line));
 
   // The x values are whole numbers, so x ticks are never closer than 1.
   const auto [xLow, xHigh] = xExtent(series_);
   const auto [yLow, yHigh] = yExtent(series_, yRange_);
-  const Axis xAxis = linearAxis(xLow, xHigh, kTicks, 1.0);
-  const Axis yAxis = linearAxis(yLow, yHigh, kTicks, 0.0);
+  f.x = linearAxis(xLow, xHigh, kTicks, 1.0);
+  f.y = linearAxis(yLow, yHigh, kTicks, 0.0);
+
+  // Points within a hundredth of each axis of one another meet: each mark
+  // makes room for the marks of later series drawn over it.
+  const double xNear = (f.x.hi - f.x.lo) / 100;
+  const double yNear = (f.y.hi - f.y.lo) / 100;
+  double largest = markerRadius(0);
+  for (std::size_t i = 0; i < series_.size(); ++i) {
+    std::vector<double>& radius = f.markRadius.emplace_back();
+    for (const QPointF& p : series_[i].points) {
+      int above = 0;
+      for (std::size_t j = i + 1; j < series_.size(); ++j) {
+        above += std::ranges::any_of(series_[j].points, [&](const QPointF& q) {
+          return std::abs(q.x() - p.x()) <= xNear && std::abs(q.y() - p.y()) <= yNear;
+        });
+      }
+      radius.push_back(markerRadius(above));
+      largest = std::max(largest, radius.back());
+    }
+  }
+  const double margin = std::min({largest + 2, f.plot.width() / 4, f.plot.height() / 4});
+  f.data = f.plot.adjusted(margin, margin, -margin, -margin);
+  return f;
+}
+
+void AnalysisChart::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().base());
+  const QColor ink = palette().text().color();
+  const QColor paper = palette().base().color();
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QFontMetrics metrics(font());
+  const int line = metrics.height();
+  const Frame f = frame();
+  const QRectF& plot = f.plot;
   const auto at = [&](QPointF p) {
-    return QPointF(plot.left() + axisFraction(xAxis, p.x()) * plot.width(),
-                   plot.bottom() - axisFraction(yAxis, p.y()) * plot.height());
+    return QPointF(f.data.left() + axisFraction(f.x, p.x()) * f.data.width(),
+                   f.data.bottom() - axisFraction(f.y, p.y()) * f.data.height());
   };
 
+  painter.setPen(ink);
+  painter.setFont(chartTitleFont(font()));
+  painter.drawText(QRectF(kChartPad, 0, width() - 2 * kChartPad, f.titleHeight), Qt::AlignCenter | Qt::TextWordWrap,
+                   title_);
+  painter.setFont(font());
+
   // Grid, ticks and their values.
-  const std::vector<std::string> yLabels = tickLabels(yAxis);
-  for (std::size_t k = 0; k < yAxis.ticks.size(); ++k) {
-    const QPointF left = at({xAxis.lo, yAxis.ticks[k]});
+  const std::vector<std::string> yLabels = tickLabels(f.y);
+  for (std::size_t k = 0; k < f.y.ticks.size(); ++k) {
+    const double y = at({f.x.lo, f.y.ticks[k]}).y();
     painter.setPen(withAlpha(ink, 32));
-    painter.drawLine(left, QPointF(plot.right(), left.y()));
+    painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     painter.setPen(ink);
-    painter.drawText(QRectF(area.left(), left.y() - line / 2.0, plot.left() - area.left() - 6, line),
-                     Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(yLabels[k]));
+    painter.drawText(QRectF(0, y - line / 2.0, plot.left() - 6, line), Qt::AlignRight | Qt::AlignVCenter,
+                     QString::fromStdString(yLabels[k]));
   }
-  const std::vector<std::string> xLabels = tickLabels(xAxis);
-  for (std::size_t k = 0; k < xAxis.ticks.size(); ++k) {
-    const QPointF bottom = at({xAxis.ticks[k], yAxis.lo});
+  const std::vector<std::string> xLabels = tickLabels(f.x);
+  for (std::size_t k = 0; k < f.x.ticks.size(); ++k) {
+    const double x = at({f.x.ticks[k], f.y.lo}).x();
     painter.setPen(withAlpha(ink, 32));
-    painter.drawLine(bottom, QPointF(bottom.x(), plot.top()));
+    painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     painter.setPen(ink);
-    painter.drawText(QRectF(bottom.x() - 40, plot.bottom() + 4, 80, line), Qt::AlignCenter,
-                     QString::fromStdString(xLabels[k]));
+    painter.drawText(QRectF(x - 40, plot.bottom() + 4, 80, line), Qt::AlignCenter, QString::fromStdString(xLabels[k]));
   }
   painter.drawRect(plot);
-  painter.drawText(QRect(plot.left(), plot.bottom() + line + 6, plot.width(), line), Qt::AlignCenter, xLabel_);
-  drawVerticalText(painter, QRectF(area.left() + 4, plot.top(), line, plot.height()), yLabel_);
+  painter.drawText(QRectF(plot.left(), plot.bottom() + line + 6, plot.width(), line), Qt::AlignCenter, xLabel_);
+  drawVerticalText(painter, QRectF(4, plot.top(), line, plot.height()), yLabel_);
 
-  // The series, each a line through its points with a dot on each, and the
-  // legend in the top right corner of the plot.
-  int legendY = plot.top() + 6;
+  // The series' lines, then their marks over every line, each outlined in
+  // the background's colour so that a ring stands apart from the mark in it.
   for (const AnalysisSeries& s : series_) {
     painter.setPen(QPen(s.color, 2));
     QPainterPath path;
     for (std::size_t i = 0; i < s.points.size(); ++i) {
-      const QPointF p = at(s.points[i]);
       if (i == 0) {
-        path.moveTo(p);
+        path.moveTo(at(s.points[i]));
       } else {
-        path.lineTo(p);
+        path.lineTo(at(s.points[i]));
       }
     }
     painter.drawPath(path);
-    painter.setBrush(s.color);
-    for (const QPointF& p : s.points) painter.drawEllipse(at(p), 3.0, 3.0);
-    painter.setBrush(Qt::NoBrush);
+  }
+  painter.setPen(QPen(paper, 1));
+  for (std::size_t i = 0; i < series_.size(); ++i) {
+    painter.setBrush(series_[i].color);
+    for (std::size_t k = 0; k < series_[i].points.size(); ++k) {
+      drawMarker(painter, at(series_[i].points[k]), markerShape(static_cast<int>(i)), f.markRadius[i][k]);
+    }
+  }
+
+  // The legend in the top right corner of the plot: each series' line with
+  // its mark, and its name.
+  double legendY = plot.top() + 6;
+  for (std::size_t i = 0; i < series_.size(); ++i) {
+    const AnalysisSeries& s = series_[i];
     const int textWidth = metrics.horizontalAdvance(s.name);
-    const int legendX = plot.right() - textWidth - 34;
-    painter.drawLine(legendX, legendY + line / 2, legendX + 20, legendY + line / 2);
+    const double legendX = plot.right() - textWidth - 34;
+    const QPointF middle(legendX + 10, legendY + line / 2.0);
+    painter.setPen(QPen(s.color, 2));
+    painter.drawLine(middle - QPointF(10, 0), middle + QPointF(10, 0));
+    painter.setPen(QPen(paper, 1));
+    painter.setBrush(s.color);
+    drawMarker(painter, middle, markerShape(static_cast<int>(i)), markerRadius(0));
+    painter.setBrush(Qt::NoBrush);
     painter.setPen(ink);
-    painter.drawText(QRect(legendX + 26, legendY, textWidth + 4, line), Qt::AlignVCenter, s.name);
+    painter.drawText(QRectF(legendX + 26, legendY, textWidth + 4, line), Qt::AlignVCenter, s.name);
     legendY += line + 2;
   }
 }

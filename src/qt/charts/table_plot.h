@@ -1,15 +1,20 @@
 // A small line chart of an analysis table, drawn with QPainter: one or more
 // series of points over shared axes, with a title, axis labels and a legend.
-// The x values are whole numbers (k, pairs, grid rows).
+// Each series has marks of its own shape on its points, and where points of
+// several series meet, the earlier ones' marks are drawn larger, as rings
+// around the later ones, so that lines lying on each other are all seen. The
+// x values are whole numbers (k, pairs, grid rows).
 #pragma once
 
 #include <QColor>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "qt/charts/axis.h"
 #include "qt/charts/base.h"
 
 namespace ham::qt {
@@ -39,6 +44,21 @@ class AnalysisChart : public ChartWidget {
                 std::optional<std::pair<double, double>> yRange = std::nullopt);
 
   const std::vector<AnalysisSeries>& series() const { return series_; }
+
+  // The framed area inside the axes, the area within it where the axes run
+  // from end to end (short of the frame by the largest mark, so that no
+  // mark is cut by it), the two axes, the height of the title and the radius
+  // of each series' mark on each of its points, as drawn at the widget's
+  // size.
+  struct Frame {
+    QRectF plot;
+    QRectF data;
+    Axis x;
+    Axis y;
+    double titleHeight = 0;
+    std::vector<std::vector<double>> markRadius;
+  };
+  Frame frame() const;
 
   QSize sizeHint() const override { return {460, 300}; }
 

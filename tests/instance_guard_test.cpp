@@ -143,8 +143,8 @@ TEST(SystemProcessList, ListsThisProcessWithItsUserAndFolder) {
   const std::string ownName = std::filesystem::read_symlink("/proc/self/exe").filename().string();
   std::vector<ProcessEntry> processes;
   ProcessEntry self;
-  std::string errorText;
-  ASSERT_TRUE(makeSystemProcessList()->list(processes, self, errorText)) << errorText;
+  const Status listed = makeSystemProcessList()->list(processes, self);
+  ASSERT_TRUE(listed.ok()) << listed.message();
   EXPECT_EQ(self.fileName, ownName);
   EXPECT_EQ(self.owner, std::to_string(geteuid()));
   EXPECT_EQ(self.folder, std::filesystem::current_path().string());
@@ -165,8 +165,8 @@ TEST(SystemProcessList, ListsThisProgramsFileName) {
   const std::string ownName = std::filesystem::path(path).filename().string();
   std::vector<ProcessEntry> processes;
   ProcessEntry self;
-  std::string errorText;
-  ASSERT_TRUE(makeSystemProcessList()->list(processes, self, errorText)) << errorText;
+  const Status listed = makeSystemProcessList()->list(processes, self);
+  ASSERT_TRUE(listed.ok()) << listed.message();
   EXPECT_EQ(self.fileName, "");
   EXPECT_NE(self.folder, "");
   EXPECT_EQ(std::count_if(processes.begin(), processes.end(),
@@ -181,8 +181,7 @@ bool waitForProcess(const std::string& name) {
   for (int attempt = 0; attempt < 1000; ++attempt) {
     std::vector<ProcessEntry> processes;
     ProcessEntry self;
-    std::string errorText;
-    if (makeSystemProcessList()->list(processes, self, errorText) &&
+    if (makeSystemProcessList()->list(processes, self).ok() &&
         std::any_of(processes.begin(), processes.end(), [&](const ProcessEntry& p) { return p.fileName == name; })) {
       return true;
     }

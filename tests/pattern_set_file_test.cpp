@@ -49,7 +49,7 @@ TEST(PatternSetText, ReadsBackWhatItWrites) {
   const PatternSet nineWithoutParity{{9, {}}, {8, {}}, {{bits("000000001"), bits("11111111")}}};
   for (const PatternSet& set : {classicSample(), letterSample(), longest, nineWithoutParity, PatternSet{}}) {
     PatternSet read;
-    ASSERT_EQ(parsePatternSet(patternSetText(set), "x.pairs", read), "");
+    ASSERT_EQ(parsePatternSet(patternSetText(set), "x.pairs", read).message(), "");
     EXPECT_EQ(read, set);
   }
 }
@@ -59,7 +59,8 @@ TEST(PatternSetText, SkipsCommentsAndBlankLinesAndTakesBothLineEnds) {
   ASSERT_EQ(parsePatternSet("\n  # letters\r\nA 35 5x7 # A side\n\t\r\nB\t5\r\n"
                             "01110/10001/10001/11111/10001/10001/10001   00001#A\n"
                             "11110/10001/10001/11110/10001/10001/11110 00010",
-                            "x.pairs", read),
+                            "x.pairs", read)
+                .message(),
             "");
   EXPECT_EQ(read, letterSample());
 }
@@ -102,7 +103,7 @@ TEST(PatternSetText, BadFilesNameTheFileTheLineAndTheFaultAndLeaveTheSetAlone) {
   };
   for (const BadFile& c : cases) {
     PatternSet set = letterSample();
-    EXPECT_EQ(parsePatternSet(c.text, "in.pairs", set), c.message) << c.text;
+    EXPECT_EQ(parsePatternSet(c.text, "in.pairs", set).message(), c.message) << c.text;
     EXPECT_EQ(set, letterSample()) << c.text;
   }
 }
@@ -111,9 +112,9 @@ TEST(PatternSetText, AtMost256Pairs) {
   std::string text = "A 1\nB 1\n";
   for (int k = 0; k < 256; ++k) text += "1 0\n";
   PatternSet set;
-  ASSERT_EQ(parsePatternSet(text, "in.pairs", set), "");
+  ASSERT_TRUE(parsePatternSet(text, "in.pairs", set).ok());
   EXPECT_EQ(set.pairs.size(), 256u);
-  EXPECT_EQ(parsePatternSet(text + "0 1\n", "in.pairs", set), "in.pairs:259: more than 256 pairs");
+  EXPECT_EQ(parsePatternSet(text + "0 1\n", "in.pairs", set).message(), "in.pairs:259: more than 256 pairs");
 }
 
 // The sides of "newset" and New Set: a length or a grid, or why not.
@@ -137,7 +138,7 @@ TEST(PatternSetText, SideWordsAreALengthOrAGrid) {
   };
   for (const Case& c : cases) {
     PatternShape side{77, {}};
-    EXPECT_EQ(parseSideWord('A', c.word, side), c.problem) << c.word;
+    EXPECT_EQ(parseSideWord('A', c.word, side).message(), c.problem) << c.word;
     const PatternShape unchanged{77, {}};
     EXPECT_EQ(side, *c.problem == '\0' ? c.shape : unchanged) << c.word;
   }

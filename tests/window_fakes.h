@@ -53,11 +53,10 @@ class FakeFileDialog : public FileDialog {
 // init unless the test sets other processes.
 class FakeProcessList : public ProcessList {
  public:
-  bool list(std::vector<ProcessEntry>& out, ProcessEntry& ownEntry, std::string& errorText) override {
+  Status list(std::vector<ProcessEntry>& out, ProcessEntry& ownEntry) override {
     out = processes;
     ownEntry = self;
-    errorText = failure.value_or("");
-    return !failure;
+    return failure ? Status::failure(*failure) : Status();
   }
   // A process with the file name run by this process's user in its folder.
   ProcessEntry here(const std::string& fileName) const { return {fileName, self.owner, self.folder}; }

@@ -1,8 +1,14 @@
 #include "output/errors.h"
 
 #include <cctype>
+#include <utility>
 
 namespace ham {
+
+CommandError::CommandError(const std::string& message)
+    : std::runtime_error(message), status_(Status::failure(message)) {}
+
+CommandError::CommandError(Status status) : std::runtime_error(status.message()), status_(std::move(status)) {}
 
 IoError::IoError(int code) : CommandError(ioErrorMessage(code)), code_(code) {}
 

@@ -5,13 +5,26 @@
 #include <stdexcept>
 #include <string>
 
+#include "output/status.h"
+
 namespace ham {
 
 // Base of every error that abandons the current command and is shown to the
-// user; what() is the message without the closing full stop.
+// user; what() is the message without the closing full stop. It carries the
+// failure as a Status, so a command throws the status of what failed in it.
 class CommandError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  // The failure with message, without a system error code or a path.
+  explicit CommandError(const std::string& message);
+
+  // The failure status (not ok()); what() is its message.
+  explicit CommandError(Status status);
+
+  // The failure: its message (what()), system error code and path.
+  const Status& status() const { return status_; }
+
+ private:
+  Status status_;
 };
 
 // A failed text-file operation or number read, with its I/O error code.

@@ -39,12 +39,18 @@ std::string readFileText(const std::filesystem::path& path) {
   return data.cast<std::string>();
 }
 
-void raiseOsError(int error, const std::filesystem::path& path) {
-  raiseOsError(error, std::generic_category().message(error), path);
+void raiseOsError(const ham::Status& failure) {
+  raiseOsError(failure, std::generic_category().message(failure.code()));
 }
 
-void raiseOsError(int error, const std::string& text, const std::filesystem::path& path) {
-  PyErr_SetObject(PyExc_OSError, py::make_tuple(error, text, pythonName(path)).ptr());
+void raiseOsError(const ham::Status& failure, const std::string& text) {
+  if (failure.code() == 0) {
+    PyErr_SetString(PyExc_OSError, failure.message().c_str());
+  } else if (failure.path().empty()) {
+    PyErr_SetObject(PyExc_OSError, py::make_tuple(failure.code(), text).ptr());
+  } else {
+    PyErr_SetObject(PyExc_OSError, py::make_tuple(failure.code(), text, pythonName(failure.path())).ptr());
+  }
   throw py::error_already_set();
 }
 
@@ -53,11 +59,7 @@ void raiseFileFailure(const std::string& failure, const std::filesystem::path& p
   const int error = open == std::string::npos || failure.back() != ')'
                         ? 0
                         : errnoOf(failure.substr(open + 2, failure.size() - open - 3));
-  if (error == 0) {
-    PyErr_SetString(PyExc_OSError, failure.c_str());
-    throw py::error_already_set();
-  }
-  raiseOsError(error, path);
+  raiseOsError(ham::Status::failure(failure, error, path.string()));
 }
 
 }  // namespace hampa

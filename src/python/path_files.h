@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "output/status.h"
+
 namespace hampa {
 
 // A path argument: str, bytes or os.PathLike, as Python's open takes them.
@@ -22,12 +24,16 @@ std::string pathName(const std::filesystem::path& path);
 // for its filename. Called with the GIL.
 std::string readFileText(const std::filesystem::path& path);
 
-// Raises the OSError of errno error (FileNotFoundError for ENOENT ...) with
-// the system's text for it and path as its filename. Called with the GIL.
-[[noreturn]] void raiseOsError(int error, const std::filesystem::path& path);
+// Raises the OSError of failure, a failed status: with the system's error
+// code, OSError(code, text, path), which Python makes the subclass of the
+// code (FileNotFoundError for ENOENT ...), text the system's text for the
+// code and the failure's path as a str for its filename (none when it names
+// no path); without a code, a bare OSError of its message. Called with the
+// GIL.
+[[noreturn]] void raiseOsError(const ham::Status& failure);
 
-// Raises the OSError of errno error with text instead of the system's.
-[[noreturn]] void raiseOsError(int error, const std::string& text, const std::filesystem::path& path);
+// As raiseOsError, with text in place of the system's text for the code.
+[[noreturn]] void raiseOsError(const ham::Status& failure, const std::string& text);
 
 // Raises the OSError of failure, the sentence of a file operation of the
 // program on path that failed ("PATH: cannot write (REASON)"): as

@@ -52,8 +52,9 @@ ham::PatternSet patternSet(const py::handle& a, const py::handle& b,
     set.pairs.push_back(pair);
   }
   ham::PatternSet readBack;
-  const std::string problem = ham::parsePatternSet(ham::patternSetText(set), "the pairs", readBack);
-  if (!problem.empty()) valueError(problem + ".");
+  if (const ham::Status read = ham::parsePatternSet(ham::patternSetText(set), "the pairs", readBack); !read.ok()) {
+    valueError(read.message() + ".");
+  }
   return set;
 }
 
@@ -62,8 +63,7 @@ ham::PatternSet patternSet(const py::handle& a, const py::handle& b,
 py::tuple loadPairs(const FilePath& path) {
   const std::string text = readFileText(path);
   ham::PatternSet set;
-  const std::string problem = ham::parsePatternSet(text, pathName(path), set);
-  if (!problem.empty()) valueError(problem);
+  if (const ham::Status read = ham::parsePatternSet(text, pathName(path), set); !read.ok()) valueError(read.message());
   return py::make_tuple(patternArray(sideRows(set, &ham::PatternPair::a, set.a.length), false),
                         patternArray(sideRows(set, &ham::PatternPair::b, set.b.length), false));
 }
@@ -87,15 +87,16 @@ SolveResult solve(const FilePath& folder, const py::object& a, const py::object&
     run = withoutGil(interrupt, [&] {
       return solveInFolder(name, set, [&] { return interrupt.proceed(0, 0); });
     });
-  } catch (const std::system_error& error) {
-    raiseOsError(error.code().value(), folder);
+  } catch (const ham::CommandError& error) {
+    if (error.status().code() == 0) throw;
+    raiseOsError(error.status());
   }
   if (interrupt.interrupted()) {
     interrupt.restoreError();
     throw py::error_already_set();
   }
-  if (run.setupError != 0) raiseOsError(run.setupError, run.failure, folder / ham::kSetupFileName);
-  if (!run.failure.empty()) throw ham::CommandError(run.failure);
+  if (run.outcome.code() != 0) raiseOsError(run.outcome, run.outcome.message());
+  if (!run.outcome.ok()) throw ham::CommandError(run.outcome);
   SolveResult result;
   result.converged = run.converged;
   result.presentations = run.presentations;

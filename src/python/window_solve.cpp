@@ -8,12 +8,14 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <system_error>
 #include <thread>
 
 #include "engine/files/setup.h"
 #include "engine/training/run.h"
+#include "output/errors.h"
 #include "output/stop.h"
 #include "python/engine_lease.h"
 #include "ui/pairs/pattern_table.h"
@@ -62,10 +64,10 @@ class KeptDialogs : public ham::Dialogs {
 // This process alone, so the guard lets every command go on.
 class OwnProcess : public ham::ProcessList {
  public:
-  bool list(std::vector<ham::ProcessEntry>& processes, ham::ProcessEntry& self, std::string&) override {
+  ham::Status list(std::vector<ham::ProcessEntry>& processes, ham::ProcessEntry& self) override {
     self = {"hampa", "", ""};
     processes = {self};
-    return true;
+    return {};
   }
 };
 
@@ -103,6 +105,12 @@ class CaughtStop {
   std::string reason;
 };
 
+// The failure of working in folder, with the errno error.
+[[noreturn]] void throwFolderFailure(const std::string& folder, int error) {
+  throw ham::CommandError(ham::Status::failure(
+      folder + ": cannot work in the folder (" + std::generic_category().message(error) + ")", error, folder));
+}
+
 // The working folder of the run's thread for its length: the thread's own,
 // apart from the process's; where the system refuses a thread a folder of
 // its own (a container's system-call filter, say), the process's, put back
@@ -112,12 +120,12 @@ class RunFolder {
   explicit RunFolder(const std::string& folder) {
     if (::unshare(CLONE_FS) != 0) {
       home_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-      if (home_ < 0) throw std::system_error(errno, std::generic_category(), ".");
+      if (home_ < 0) throwFolderFailure(".", errno);
     }
     if (::chdir(folder.c_str()) != 0) {
       const int error = errno;
       if (home_ >= 0) ::close(home_);
-      throw std::system_error(error, std::generic_category(), folder);
+      throwFolderFailure(folder, error);
     }
   }
   ~RunFolder() {
@@ -162,16 +170,22 @@ WindowSolve solveOnThisThread(const std::string& folder, const std::optional<ham
 
   WindowSolve result;
   CaughtStop stop;
+  std::string failure;
   try {
     ham::TForm2 form(screen);
     form.FormCreate();
     if (set) ham::installPatternSet(screen, *set);
     form.Button6Click();
   } catch (const ham::ProcessEnded&) {
-    result.failure = stop.reason;
+    failure = stop.reason;
   }
-  if (result.failure.empty()) result.failure = dialogs.report;
-  if (!result.failure.empty() && ::access(ham::kSetupFileName, R_OK) != 0) result.setupError = errno;
+  if (failure.empty()) failure = dialogs.report;
+  if (!failure.empty()) {
+    const int setupError = ::access(ham::kSetupFileName, R_OK) != 0 ? errno : 0;
+    result.outcome = setupError == 0 ? ham::Status::failure(failure)
+                                     : ham::Status::failure(failure, setupError,
+                                                            (std::filesystem::path(folder) / ham::kSetupFileName).string());
+  }
   result.status = ham::endStatus(curve);
   result.converged = curve.ended() && curve.end() == ham::RunEnd::Converged;
   result.presentations = curve.presentations();

@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "engine/state/run_observer.h"
+#include "output/status.h"
 #include "ui/pairs/pattern_set.h"
 
 namespace hampa {
 
 struct WindowSolve {
-  // "" when the command ended normally; else the error report's text, or the
-  // lines the engine's stop showed ("File morv100gSetup.dat not available").
-  std::string failure;
-  // The errno of the setup file when the run failed and the file cannot be
-  // read (ENOENT for a missing one); 0 otherwise.
-  int setupError = 0;
+  // Success when the command ended normally; else a failure whose message is
+  // the error report's text, or the lines the engine's stop showed ("File
+  // morv100gSetup.dat not available"), with the errno and path of the setup
+  // file when that cannot be read (ENOENT for a missing one).
+  ham::Status outcome;
   std::string status;  // the window's status sentence at the end of the run
   bool converged = false;
   std::int32_t presentations = 0;
@@ -38,8 +38,8 @@ struct WindowSolve {
 // single-instance guard sees this process alone. Asks keepGoing on the
 // calling thread every 20 ms; false stops the run as Stop does. Holds an
 // engine lease throughout; memories' values are kept aside. Raises
-// std::system_error with the errno when the thread cannot have a working
-// folder of its own or cannot enter folder (its what() then folder).
+// CommandError carrying the errno and the folder when the thread cannot have
+// a working folder of its own (the folder then ".") or cannot enter folder.
 WindowSolve solveInFolder(const std::string& folder, const std::optional<ham::PatternSet>& set,
                           const std::function<bool()>& keepGoing);
 

@@ -96,10 +96,10 @@ class FirstHourTest : public QObject {
     // Two copies of this program in one folder.
     class TwoCopies : public ham::ProcessList {
      public:
-      bool list(std::vector<ham::ProcessEntry>& processes, ham::ProcessEntry& self, std::string&) override {
+      ham::Status list(std::vector<ham::ProcessEntry>& processes, ham::ProcessEntry& self) override {
         self = {QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(), "1000", "/work"};
         processes = {self, self};
-        return true;
+        return {};
       }
     } twoCopies;
     const auto second =

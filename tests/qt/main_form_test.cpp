@@ -200,10 +200,10 @@ HAM_QT_TEST(MainFormTest)
 // Two copies of the program, one of them this one.
 class TwoCopies : public ham::ProcessList {
  public:
-  bool list(std::vector<ham::ProcessEntry>& processes, ham::ProcessEntry& self, std::string& errorText) override {
-    SingleCopy().list(processes, self, errorText);
+  ham::Status list(std::vector<ham::ProcessEntry>& processes, ham::ProcessEntry& self) override {
+    ham::Status listed = SingleCopy().list(processes, self);
     processes.push_back(self);
-    return true;
+    return listed;
   }
 };
 

@@ -89,10 +89,10 @@ class TestWorkingFolder {
 // One copy of the program running: the guard lets every command through.
 class SingleCopy : public ham::ProcessList {
  public:
-  bool list(std::vector<ham::ProcessEntry>& processes, ham::ProcessEntry& self, std::string&) override {
+  ham::Status list(std::vector<ham::ProcessEntry>& processes, ham::ProcessEntry& self) override {
     self = {QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(), "1000", "/work"};
     processes = {self};
-    return true;
+    return {};
   }
 };
 

@@ -33,20 +33,20 @@ NewSetDialog::NewSetDialog(QWidget* parent)
   makeRoomForTitle(*this);
 }
 
-std::string NewSetDialog::read() {
-  std::string problem = ham::parseSideWord('A', a_->text().trimmed().toStdString(), aShape_);
-  if (problem.empty()) problem = ham::parseSideWord('B', b_->text().trimmed().toStdString(), bShape_);
-  return problem;
+ham::Status NewSetDialog::read() {
+  if (ham::Status a = ham::parseSideWord('A', a_->text().trimmed().toStdString(), aShape_); !a.ok()) return a;
+  return ham::parseSideWord('B', b_->text().trimmed().toStdString(), bShape_);
 }
 
 void NewSetDialog::check() {
-  const std::string problem = read();
-  note_->setText(QString::fromStdString(problem.empty() ? ham::strideWarning(aShape_.length, bShape_.length) : problem));
+  const ham::Status sides = read();
+  note_->setText(
+      QString::fromStdString(sides.ok() ? ham::strideWarning(aShape_.length, bShape_.length) : sides.message()));
 }
 
 void NewSetDialog::accept() {
   check();
-  if (read().empty()) QDialog::accept();
+  if (read().ok()) QDialog::accept();
 }
 
 }  // namespace ham::qt

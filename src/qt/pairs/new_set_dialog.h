@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "output/status.h"
 #include "ui/pairs/pattern_set.h"
 
 namespace ham::qt {
@@ -29,8 +30,8 @@ class NewSetDialog final : public QDialog {
  private:
   // Shows the problem of the sides as typed, or the B-longer-than-A warning.
   void check();
-  // Reads both sides into the shapes; "" or the first problem.
-  std::string read();
+  // Reads both sides into the shapes; the first problem when one fails.
+  ham::Status read();
 
   QLineEdit* a_;
   QLineEdit* b_;

@@ -33,11 +33,10 @@ void ScriptPlayer::playNext() {
   if (finished()) return;
   const std::size_t index = next_++;
   ham::Runner runner{target_, status_};
-  std::string problem;
-  const bool ran = ham::runScriptLine(lines_[index], runner, problem);
+  const ham::Status ran = ham::runScriptLine(lines_[index], runner);
   target_.out().flush();
-  if (!ran) {
-    const std::string message = ham::scriptLineProblem("morv100gDemo", static_cast<int>(index) + 1, problem);
+  if (!ran.ok()) {
+    const std::string message = ham::scriptLineProblem("morv100gDemo", static_cast<int>(index) + 1, ran.message());
     ham::writeStderrLine(target_.out(), message);
     window_.showStatus(QString::fromStdString(message));
     next_ = lines_.size();

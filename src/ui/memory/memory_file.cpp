@@ -127,7 +127,7 @@ std::string takeGrid(LineReader& reader, std::string_view name, std::int32_t len
   }
   PatternShape side;
   const char sideName = name[0];
-  problem = parseSideWord(sideName, word, side);
+  problem = parseSideWord(sideName, word, side).message();
   if (problem.empty() && side.grid.width == 0) problem = quotedText(word) + " is not WIDTHxHEIGHT or none";
   if (problem.empty() && side.length != length) {
     problem = "the grid " + std::string(word) + " holds " + std::to_string(side.length) + " elements, not " +
@@ -190,7 +190,7 @@ std::string takePairs(std::string_view text, const std::string& fileName, LineRe
   if (!problem.empty()) return problem;
   const std::size_t firstLine = reader.nextNumber();
   PatternSet set;
-  problem = parsePatternSet(reader.rest(text), fileName, set, firstLine);
+  problem = parsePatternSet(reader.rest(text), fileName, set, firstLine).message();
   if (!problem.empty()) return problem;
   if (std::ssize(set.pairs) != count) {
     return fileName + ": the file holds " + counted(set.pairs.size(), "pair") + ", not the " + std::to_string(count) +

@@ -92,22 +92,25 @@ std::string parsePairLine(const std::vector<std::string_view>& words, PatternSet
 
 }  // namespace
 
-std::string parseSideWord(char name, std::string_view word, PatternShape& side) {
+Status parseSideWord(char name, std::string_view word, PatternShape& side) {
+  const std::string label(1, name);
   PatternShape parsed;
   if (word.find('x') != std::string_view::npos) {
-    if (!parseGrid(word, parsed.grid)) return "the " + std::string(1, name) + " side " + quotedText(word) + " is not WIDTHxHEIGHT";
+    if (!parseGrid(word, parsed.grid)) {
+      return Status::failure("the " + label + " side " + quotedText(word) + " is not WIDTHxHEIGHT");
+    }
     const std::int64_t cells = std::int64_t{parsed.grid.width} * parsed.grid.height;
     if (cells > kMaxPatternLength) {
-      return "the " + std::string(1, name) + " grid " + std::string(word) + " holds " + std::to_string(cells) +
-             " elements, more than " + std::to_string(kMaxPatternLength);
+      return Status::failure("the " + label + " grid " + std::string(word) + " holds " + std::to_string(cells) +
+                             " elements, more than " + std::to_string(kMaxPatternLength));
     }
     parsed.length = static_cast<std::int32_t>(cells);
   } else if (!parseDigits(word, parsed.length)) {
-    return "the " + std::string(1, name) + " side " + quotedText(word) + " is not a length or WIDTHxHEIGHT";
+    return Status::failure("the " + label + " side " + quotedText(word) + " is not a length or WIDTHxHEIGHT");
   }
-  std::string problem = sideProblem(name, parsed);
-  if (problem.empty()) side = parsed;
-  return problem;
+  if (std::string problem = sideProblem(name, parsed); !problem.empty()) return Status::failure(std::move(problem));
+  side = parsed;
+  return {};
 }
 
 bool parseBitsWord(std::string_view word, PatternElements& elements, std::int32_t& length) {
@@ -170,8 +173,7 @@ std::string writePatternSetFile(const std::string& path, const PatternSet& set) 
   return writeFileAtomically(path, patternSetText(set));
 }
 
-std::string parsePatternSet(std::string_view text, const std::string& fileName, PatternSet& set,
-                            std::size_t firstLine) {
+Status parsePatternSet(std::string_view text, const std::string& fileName, PatternSet& set, std::size_t firstLine) {
   const std::vector<std::string_view> lines = textLines(text);
   PatternSet parsed;
   int headersRead = 0;
@@ -181,18 +183,20 @@ std::string parsePatternSet(std::string_view text, const std::string& fileName, 
     const std::string problem = headersRead == 0   ? parseHeader('A', words, parsed.a)
                                 : headersRead == 1 ? parseHeader('B', words, parsed.b)
                                                    : parsePairLine(words, parsed);
-    if (!problem.empty()) return fileName + ":" + std::to_string(n + firstLine) + ": " + problem;
+    if (!problem.empty()) return Status::failure(fileName + ":" + std::to_string(n + firstLine) + ": " + problem);
     if (headersRead < 2) ++headersRead;
   }
-  if (headersRead < 2) return fileName + ": the file ends before the " + (headersRead == 0 ? "A" : "B") + " header";
+  if (headersRead < 2) {
+    return Status::failure(fileName + ": the file ends before the " + (headersRead == 0 ? "A" : "B") + " header");
+  }
   set = std::move(parsed);
-  return "";
+  return {};
 }
 
 std::string readPatternSetFile(const std::string& path, PatternSet& set) {
   std::string text;
   std::string problem = readWholeFile(path, text);
-  if (problem.empty()) problem = parsePatternSet(text, path, set);
+  if (problem.empty()) problem = parsePatternSet(text, path, set).message();
   return problem;
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "output/status.h"
 #include "ui/pairs/pattern_set.h"
 
 namespace ham {
@@ -36,18 +37,18 @@ std::string patternSetText(const PatternSet& set);
 // Returns "" or "PATH: cannot write (REASON)".
 std::string writePatternSetFile(const std::string& path, const PatternSet& set);
 
-// Reads text, the contents of the file fileName, into set. Returns "" on
-// success; else the first problem, "FILE:LINE: WHAT" (or "FILE: WHAT" for a
-// file that ends before its headers), with set unchanged. The lines are
-// numbered from firstLine (text may be the end of a larger file).
-std::string parsePatternSet(std::string_view text, const std::string& fileName, PatternSet& set,
+// Reads text, the contents of the file fileName, into set. Returns the first
+// problem, "FILE:LINE: WHAT" (or "FILE: WHAT" for a file that ends before
+// its headers), with set unchanged. The lines are numbered from firstLine
+// (text may be the end of a larger file).
+Status parsePatternSet(std::string_view text, const std::string& fileName, PatternSet& set,
                             std::size_t firstLine = 1);
 
 // Reads one side of a new set as the runner's "newset" and File > New Set
 // give it: a length ("35") or a grid ("5x7", its length the product) into
-// side. Returns "" or what is wrong ("the A side \"5y7\" is not a length or
+// side. Returns what is wrong ("the A side \"5y7\" is not a length or
 // WIDTHxHEIGHT", or sideProblem's text), with side unchanged.
-std::string parseSideWord(char name, std::string_view word, PatternShape& side);
+Status parseSideWord(char name, std::string_view word, PatternShape& side);
 
 // Reads a pattern typed as a command's word: the digits 0 and 1 of
 // elements 1.., "/" allowed anywhere between them (grid rows), 1 to 128

@@ -29,9 +29,8 @@ bool numInstancesValid(const Screen& screen) {
   const std::string ownName = programFileName(screen.programPath);
   std::vector<ProcessEntry> processes;
   ProcessEntry self;
-  std::string errorText;
-  if (!screen.processes->list(processes, self, errorText)) {
-    showMessageBox(screen, "Oops..." + withoutTrailingNoise(errorText));
+  if (const Status listed = screen.processes->list(processes, self); !listed.ok()) {
+    showMessageBox(screen, "Oops..." + withoutTrailingNoise(listed.message()));
     return true;
   }
   int count = 0;

@@ -80,12 +80,12 @@ ProcessEntry processEntry(const char* id) {
 
 class ProcProcessList : public ProcessList {
  public:
-  bool list(std::vector<ProcessEntry>& processes, ProcessEntry& self, std::string& errorText) override {
+  Status list(std::vector<ProcessEntry>& processes, ProcessEntry& self) override {
     processes.clear();
     DIR* proc = opendir("/proc");
     if (proc == nullptr) {
-      errorText = std::strerror(errno);
-      return false;
+      const int error = errno;
+      return Status::failure(std::strerror(error), error, "/proc");
     }
     while (const dirent* entry = readdir(proc)) {
       if (!isProcessId(entry->d_name)) continue;
@@ -94,7 +94,7 @@ class ProcProcessList : public ProcessList {
     }
     closedir(proc);
     self = processEntry("self");
-    return true;
+    return {};
   }
 };
 

@@ -80,17 +80,14 @@ class SnapshotProcessList : public ProcessList {
   // The file names of the snapshot; a process that says it works in this
   // process's folder gets that folder, every other one none, so copies
   // count by folder (and, within the session, by user) as on Linux.
-  bool list(std::vector<ProcessEntry>& processes, ProcessEntry& self, std::string& errorText) override {
+  Status list(std::vector<ProcessEntry>& processes, ProcessEntry& self) override {
     processes.clear();
     self = {};
     self.folder = key_;
     const SnapshotFunctions& functions = snapshotFunctions();
-    if (!functions.available()) return true;
+    if (!functions.available()) return {};
     HANDLE snapshot = functions.createSnapshot(kSnapAll, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) {
-      errorText = systemMessage(GetLastError());
-      return false;
-    }
+    if (snapshot == INVALID_HANDLE_VALUE) return Status::failure(systemMessage(GetLastError()));
     // The 8-bit-character entry: 296 bytes in a 32-bit program, 304 in a 64-bit one.
     tagPROCESSENTRY32 entry{};
     entry.dwSize = sizeof entry;
@@ -98,7 +95,7 @@ class SnapshotProcessList : public ProcessList {
       processes.push_back({entry.szExeFile, {}, worksHere(entry.th32ProcessID) ? key_ : std::string()});
     }
     CloseHandle(snapshot);
-    return true;
+    return {};
   }
 
  private:

@@ -9,6 +9,7 @@
 
 #include "engine/state/engine_record.h"  // ProgressBar, TextField, RunObserver
 #include "output/log_channel.h"   // LogPane
+#include "output/status.h"
 
 namespace ham {
 
@@ -56,9 +57,9 @@ class ProcessList {
  public:
   virtual ~ProcessList() = default;
   // Fills processes with an entry for every running process, this one
-  // included, and self with this process's own entry, and returns true;
-  // returns false with the system's error text when the list cannot be taken.
-  virtual bool list(std::vector<ProcessEntry>& processes, ProcessEntry& self, std::string& errorText) = 0;
+  // included, and self with this process's own entry. Returns a failure with
+  // the system's error text as its message when the list cannot be taken.
+  virtual Status list(std::vector<ProcessEntry>& processes, ProcessEntry& self) = 0;
 };
 
 // What a command changed: only the current row (and the boxes showing it),

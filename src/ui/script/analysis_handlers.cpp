@@ -30,10 +30,7 @@ std::optional<T> number(std::string_view word) {
   return value;
 }
 
-bool misfit(const ScriptLine& line, std::string& problem) {
-  problem = "usage: " + std::string(line.usage);
-  return false;
-}
+Status misfit(const ScriptLine& line) { return Status::failure("usage: " + std::string(line.usage)); }
 
 void printTable(StdoutLog& out, const CsvTable& table) {
   out.appendLine(csvLine(table.header));
@@ -99,8 +96,8 @@ std::optional<SweepRequest> sweepRequest(const std::vector<std::string_view>& wo
 
 }  // namespace
 
-bool recallTrace(const ScriptLine& line, Runner& runner, std::string& problem) {
-  if (line.words.size() > 3) return misfit(line, problem);
+Status recallTrace(const ScriptLine& line, Runner& runner) {
+  if (line.words.size() > 3) return misfit(line);
   std::vector<std::string_view> rest(line.words.begin() + 1, line.words.end());
   PatternElements given{};
   std::int32_t givenLength = 0;
@@ -118,10 +115,10 @@ bool recallTrace(const ScriptLine& line, Runner& runner, std::string& problem) {
     }
   }
   std::int32_t rounds = kDefaultTraceRounds;
-  if (rest.size() > 1) return misfit(line, problem);
+  if (rest.size() > 1) return misfit(line);
   if (rest.size() == 1) {
     const auto parsed = number<std::int32_t>(rest.front());
-    if (!parsed) return misfit(line, problem);
+    if (!parsed) return misfit(line);
     rounds = *parsed;
   }
   runAnalysis(runner, [&] {
@@ -135,35 +132,35 @@ bool recallTrace(const ScriptLine& line, Runner& runner, std::string& problem) {
     }
     printTable(runner.window.out(), runTrace(a, length, rounds).outcome.table);
   });
-  return true;
+  return {};
 }
 
-bool basins(const ScriptLine& line, Runner& runner, std::string& problem) {
-  if (line.words.size() != 2 && line.words.size() != 4) return misfit(line, problem);
+Status basins(const ScriptLine& line, Runner& runner) {
+  if (line.words.size() != 2 && line.words.size() != 4) return misfit(line);
   BasinRequest request;
   const auto maxFlips = number<std::int32_t>(line.words[1]);
-  if (!maxFlips) return misfit(line, problem);
+  if (!maxFlips) return misfit(line);
   request.maxFlips = *maxFlips;
   if (line.words.size() == 4) {
     const auto samples = number<std::int64_t>(line.words[2]);
     const auto seed = number<std::uint64_t>(line.words[3]);
-    if (!samples || !seed) return misfit(line, problem);
+    if (!samples || !seed) return misfit(line);
     request.samples = *samples;
     request.seed = *seed;
   }
-  if (!basinRequestProblem(request).empty()) return misfit(line, problem);
+  if (!basinRequestProblem(request).empty()) return misfit(line);
   runAnalysis(runner, [&] { printTable(runner.window.out(), runBasins(request, nullptr).outcome.table); });
-  return true;
+  return {};
 }
 
-bool pairEnergies(const ScriptLine& line, Runner& runner, std::string& problem) {
-  if (line.words.size() != 1) return misfit(line, problem);
+Status pairEnergies(const ScriptLine& line, Runner& runner) {
+  if (line.words.size() != 1) return misfit(line);
   runAnalysis(runner, [&] { printTable(runner.window.out(), runPairEnergies().table); });
-  return true;
+  return {};
 }
 
-bool recallAFromBoxes(const ScriptLine& line, Runner& runner, std::string& problem) {
-  if (line.words.size() != 1) return misfit(line, problem);
+Status recallAFromBoxes(const ScriptLine& line, Runner& runner) {
+  if (line.words.size() != 1) return misfit(line);
   runAnalysis(runner, [&] {
     if (const ActiveSet& set = activeSet(); !set.editedInBoxes()) {
       const PatternPair pair = activePair(set.currentIndex());
@@ -176,42 +173,42 @@ bool recallAFromBoxes(const ScriptLine& line, Runner& runner, std::string& probl
     for (std::size_t i = 1; i <= 8; ++i) digits += a[i] > 0 ? '1' : '0';
     runner.window.out().appendLine("recallb A=" + digits);
   });
-  return true;
+  return {};
 }
 
-bool settleBoxes(const ScriptLine& line, Runner& runner, std::string& problem) {
-  if (line.words.size() != 1) return misfit(line, problem);
+Status settleBoxes(const ScriptLine& line, Runner& runner) {
+  if (line.words.size() != 1) return misfit(line);
   runAnalysis(runner, [&] { printTable(runner.window.out(), runSettle(runner.window.screen()).table); });
-  return true;
+  return {};
 }
 
-bool noiseTolerance(const ScriptLine& line, Runner& runner, std::string& problem) {
+Status noiseTolerance(const ScriptLine& line, Runner& runner) {
   const std::optional<NoiseRequest> request = noiseRequest(line.words);
-  if (!request || !noiseRequestProblem(*request).empty()) return misfit(line, problem);
+  if (!request || !noiseRequestProblem(*request).empty()) return misfit(line);
   runAnalysis(runner, [&] { printTable(runner.window.out(), runNoise(*request, nullptr).table); });
-  return true;
+  return {};
 }
 
-bool capacity(const ScriptLine& line, Runner& runner, std::string& problem) {
+Status capacity(const ScriptLine& line, Runner& runner) {
   const std::optional<CapacityRequest> request = capacityRequest(line.words);
-  if (!request || !capacityRequestProblem(*request).empty()) return misfit(line, problem);
+  if (!request || !capacityRequestProblem(*request).empty()) return misfit(line);
   runAnalysis(runner, [&] { printTable(runner.window.out(), runCapacity(*request, nullptr).table); });
-  return true;
+  return {};
 }
 
-bool sweep(const ScriptLine& line, Runner& runner, std::string& problem) {
+Status sweep(const ScriptLine& line, Runner& runner) {
   std::string out;
   const std::optional<SweepRequest> request = sweepRequest(line.words, out);
-  if (!request || !sweepRequestProblem(*request).empty()) return misfit(line, problem);
+  if (!request || !sweepRequestProblem(*request).empty()) return misfit(line);
   runAnalysis(runner, [&] {
     const std::string failure = writeFileAtomically(out, csvText(runSweepRequest(*request, nullptr).table));
     if (!failure.empty()) throw CommandError(failure);
   });
-  return true;
+  return {};
 }
 
-bool sweepGrid(const ScriptLine& line, Runner& runner, std::string& problem) {
-  if (line.words.size() < 3) return misfit(line, problem);
+Status sweepGrid(const ScriptLine& line, Runner& runner) {
+  if (line.words.size() < 3) return misfit(line);
   std::vector<GridRange> ranges;
   for (std::size_t i = 2; i < line.words.size(); ++i) {
     const std::string_view word = line.words[i];
@@ -220,7 +217,7 @@ bool sweepGrid(const ScriptLine& line, Runner& runner, std::string& problem) {
     const std::size_t second = first == std::string_view::npos ? first : word.find(':', first + 1);
     if (equals == std::string_view::npos || second == std::string_view::npos ||
         word.find(':', second + 1) != std::string_view::npos) {
-      return misfit(line, problem);
+      return misfit(line);
     }
     ranges.push_back({std::string(word.substr(0, equals)), std::string(word.substr(equals + 1, first - equals - 1)),
                       std::string(word.substr(first + 1, second - first - 1)), std::string(word.substr(second + 1))});
@@ -230,7 +227,7 @@ bool sweepGrid(const ScriptLine& line, Runner& runner, std::string& problem) {
     const std::string failure = writeFileAtomically(path, gridTextFromRanges(path, ranges));
     if (!failure.empty()) throw CommandError(failure);
   });
-  return true;
+  return {};
 }
 
 }  // namespace ham

@@ -20,27 +20,27 @@ namespace ham {
 // leaves (the digits of elements 1..8, the order of the A boxes). On a
 // bitmap set it recalls from the current pair's B pattern and prints the A
 // pattern recalled as the pattern-set file writes it ("recallb A=01110/...").
-bool recallAFromBoxes(const ScriptLine& line, Runner& runner, std::string& problem);
+Status recallAFromBoxes(const ScriptLine& line, Runner& runner);
 
-bool settleBoxes(const ScriptLine& line, Runner& runner, std::string& problem);
+Status settleBoxes(const ScriptLine& line, Runner& runner);
 // noise from A to B for "noise", from B to A for "noiseb".
-bool noiseTolerance(const ScriptLine& line, Runner& runner, std::string& problem);
-bool capacity(const ScriptLine& line, Runner& runner, std::string& problem);
-bool sweep(const ScriptLine& line, Runner& runner, std::string& problem);
+Status noiseTolerance(const ScriptLine& line, Runner& runner);
+Status capacity(const ScriptLine& line, Runner& runner);
+Status sweep(const ScriptLine& line, Runner& runner);
 // "sweepgrid GRID.csv COLUMN=FROM:TO:STEP ...": writes the grid of every
 // combination of the ranges (gridTextFromRanges) to GRID.csv.
-bool sweepGrid(const ScriptLine& line, Runner& runner, std::string& problem);
+Status sweepGrid(const ScriptLine& line, Runner& runner);
 
 // "trace [BITS] [ROUNDS]": the recall trace from BITS (a first word of A Len
 // digits 0 and 1, or with "/" between grid rows; with two words the first is
 // always BITS), else from the A boxes or a bitmap set's current pair's A
 // pattern; ROUNDS 50 by default. Prints round,a,b,energy,a_flips,b_flips and
 // the line verdict,KIND,K,DISTANCE,END,CYCLE.
-bool recallTrace(const ScriptLine& line, Runner& runner, std::string& problem);
+Status recallTrace(const ScriptLine& line, Runner& runner);
 // "basins R [SAMPLES SEED]" (1000 and 1 by default): pair,r,probes,stored,share
 // and a line radius,K,RADIUS a pair.
-bool basins(const ScriptLine& line, Runner& runner, std::string& problem);
+Status basins(const ScriptLine& line, Runner& runner);
 // "energy": pair,energy for each stored pair.
-bool pairEnergies(const ScriptLine& line, Runner& runner, std::string& problem);
+Status pairEnergies(const ScriptLine& line, Runner& runner);
 
 }  // namespace ham

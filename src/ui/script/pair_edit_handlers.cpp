@@ -1,6 +1,7 @@
 #include "ui/script/pair_edit_handlers.h"
 
 #include <optional>
+#include <utility>
 
 #include "ui/files/text_lines.h"
 #include "ui/pairs/active_set.h"
@@ -12,10 +13,7 @@
 namespace ham {
 namespace {
 
-bool misfit(const ScriptLine& line, std::string& problem) {
-  problem = "usage: " + std::string(line.usage);
-  return false;
-}
+Status misfit(const ScriptLine& line) { return Status::failure("usage: " + std::string(line.usage)); }
 
 // The pair number K of a line, nullopt when the word is no whole number.
 std::optional<std::int32_t> pairNumber(std::string_view word) {
@@ -24,11 +22,11 @@ std::optional<std::int32_t> pairNumber(std::string_view word) {
   return k;
 }
 
-// The pair of two pattern words for the active set's shapes; false with the
-// reason in problem when they do not fit.
-bool pairOf(std::string_view aWord, std::string_view bWord, PatternPair& pair, std::string& problem) {
-  problem = parsePairWords(activePatternSet(), aWord, bWord, pair);
-  return problem.empty();
+// The pair of two pattern words for the active set's shapes; the reason
+// when they do not fit.
+Status pairOf(std::string_view aWord, std::string_view bWord, PatternPair& pair) {
+  std::string problem = parsePairWords(activePatternSet(), aWord, bWord, pair);
+  return problem.empty() ? Status() : Status::failure(std::move(problem));
 }
 
 // Runs edit as the window's edit label; a failed one marks the exit status.
@@ -38,62 +36,61 @@ void runEdit(Runner& runner, const std::string& label, const std::function<void(
 
 }  // namespace
 
-bool newSet(const ScriptLine& line, Runner& runner, std::string& problem) {
-  if (line.words.size() != 3) return misfit(line, problem);
+Status newSet(const ScriptLine& line, Runner& runner) {
+  if (line.words.size() != 3) return misfit(line);
   PatternSet set;
-  problem = parseSideWord('A', line.words[1], set.a);
-  if (problem.empty()) problem = parseSideWord('B', line.words[2], set.b);
-  if (!problem.empty()) return false;
+  if (Status side = parseSideWord('A', line.words[1], set.a); !side.ok()) return side;
+  if (Status side = parseSideWord('B', line.words[2], set.b); !side.ok()) return side;
   runner.window.form().installSet("New Set", std::move(set));
-  return true;
+  return {};
 }
 
-bool addPairLine(const ScriptLine& line, Runner& runner, std::string& problem) {
-  if (line.words.size() != 3) return misfit(line, problem);
+Status addPairLine(const ScriptLine& line, Runner& runner) {
+  if (line.words.size() != 3) return misfit(line);
   PatternPair pair;
-  if (!pairOf(line.words[1], line.words[2], pair, problem)) return false;
+  if (Status words = pairOf(line.words[1], line.words[2], pair); !words.ok()) return words;
   runEdit(runner, "Add", [&] { addPair(runner.window.screen(), pair); });
-  return true;
+  return {};
 }
 
-bool setPairLine(const ScriptLine& line, Runner& runner, std::string& problem) {
-  if (line.words.size() != 4) return misfit(line, problem);
+Status setPairLine(const ScriptLine& line, Runner& runner) {
+  if (line.words.size() != 4) return misfit(line);
   const std::optional<std::int32_t> k = pairNumber(line.words[1]);
-  if (!k) return misfit(line, problem);
+  if (!k) return misfit(line);
   PatternPair pair;
-  if (!pairOf(line.words[2], line.words[3], pair, problem)) return false;
+  if (Status words = pairOf(line.words[2], line.words[3], pair); !words.ok()) return words;
   runEdit(runner, "Update", [&] { setPair(runner.window.screen(), *k, pair); });
-  return true;
+  return {};
 }
 
-bool deletePairLine(const ScriptLine& line, Runner& runner, std::string& problem) {
+Status deletePairLine(const ScriptLine& line, Runner& runner) {
   const std::optional<std::int32_t> k = line.words.size() == 2 ? pairNumber(line.words[1]) : std::nullopt;
-  if (!k) return misfit(line, problem);
+  if (!k) return misfit(line);
   runEdit(runner, "Delete", [&] { deletePair(runner.window.screen(), *k); });
-  return true;
+  return {};
 }
 
-bool undoPairs(const ScriptLine& line, Runner& runner, std::string& problem) {
-  if (!takesNoWords(line, problem)) return false;
+Status undoPairs(const ScriptLine& line, Runner& runner) {
+  if (Status words = takesNoWords(line); !words.ok()) return words;
   runner.window.form().undoPairs();
-  return true;
+  return {};
 }
 
-bool redoPairs(const ScriptLine& line, Runner& runner, std::string& problem) {
-  if (!takesNoWords(line, problem)) return false;
+Status redoPairs(const ScriptLine& line, Runner& runner) {
+  if (Status words = takesNoWords(line); !words.ok()) return words;
   runner.window.form().redoPairs();
-  return true;
+  return {};
 }
 
-bool setupLengths(const ScriptLine& line, Runner& runner, std::string& problem) {
-  if (!takesNoWords(line, problem)) return false;
+Status setupLengths(const ScriptLine& line, Runner& runner) {
+  if (Status words = takesNoWords(line); !words.ok()) return words;
   const bool written = runCommand(runner.window.screen(), [] {
     if (const std::string failure = writeSetupLengths(activePatternSet(), kSetupFileName); !failure.empty()) {
       throw CommandError(failure);
     }
   });
   if (!written) runner.status.fileFailed();
-  return true;
+  return {};
 }
 
 }  // namespace ham

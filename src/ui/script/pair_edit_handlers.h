@@ -9,7 +9,7 @@ namespace ham {
 
 // "newset A B": a new empty set, each side a length ("35") or a grid
 // ("5x7"); A 9 and B 9 without grids is the empty classic table.
-bool newSet(const ScriptLine& line, Runner& runner, std::string& problem);
+Status newSet(const ScriptLine& line, Runner& runner);
 
 // "addpair A-BITS B-BITS": the pair as the new last pair of the active set,
 // made current. "setpair K A-BITS B-BITS": the pair stored over pair K.
@@ -17,19 +17,19 @@ bool newSet(const ScriptLine& line, Runner& runner, std::string& problem);
 // do not fit the command or the active set's shapes stop the script; a K
 // that is no pair in use, or a full set, gives the error report on stderr,
 // changes nothing and marks the exit status (fileFailed).
-bool addPairLine(const ScriptLine& line, Runner& runner, std::string& problem);
-bool setPairLine(const ScriptLine& line, Runner& runner, std::string& problem);
-bool deletePairLine(const ScriptLine& line, Runner& runner, std::string& problem);
+Status addPairLine(const ScriptLine& line, Runner& runner);
+Status setPairLine(const ScriptLine& line, Runner& runner);
+Status deletePairLine(const ScriptLine& line, Runner& runner);
 
 // "undo" and "redo": take back (do again) the latest change to the pairs,
 // whichever command made it; nothing to undo (redo) changes nothing.
-bool undoPairs(const ScriptLine& line, Runner& runner, std::string& problem);
-bool redoPairs(const ScriptLine& line, Runner& runner, std::string& problem);
+Status undoPairs(const ScriptLine& line, Runner& runner);
+Status redoPairs(const ScriptLine& line, Runner& runner);
 
 // "setuplengths": writes the active set's lengths as A Len and B Len into
 // the working folder's setup file (writeSetupLengths), as the desktop
 // program offers after New Set and Load Pairs. What keeps it from writing
 // gives the error report on stderr and marks the exit status (fileFailed).
-bool setupLengths(const ScriptLine& line, Runner& runner, std::string& problem);
+Status setupLengths(const ScriptLine& line, Runner& runner);
 
 }  // namespace ham

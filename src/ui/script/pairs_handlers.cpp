@@ -9,15 +9,10 @@
 namespace ham {
 namespace {
 
-// The path of savepairs or loadpairs; false with the problem when none is
-// given.
-bool pathOf(const ScriptLine& line, std::string& path, std::string& problem) {
-  if (line.rest.empty()) {
-    problem = quotedText(line.words[0]) + " needs a file name";
-    return false;
-  }
-  path = line.rest;
-  return true;
+// The line's problem when it names no file for savepairs or loadpairs.
+Status pathGiven(const ScriptLine& line) {
+  if (line.rest.empty()) return Status::failure(quotedText(line.words[0]) + " needs a file name");
+  return {};
 }
 
 void reportFailure(Runner& runner, const std::string& failure) {
@@ -28,25 +23,23 @@ void reportFailure(Runner& runner, const std::string& failure) {
 
 }  // namespace
 
-bool savePairs(const ScriptLine& line, Runner& runner, std::string& problem) {
-  std::string path;
-  if (!pathOf(line, path, problem)) return false;
-  reportFailure(runner, writePatternSetFile(path, activePatternSet()));
-  return true;
+Status savePairs(const ScriptLine& line, Runner& runner) {
+  if (Status given = pathGiven(line); !given.ok()) return given;
+  reportFailure(runner, writePatternSetFile(std::string(line.rest), activePatternSet()));
+  return {};
 }
 
-bool loadPairs(const ScriptLine& line, Runner& runner, std::string& problem) {
-  std::string path;
-  if (!pathOf(line, path, problem)) return false;
+Status loadPairs(const ScriptLine& line, Runner& runner) {
+  if (Status given = pathGiven(line); !given.ok()) return given;
   PatternSet set;
-  const std::string failure = readPatternSetFile(path, set);
+  const std::string failure = readPatternSetFile(std::string(line.rest), set);
   if (failure.empty()) runner.window.form().installSet("Load Pairs", std::move(set));
   reportFailure(runner, failure);
-  return true;
+  return {};
 }
 
-bool printPairs(const ScriptLine& line, Runner& runner, std::string& problem) {
-  if (!takesNoWords(line, problem)) return false;
+Status printPairs(const ScriptLine& line, Runner& runner) {
+  if (Status words = takesNoWords(line); !words.ok()) return words;
   StdoutLog& out = runner.window.out();
   const PatternSet set = activePatternSet();
   out.appendLine("pairs " + sideHeader('A', set.a) + " " + sideHeader('B', set.b) + " rows " +
@@ -55,7 +48,7 @@ bool printPairs(const ScriptLine& line, Runner& runner, std::string& problem) {
     out.appendLine(std::to_string(k + 1) + " " + patternWord(set.a, set.pairs[k].a) + " " +
                    patternWord(set.b, set.pairs[k].b));
   }
-  return true;
+  return {};
 }
 
 }  // namespace ham

@@ -11,12 +11,12 @@ namespace ham {
 // written or read gives its message on stderr, leaves the pairs as they were
 // and marks the exit status (fileFailed); the script goes on. PATH must
 // be given.
-bool savePairs(const ScriptLine& line, Runner& runner, std::string& problem);
-bool loadPairs(const ScriptLine& line, Runner& runner, std::string& problem);
+Status savePairs(const ScriptLine& line, Runner& runner);
+Status loadPairs(const ScriptLine& line, Runner& runner);
 
 // "pairs" prints the active set: the line "pairs A-HEADER B-HEADER rows N",
 // then "K APATTERN BPATTERN" for each pair k, as the pattern-set file writes
 // them.
-bool printPairs(const ScriptLine& line, Runner& runner, std::string& problem);
+Status printPairs(const ScriptLine& line, Runner& runner);
 
 }  // namespace ham

@@ -31,20 +31,19 @@ std::vector<std::string_view> words(std::string_view text) {
 
 }  // namespace
 
-bool runScriptLine(std::string_view text, Runner& runner, std::string& problem) {
+Status runScriptLine(std::string_view text, Runner& runner) {
   ScriptLine line;
   line.words = words(text);
-  if (line.words.empty() || line.words[0].front() == '#') return true;
+  if (line.words.empty() || line.words[0].front() == '#') return {};
   const std::string_view word = line.words[0];
   const RunnerCommand* command = runnerCommand(word);
   if (command == nullptr) {
-    problem = line.words.size() > 1 ? "unexpected text after \"" + std::string(word) + "\""
-                                    : "unknown command \"" + std::string(word) + "\"";
-    return false;
+    return Status::failure(line.words.size() > 1 ? "unexpected text after \"" + std::string(word) + "\""
+                                                 : "unknown command \"" + std::string(word) + "\"");
   }
   line.rest = trimmed(text.substr(static_cast<std::size_t>(word.data() - text.data()) + word.size()));
   line.usage = command->usage;
-  return command->run(line, runner, problem);
+  return command->run(line, runner);
 }
 
 std::string scriptLineProblem(std::string_view program, int number, const std::string& problem) {
@@ -53,12 +52,11 @@ std::string scriptLineProblem(std::string_view program, int number, const std::s
 
 int runScript(std::istream& script, Runner& runner) {
   std::string text;
-  std::string problem;
   for (int number = 1; std::getline(script, text); ++number) {
-    const bool ran = runScriptLine(text, runner, problem);
+    const Status ran = runScriptLine(text, runner);
     runner.window.out().flush();
-    if (!ran) {
-      writeStderrLine(runner.window.out(), scriptLineProblem("morv100gRun", number, problem));
+    if (!ran.ok()) {
+      writeStderrLine(runner.window.out(), scriptLineProblem("morv100gRun", number, ran.message()));
       return kScriptLineStatus;
     }
   }

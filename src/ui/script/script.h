@@ -12,10 +12,10 @@ namespace ham {
 
 // Runs one line of a script on runner: a blank line or one whose first word
 // starts with '#' does nothing, any other runs the command of the command
-// table named by its first word. Returns false with the reason in problem
-// when the line holds an unknown command or words that do not fit its
-// command. The end of the process passes through as ProcessEnded.
-bool runScriptLine(std::string_view text, Runner& runner, std::string& problem);
+// table named by its first word. Returns the line's problem, a failure, when
+// the line holds an unknown command or words that do not fit its command.
+// The end of the process passes through as ProcessEnded.
+Status runScriptLine(std::string_view text, Runner& runner);
 
 // The message for script line number (1 for the first) that cannot run:
 // "PROGRAM: line N: PROBLEM".

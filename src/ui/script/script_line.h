@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "output/status.h"
 #include "ui/script/exit_status.h"
 #include "ui/script/script_window.h"
 
@@ -23,16 +24,15 @@ struct Runner {
   ExitStatus& status;
 };
 
-// A command's handler: runs line on runner. Returns false with the reason in
-// problem when the line does not fit the command (the script then stops).
-using CommandHandler = bool (*)(const ScriptLine& line, Runner& runner, std::string& problem);
+// A command's handler: runs line on runner. Returns the line's problem, a
+// failure, when the line does not fit the command (the script then stops).
+using CommandHandler = Status (*)(const ScriptLine& line, Runner& runner);
 
-// For a command that takes no words after it: false with the problem
+// For a command that takes no words after it: the problem
 // "unexpected text after \"WORD\"" when line has some.
-inline bool takesNoWords(const ScriptLine& line, std::string& problem) {
-  if (line.words.size() == 1) return true;
-  problem = "unexpected text after \"" + std::string(line.words[0]) + "\"";
-  return false;
+inline Status takesNoWords(const ScriptLine& line) {
+  if (line.words.size() == 1) return {};
+  return Status::failure("unexpected text after \"" + std::string(line.words[0]) + "\"");
 }
 
 }  // namespace ham

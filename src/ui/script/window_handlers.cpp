@@ -21,18 +21,17 @@
 namespace ham {
 namespace {
 
-bool setBoxes(const ScriptLine& line, Runner& runner, bool ticked, std::string& problem) {
+Status setBoxes(const ScriptLine& line, Runner& runner, bool ticked) {
   std::vector<int> boxes;
   for (std::size_t i = 1; i < line.words.size(); ++i) {
     const int n = boxWithCaption(line.words[i]);
     if (n == 0) {
-      problem = "unknown check box \"" + std::string(line.words[i]) + "\"";
-      return false;
+      return Status::failure("unknown check box \"" + std::string(line.words[i]) + "\"");
     }
     boxes.push_back(n);
   }
   for (const int n : boxes) runner.window.screen().checkBox[n]->setChecked(ticked);
-  return true;
+  return {};
 }
 
 // The boxes of one side in the order they stand on the window, each ticked
@@ -45,123 +44,121 @@ std::string boxStates(const Screen& screen, PatternSide side) {
 
 }  // namespace
 
-bool tickBoxes(const ScriptLine& line, Runner& runner, std::string& problem) {
-  return setBoxes(line, runner, true, problem);
+Status tickBoxes(const ScriptLine& line, Runner& runner) {
+  return setBoxes(line, runner, true);
 }
 
-bool untickBoxes(const ScriptLine& line, Runner& runner, std::string& problem) {
-  return setBoxes(line, runner, false, problem);
+Status untickBoxes(const ScriptLine& line, Runner& runner) {
+  return setBoxes(line, runner, false);
 }
 
-bool clickButton(const ScriptLine& line, Runner& runner, std::string& problem) {
+Status clickButton(const ScriptLine& line, Runner& runner) {
   const WindowCommand* button = commandWithScriptWord(line.words[0]);
   std::optional<std::string> dialogAnswer;
   if (button->button == 10 || button->button == 11) {
     if (!line.rest.empty()) dialogAnswer = std::string(line.rest);
-  } else if (!takesNoWords(line, problem)) {
-    return false;
+  } else if (Status words = takesNoWords(line); !words.ok()) {
+    return words;
   }
   runner.window.click(*button, dialogAnswer);
   // A matrix file named but not saved or loaded fails the script's status.
   if (dialogAnswer && (button->button == 10 || button->button == 11) && runner.window.form().matrixReport().empty()) {
     runner.status.fileFailed();
   }
-  return true;
+  return {};
 }
 
-bool printMemory(const ScriptLine& line, Runner& runner, std::string& problem) {
-  if (!takesNoWords(line, problem)) return false;
+Status printMemory(const ScriptLine& line, Runner& runner) {
+  if (Status words = takesNoWords(line); !words.ok()) return words;
   StdoutLog& out = runner.window.out();
   if (engine.aLen == 0) {
     out.appendLine("memory none");
-    return true;
+    return {};
   }
   const MemoryRecord record = currentMemory();
   const std::string fields = memoryFieldsText(record);
   for (const std::string_view field : textLines(fields)) out.appendLine("memory " + std::string(field));
   if (record.pairs) out.appendLine("memory Pairs: " + std::to_string(record.pairs->pairs.size()));
   if (!record.saved.empty()) out.appendLine("memory Saved: " + record.saved + " by " + record.program);
-  return true;
+  return {};
 }
 
-bool showWindow(const ScriptLine& line, Runner& runner, std::string& problem) {
-  if (!takesNoWords(line, problem)) return false;
+Status showWindow(const ScriptLine& line, Runner& runner) {
+  if (Status words = takesNoWords(line); !words.ok()) return words;
   const Screen& screen = runner.window.screen();
   const WindowReadout readout = runner.window.readout();
   std::string text = "boxes A=" + boxStates(screen, PatternSide::A) + " B=" + boxStates(screen, PatternSide::B) +
                      " index=[" + readout.index + "] r2=[" + readout.r2 + "] progress=";
   text += intText(readout.progress).view();
   runner.window.out().appendLine(text);
-  return true;
+  return {};
 }
 
-bool printCurve(const ScriptLine& line, Runner& runner, std::string& problem) {
-  if (!takesNoWords(line, problem)) return false;
+Status printCurve(const ScriptLine& line, Runner& runner) {
+  if (Status words = takesNoWords(line); !words.ok()) return words;
   StdoutLog& out = runner.window.out();
   out.appendLine(kCurveCsvHeader);
   runner.window.curve().forEachRow([&out](const std::string& row) { out.appendLine(row); });
-  return true;
+  return {};
 }
 
-bool printRunEstimate(const ScriptLine& line, Runner& runner, std::string& problem) {
-  if (!takesNoWords(line, problem)) return false;
+Status printRunEstimate(const ScriptLine& line, Runner& runner) {
+  if (Status words = takesNoWords(line); !words.ok()) return words;
   SetupForm setup = defaultSetupForm();
   readSetupForm(kSetupFileName, setup);
   const LogPaneSettings& log = logPaneSettings();
   const std::optional<RunBytes> bytes =
       runBytesEstimate(setup, activePatternSet().pairs.size(), {log.pane, log.bound});
   runner.window.out().appendLine(estimateLine(bytes, std::string()));
-  return true;
+  return {};
 }
 
-bool boundLogPane(const ScriptLine& line, Runner&, std::string& problem) {
+Status boundLogPane(const ScriptLine& line, Runner&) {
   std::uint64_t bytes = 0;
   const std::string_view word = line.words.size() == 2 ? line.words[1] : std::string_view();
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), bytes);
   if (word.empty() || error != std::errc() || end != word.data() + word.size() || bytes < kSmallestLogPaneBound) {
-    problem = "logbound needs one whole number of bytes, " + std::to_string(kSmallestLogPaneBound) + " or more";
-    return false;
+    return Status::failure("logbound needs one whole number of bytes, " + std::to_string(kSmallestLogPaneBound) +
+                           " or more");
   }
   logPaneSettings().bound = bytes;
-  return true;
+  return {};
 }
 
-bool clickRow(const ScriptLine& line, Runner& runner, std::string& problem) {
+Status clickRow(const ScriptLine& line, Runner& runner) {
   std::int32_t k = 0;
   if (!parseDigits(line.rest, k)) {
-    problem = "\"row\" needs a row number, not \"" + std::string(line.rest) + "\"";
-    return false;
+    return Status::failure("\"row\" needs a row number, not \"" + std::string(line.rest) + "\"");
   }
   runner.window.chooseRow(k);
-  return true;
+  return {};
 }
 
-bool stopAfter(const ScriptLine& line, Runner&, std::string& problem) {
+Status stopAfter(const ScriptLine& line, Runner&) {
   std::int32_t n = 0;
   if (line.words.size() != 2 || !parseInteger(line.words[1], n) || n < 1) {
-    problem = "stopafter needs one whole number of 1 or more";
-    return false;
+    return Status::failure("stopafter needs one whole number of 1 or more");
   }
   engine.stopAfter = n;
-  return true;
+  return {};
 }
 
-bool predictBits(const ScriptLine& line, Runner& runner, std::string& problem) {
+Status predictBits(const ScriptLine& line, Runner& runner) {
   PatternElements a{};
   std::int32_t length = 0;
   if (!parseBitsWord(line.rest, a, length)) {
-    problem = line.rest.find_first_not_of('/') == std::string_view::npos
-                  ? "\"predictbits\" needs the A pattern's digits"
-                  : "\"predictbits\" needs up to 128 digits 0 and 1, not \"" + std::string(line.rest) + "\"";
-    return false;
+    return Status::failure(line.rest.find_first_not_of('/') == std::string_view::npos
+                               ? "\"predictbits\" needs the A pattern's digits"
+                               : "\"predictbits\" needs up to 128 digits 0 and 1, not \"" + std::string(line.rest) +
+                                     "\"");
   }
   PatternElements b{};
-  if (!runner.window.form().predictPattern(a, length, b)) return true;
+  if (!runner.window.form().predictPattern(a, length, b)) return {};
   runner.window.showRecall(a, b);
   std::string bits = "recalled ";
   for (std::int32_t i = 1; i <= engine.bLen; ++i) bits += b[static_cast<std::size_t>(i)] > 0 ? '1' : '0';
   runner.window.out().appendLine(bits);
-  return true;
+  return {};
 }
 
 }  // namespace ham

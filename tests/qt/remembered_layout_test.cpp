@@ -1,6 +1,6 @@
-// The window's layout kept between sessions: size, maximised state and
-// panels come back at the next start; View > Reset Layout puts back the
-// layout the window was built with.
+// The window's layout kept between sessions: place, size, maximised state
+// and panels come back at the next start; View > Reset Layout puts back the
+// layout the window was built with, where the first start put it.
 #include <QAction>
 #include <QDockWidget>
 #include <QMenu>
@@ -59,11 +59,14 @@ class RememberedLayoutTest : public QObject {
   void init() { QVERIFY(folder_.enter(QByteArray("3\r\n50\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n"))); }
   void cleanup() { folder_.leave(); }
 
-  // A moved and a closed panel and a new size come back at the next start;
-  // Reset Layout puts the panels back where they were built.
+  // A moved and a closed panel, a new size and a new place come back at the
+  // next start; Reset Layout, from a maximised window too, puts the window
+  // back where the first start put it, at its size, and the panels back as
+  // they were built.
   void theLayoutComesBackAndResets() {
     const std::unique_ptr<QSettings> kept = settings();
-    QSize builtSize, keptSize;
+    QRect builtGeometry, keptGeometry;
+    int builtTrainingWidth = 0;
     Qt::DockWidgetArea builtArea;
     {
       const auto first = start(*kept);
@@ -71,26 +74,32 @@ class RememberedLayoutTest : public QObject {
       QDockWidget* bitmaps = dock(*first, QStringLiteral("Bitmap"));
       QVERIFY(training != nullptr && bitmaps != nullptr);
       QVERIFY(bitmaps->isVisible());
-      builtSize = first->size();
+      builtGeometry = first->geometry();
+      builtTrainingWidth = training->width();
       builtArea = first->dockWidgetArea(training);
       first->addDockWidget(builtArea == Qt::LeftDockWidgetArea ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea,
                            training);
       bitmaps->close();
-      first->resize(builtSize + QSize(64, 48));
-      QTRY_VERIFY(first->size() != builtSize);
-      keptSize = first->size();
+      first->setGeometry(builtGeometry.adjusted(40, 30, -24, -18));
+      QTRY_VERIFY(first->geometry() != builtGeometry);
+      keptGeometry = first->geometry();
       saveLayout(*first, *kept);
     }
     const auto second = start(*kept);
     QDockWidget* training = dock(*second, QStringLiteral("Training"));
-    QTRY_COMPARE(second->size(), keptSize);
+    QTRY_COMPARE(second->geometry(), keptGeometry);
     QVERIFY(second->dockWidgetArea(training) != builtArea);
     QVERIFY(!dock(*second, QStringLiteral("Bitmap"))->isVisible());
 
+    second->showMaximized();
+    QTRY_VERIFY(second->isMaximized());
     QAction* reset = resetLayout(*second);
     QVERIFY(reset != nullptr);
     reset->trigger();
+    QTRY_COMPARE(second->geometry(), builtGeometry);
+    QVERIFY(!second->isMaximized());
     QCOMPARE(second->dockWidgetArea(training), builtArea);
+    QTRY_COMPARE(training->width(), builtTrainingWidth);
     QVERIFY(dock(*second, QStringLiteral("Bitmap"))->isVisible());
   }
 

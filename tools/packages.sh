@@ -5,7 +5,7 @@ HAM_TEST_PACKAGES=("${HAM_BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev
   pybind11-dev python3-dev python3-numpy python3-pytest
   python3-distributed python3-matplotlib python3-nbconvert python3-ipykernel)
 HAM_FUZZ_PACKAGES=(g++ cmake make clang-14 libclang-rt-14-dev)
-HAM_SCREENSHOT_PACKAGES=(xvfb xauth)
+HAM_SCREENSHOT_PACKAGES=(xvfb xauth openbox)
 # The Debian package: cpack's dpkg-shlibdeps (dpkg-dev) and file, lintian,
 # Python for the check of the installed documents' links.
 HAM_PACKAGE_PACKAGES=("${HAM_BUILD_PACKAGES[@]}" dpkg-dev file lintian python3)

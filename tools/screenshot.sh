@@ -10,7 +10,7 @@
 # their memory and predicted a B), docs/trace-letters.png (the recall trace
 # of the trained letters' R) and docs/basins-letters.png (their basins up to
 # 6 flipped elements beside the pair table's radius), under a virtual X
-# server, docs/bounded-run.png (a 2,000,000-presentation run with the
+# server with a window manager, docs/bounded-run.png (a 2,000,000-presentation run with the
 # log pane at its bound), and docs/sessions/ (a classic and a letters
 # session before and after their run, at 1280 x 720 and at 1920 x 1080).
 # Installs missing Debian packages first.
@@ -19,18 +19,32 @@ cd "$(dirname "$0")/.."
 source tools/packages.sh
 ensure_packages "${HAM_BUILD_PACKAGES[@]}" "${HAM_SCREENSHOT_PACKAGES[@]}"
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DHAM_BUILD_TESTS=OFF >/dev/null
-cmake --build build/release -j "$(nproc 2>/dev/null || echo 2)" --target ham_screenshot
+# HAM_SCREENSHOT_BUILD names another build folder to take the tool from (one
+# configured with the desktop program), so that a test build can serve.
+build=${HAM_SCREENSHOT_BUILD:-build/release}
+[[ -n ${HAM_SCREENSHOT_BUILD:-} ]] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DHAM_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target ham_screenshot
+shot="$PWD/$build/src/qt/ham_screenshot"
+
+# Runs a command on a virtual X server with a screen of SIZE (WxH) under the
+# openbox window manager, so that every window stands in its frame as on a
+# user's desktop.
+on_screen() {  # SIZE COMMAND...
+  local size=$1
+  shift
+  xvfb-run -a -s "-screen 0 ${size}x24" bash -c \
+    'openbox >/dev/null 2>&1 & wm=$!; sleep 1; "$@"; status=$?; kill "$wm"; exit "$status"' on_screen "$@"
+}
 mkdir -p docs
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp examples/morv100gSetup.dat "$work/"
 output="$PWD/docs/screenshot.png"
 noise="$PWD/docs/noise.png"
-(cd "$work" && xvfb-run -a -s "-screen 0 1600x900x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$output" "$noise")
+(cd "$work" && on_screen 1600x900 "$shot" "$output" "$noise")
 echo "wrote $output and $noise"
 for scene in guide tooltip; do
-  (cd "$work" && xvfb-run -a -s "-screen 0 1600x900x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$OLDPWD/docs/$scene.png" "$scene")
+  (cd "$work" && on_screen 1600x900 "$shot" "$OLDPWD/docs/$scene.png" "$scene")
   echo "wrote docs/$scene.png"
 done
 
@@ -40,14 +54,14 @@ long=$(mktemp -d)
 trap 'rm -rf "$work" "$long"' EXIT
 printf '2\r\n4000000\r\n9\r\n9\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n' >"$long/morv100gSetup.dat"
 output="$PWD/docs/training-run.png"
-(cd "$long" && HOME="$long" xvfb-run -a -s "-screen 0 1600x900x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$output" long-run)
+(cd "$long" && HOME="$long" on_screen 1600x900 "$shot" "$output" long-run)
 echo "wrote $output"
 cp examples/letters/* "$work/"
 letters="$PWD/docs/letters.png"
-(cd "$work" && xvfb-run -a -s "-screen 0 1600x900x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$letters" letters.pairs)
+(cd "$work" && on_screen 1600x900 "$shot" "$letters" letters.pairs)
 echo "wrote $letters"
 laptop="$PWD/docs/laptop.png"
-(cd "$work" && xvfb-run -a -s "-screen 0 1600x900x24" "$OLDPWD/build/release/src/qt/ham_screenshot" "$laptop" letters.pairs 1280x720)
+(cd "$work" && on_screen 1600x900 "$shot" "$laptop" letters.pairs 1280x720)
 echo "wrote $laptop"
 
 # Keeping a memory: the letters trained and saved through Save Matrix's
@@ -56,9 +70,9 @@ echo "wrote $laptop"
 memory=$(mktemp -d)
 trap 'rm -rf "$work" "$long" "$memory"' EXIT
 cp examples/letters/* "$memory/"
-(cd "$memory" && xvfb-run -a -s "-screen 0 1280x720x24" "$OLDPWD/build/release/src/qt/ham_screenshot" \
+(cd "$memory" && on_screen 1280x720 "$shot" \
   "$OLDPWD/docs/memory-save-dialog.png" save-memory l letters.pairs)
-(cd "$memory" && xvfb-run -a -s "-screen 0 1280x720x24" "$OLDPWD/build/release/src/qt/ham_screenshot" \
+(cd "$memory" && on_screen 1280x720 "$shot" \
   "$memory/loaded.png" load-memory l.hamm letters.pairs)
 cp "$memory/loaded-predicted.png" docs/memory-loaded.png
 echo "wrote docs/memory-save-dialog.png and docs/memory-loaded.png"
@@ -70,7 +84,7 @@ trap 'rm -rf "$work" "$long" "$memory" "$recall"' EXIT
 cp examples/letters/* "$recall/"
 for scene in "trace-letters.png trace 18" "basins-letters.png basins 6"; do
   read -r name kind number <<<"$scene"
-  (cd "$recall" && xvfb-run -a -s "-screen 0 1280x720x24" "$OLDPWD/build/release/src/qt/ham_screenshot" \
+  (cd "$recall" && on_screen 1280x720 "$shot" \
     "$OLDPWD/docs/$name" "$kind" letters.pairs "$number")
   echo "wrote docs/$name"
 done
@@ -85,8 +99,8 @@ trap 'rm -rf "$work" "$long" "$memory" "$recall" "$bounded"' EXIT
 cp examples/letters/letters.pairs "$bounded/"
 printf '00100/01010/10001/11111/10001/10001/10001 11111  # A again, another code\n' >>"$bounded/letters.pairs"
 printf '2\r\n2000000\r\n35\r\n5\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n' >"$bounded/morv100gSetup.dat"
-(cd "$bounded" && HOME="$bounded" xvfb-run -a -s "-screen 0 1280x720x24" \
-  "$OLDPWD/build/release/src/qt/ham_screenshot" "$OLDPWD/docs/bounded-run.png" bounded-run letters.pairs \
+(cd "$bounded" && HOME="$bounded" on_screen 1280x720 \
+  "$shot" "$OLDPWD/docs/bounded-run.png" bounded-run letters.pairs \
   | tee "$bounded/out.txt")
 closing=$(sed -n 's/^closing at \([0-9]*\) ms$/\1/p' "$bounded/out.txt")
 echo "wrote docs/bounded-run.png; the program ended $(( $(date +%s%3N) - closing )) ms after closing its window"
@@ -105,8 +119,8 @@ for size in 1280x720 1920x1080; do
       cp examples/letters/* "$sessions/"
     fi
     pairs=$([[ $set == classic ]] && echo classic || echo letters.pairs)
-    (cd "$sessions" && HOME="$sessions" xvfb-run -a -s "-screen 0 ${size}x24" \
-      "$OLDPWD/build/release/src/qt/ham_screenshot" "$OLDPWD/docs/sessions/$set-$size.png" session "$pairs" "$size")
+    (cd "$sessions" && HOME="$sessions" on_screen ${size} \
+      "$shot" "$OLDPWD/docs/sessions/$set-$size.png" session "$pairs" "$size")
     echo "wrote docs/sessions/$set-$size-before.png and -after.png"
   done
 done

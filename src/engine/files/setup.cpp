@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/files/number_reader.h"
+#include "engine/files/setup_text.h"
 #include "engine/state/run_mode.h"
 #include "output/discard.h"
 #include "output/errors.h"
@@ -16,24 +17,6 @@ namespace ham {
 namespace {
 
 constexpr std::int32_t kDefaultUnity = 10;
-
-// Ends the read of a value of lines 1 to 9: the rest of its line is skipped,
-// and a value that did not convert (its field unchanged) raises its error
-// only then.
-void finishSetupLine(TextFile& file) {
-  skipLine(file);
-  file.ioCheck();
-}
-
-void readSetupValue(TextFile& file, std::int32_t& field) {
-  readInteger(file, field);
-  finishSetupLine(file);
-}
-
-void readSetupValue(TextFile& file, double& field) {
-  readReal(file, field);
-  finishSetupLine(file);
-}
 
 bool lengthInRange(std::int32_t length) { return length >= 1 && length <= kMaxSetupLength; }
 
@@ -93,33 +76,34 @@ void readSetup(const std::string& name) {
   TextFile setup;
   setup.assign(name);
   setup.reset();
+  const SetupText text = readSetupText(setup);
   resultsLine("PARAMETERS");
 
-  readSetupValue(setup, engine.runMode);
+  takeSetupValue(text, kRunModeField, engine.runMode);
   writeInt(resultsFile, engine.runMode);
   resultsLine(" 1 = RWM 2=PFM 3=STL 4=IRN ");
-  readSetupValue(setup, engine.maxPresentations);
+  takeSetupValue(text, kMaxPresentationsField, engine.maxPresentations);
   resultsLine("MAX Presentations: ", engine.maxPresentations);
 
   std::int32_t aLen = engine.aLen;
   std::int32_t bLen = engine.bLen;
-  readSetupValue(setup, aLen);
-  readSetupValue(setup, bLen);
+  takeSetupValue(text, kALenField, aLen);
+  takeSetupValue(text, kBLenField, bLen);
   resultsLine("A Len = ", aLen);
   resultsLine("B Len = ", bLen);
   checkDimensions(aLen, bLen);
   engine.aLen = aLen;
   engine.bLen = bLen;
 
-  readSetupValue(setup, engine.simulationFlag);
+  takeSetupValue(text, kSimulationField, engine.simulationFlag);
   if (engine.simulationFlag == 1 && !fileExists(kSimulationFileName)) {
     stopProgram(Channels::Log, {"No NUTEST.DAT Data File For Simulation", "TERMINATING PROGRAM"});
   }
 
-  readSetupValue(setup, engine.beta);
-  readSetupValue(setup, engine.limit);
-  readSetupValue(setup, engine.transferOption);
-  readSetupValue(setup, engine.unity);
+  takeSetupValue(text, kBetaField, engine.beta);
+  takeSetupValue(text, kLimitField, engine.limit);
+  takeSetupValue(text, kOptionField, engine.transferOption);
+  takeSetupValue(text, kUnityField, engine.unity);
   resultsLine("BETA    = ", engine.beta);
   resultsLine("LIMIT   = ", engine.limit);
   settleOptionAndUnity();
@@ -159,22 +143,23 @@ RunSetup readRunSetup(const std::string& name) {
     TextFile file;
     file.assign(name);
     file.reset();
-    readSetupValue(file, setup.runMode);
-    readSetupValue(file, setup.maxPresentations);
-    readSetupValue(file, setup.aLen);
-    readSetupValue(file, setup.bLen);
+    const SetupText text = readSetupText(file);
+    takeSetupValue(text, kRunModeField, setup.runMode);
+    takeSetupValue(text, kMaxPresentationsField, setup.maxPresentations);
+    takeSetupValue(text, kALenField, setup.aLen);
+    takeSetupValue(text, kBLenField, setup.bLen);
     if (!lengthInRange(setup.aLen) || !lengthInRange(setup.bLen)) {
       throw CommandError(name + ": A Len or B Len not in specified range");
     }
     if (setup.aLen * setup.bLen > kMaxSetupCells) throw CommandError(name + ": MATRIX TOO BIG");
-    readSetupValue(file, setup.simulationFlag);
+    takeSetupValue(text, kSimulationField, setup.simulationFlag);
     if (setup.simulationFlag == 1 && !fileExists(kSimulationFileName)) {
       throw CommandError(name + ": No NUTEST.DAT Data File For Simulation");
     }
-    readSetupValue(file, setup.beta);
-    readSetupValue(file, setup.limit);
-    readSetupValue(file, setup.transferOption);
-    readSetupValue(file, setup.unity);
+    takeSetupValue(text, kBetaField, setup.beta);
+    takeSetupValue(text, kLimitField, setup.limit);
+    takeSetupValue(text, kOptionField, setup.transferOption);
+    takeSetupValue(text, kUnityField, setup.unity);
     if (!optionAccepted(setup.transferOption)) setup.transferOption = 1;
     if (!unityAccepted(setup.unity)) setup.unity = kDefaultUnity;
     if (startsFromSetupMatrix(setup.runMode)) readQuietWeights(file, setup);
@@ -186,15 +171,7 @@ RunSetup readRunSetup(const std::string& name) {
 }
 
 void storeRunSetup(const RunSetup& setup) {
-  engine.runMode = setup.runMode;
-  engine.maxPresentations = setup.maxPresentations;
-  engine.aLen = setup.aLen;
-  engine.bLen = setup.bLen;
-  engine.simulationFlag = setup.simulationFlag;
-  engine.beta = setup.beta;
-  engine.limit = setup.limit;
-  engine.transferOption = setup.transferOption;
-  engine.unity = setup.unity;
+  static_cast<SetupValues&>(engine) = setup;
   if (setup.weights.empty()) return;
   std::size_t k = 0;
   for (std::int32_t r = 1; r <= setup.aLen; ++r) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/state/engine_record.h"
+#include "engine/state/setup_values.h"
 #include "output/text_file.h"
 
 namespace ham {
@@ -23,18 +24,19 @@ inline constexpr const char* kSetupFileName = "morv100gSetup.dat";
 // Name of the file whose existence a simulation value of 1 requires.
 inline constexpr const char* kSimulationFileName = "NUTEST.DAT";
 
-// Reads the setup file called name, one value a line: run mode, MAX
-// Presentations, A Len, B Len, simulation value, BETA, LIMIT, OPTION, UNITY,
-// and in run mode 1 the W section into engine.matW. Stores the values in
-// engine and echoes them to resultsFile, which must be open for writing.
-// Stops the program (stopProgram) when the file is missing (a folder counts
-// as missing), when A Len or B Len lies outside 1..128, when their product
-// exceeds 2700, or when the simulation value is 1 and NUTEST.DAT is missing.
-// An invalid OPTION becomes 1 and an invalid UNITY 10, each with a message.
-// A value of lines 1 to 9 that does not convert keeps the field's previous
-// value and raises IoError 106 after the skip to the next line; any other
-// failure of the file raises IoError. aLen and bLen are stored only once both
-// have passed their checks, so an abandoned read leaves the previous ones.
+// Reads the setup file called name (readSetupText), one value a line: run
+// mode, MAX Presentations, A Len, B Len, simulation value, BETA, LIMIT,
+// OPTION, UNITY, and in run mode 1 the W section into engine.matW. Stores the
+// values in engine and echoes them to resultsFile, which must be open for
+// writing. Stops the program (stopProgram) when the file is missing (a
+// folder counts as missing), when A Len or B Len lies outside 1..128, when
+// their product exceeds 2700, or when the simulation value is 1 and
+// NUTEST.DAT is missing. An invalid OPTION becomes 1 and an invalid UNITY 10,
+// each with a message. A value of lines 1 to 9 that does not convert keeps
+// the field's previous value and raises IoError 106 where its line is read;
+// any other failure of the file raises IoError. aLen and bLen are stored
+// only once both have passed their checks, so an abandoned read leaves the
+// previous ones.
 void readSetup(const std::string& name);
 
 // Reads a weight matrix of rows x columns values from file into matrix and
@@ -58,17 +60,12 @@ bool optionAccepted(std::int32_t option);
 bool unityAccepted(std::int32_t unity);
 
 // The parameters of a training run as a setup file gives them, for the quiet
-// runs of the analyses.
-struct RunSetup {
-  std::int32_t runMode = 0;
-  std::int32_t maxPresentations = 0;
-  std::int32_t aLen = 0;
-  std::int32_t bLen = 0;
-  std::int32_t simulationFlag = 0;
-  double beta = 0.0;
-  double limit = 0.0;
-  std::int32_t transferOption = 1;
-  std::int32_t unity = 10;
+// runs of the analyses; an OPTION of 1 and a UNITY of 10 until set.
+struct RunSetup : SetupValues {
+  RunSetup() {
+    transferOption = 1;
+    unity = 10;
+  }
   // Run mode 1: the W section, the aLen x bLen cells (r, c) row by row as
   // readSetup leaves them in matW; empty otherwise.
   std::vector<std::int32_t> weights;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/state/run_observer.h"
+#include "engine/state/setup_values.h"
 #include "output/text_file.h"
 
 namespace ham {
@@ -38,8 +39,9 @@ class TextField {
 };
 
 // Every value of the engine: all of its state but the open files. A copy of
-// it is a snapshot that an analysis puts back when it is done.
-struct EngineValues {
+// it is a snapshot that an analysis puts back when it is done. The setup
+// file's nine values come from SetupValues.
+struct EngineValues : SetupValues {
   Vector vecA{};
   Vector vecB{};
   Vector netB{};
@@ -47,25 +49,16 @@ struct EngineValues {
   Matrix matW{};
   Matrix matDelta{};
   Matrix matSum{};
-  std::int32_t aLen = 0;
-  std::int32_t bLen = 0;
   std::int32_t sampleNo = 0;
   std::int32_t patternCount = 0;
-  std::int32_t runMode = 0;
   std::int32_t presentationNo = 0;
-  std::int32_t maxPresentations = 0;
-  std::int32_t simulationFlag = 0;
   bool lastResult = false;
   bool allCorrect = false;
   std::int32_t prevBec = 0;
-  std::int32_t transferOption = 0;
   // The option the last training run read from its setup file: Predict sets
   // transferOption to 1, and the analyses recall with this one instead.
   std::int32_t trainedOption = 0;
-  std::int32_t unity = 0;
   double berSum = 0.0;
-  double beta = 0.0;
-  double limit = 0.0;
 
   // Shared with the main window.
   double r2Value = 0.0;

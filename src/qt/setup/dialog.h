@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "engine/state/setup_values.h"
 #include "qt/window/top_level.h"
 #include "ui/setup/form.h"
 
@@ -36,8 +37,6 @@ class SetupDialog final : public QDialog {
   QString strideWarning() const { return strideNote_->text(); }
 
  private:
-  static constexpr int kALenField = 2;
-  static constexpr int kBLenField = 3;
   void showStrideWarning();
 
   std::string path_;

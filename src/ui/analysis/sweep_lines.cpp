@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/state/setup_values.h"
 #include "output/errors.h"
 
 namespace ham {
@@ -164,6 +165,12 @@ class Reader {
   bool failed_ = false;
 };
 
+// The setup file's nine values of a record, in the file's order.
+template <class Io, class Values>
+void setupValueFields(Io& io, Values& values) {
+  forEachSetupValue(values, [&io](int, auto& value) { io.value(value); });
+}
+
 // Every value of the engine but its pointers, one field list for both ways.
 template <class Io, class Values>
 void engineFields(Io& io, Values& values) {
@@ -174,23 +181,15 @@ void engineFields(Io& io, Values& values) {
   io.value(values.matW);
   io.value(values.matDelta);
   io.value(values.matSum);
-  io.value(values.aLen);
-  io.value(values.bLen);
+  setupValueFields(io, values);
   io.value(values.sampleNo);
   io.value(values.patternCount);
-  io.value(values.runMode);
   io.value(values.presentationNo);
-  io.value(values.maxPresentations);
-  io.value(values.simulationFlag);
   io.value(values.lastResult);
   io.value(values.allCorrect);
   io.value(values.prevBec);
-  io.value(values.transferOption);
   io.value(values.trainedOption);
-  io.value(values.unity);
   io.value(values.berSum);
-  io.value(values.beta);
-  io.value(values.limit);
   io.value(values.r2Value);
   io.value(values.correctCount);
   io.value(values.matrixLoaded);
@@ -201,15 +200,7 @@ void engineFields(Io& io, Values& values) {
 
 template <class Io, class Setup>
 void setupFields(Io& io, Setup& setup) {
-  io.value(setup.runMode);
-  io.value(setup.maxPresentations);
-  io.value(setup.aLen);
-  io.value(setup.bLen);
-  io.value(setup.simulationFlag);
-  io.value(setup.beta);
-  io.value(setup.limit);
-  io.value(setup.transferOption);
-  io.value(setup.unity);
+  setupValueFields(io, setup);
   io.value(setup.weights);
 }
 

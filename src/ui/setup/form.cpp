@@ -6,6 +6,7 @@
 
 #include "engine/files/number_reader.h"
 #include "engine/files/setup.h"
+#include "engine/files/setup_text.h"
 #include "output/formats.h"
 #include "output/text_file.h"
 #include "ui/files/whole_file.h"
@@ -13,11 +14,7 @@
 namespace ham {
 namespace {
 
-constexpr char kEndOfFile = 26;  // Ctrl-Z ends a file the engine reads
 constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
-constexpr int kALen = 2;
-constexpr int kBLen = 3;
-constexpr int kSimulation = 4;
 
 constexpr std::array<SetupField, kSetupValueCount> kFields = {{
     {"Run mode", SetupValueType::Integer, 1, 4, "1 to 4",
@@ -78,17 +75,17 @@ std::vector<SetupProblem> checkSetupForm(const SetupForm& form, const std::strin
     valid[k] = problem.empty();
     if (!valid[k]) problems.push_back({k, std::move(problem)});
   }
-  if (valid[kALen] && valid[kBLen]) {
-    const std::int32_t cells = integerValue(form.values[kALen]) * integerValue(form.values[kBLen]);
+  if (valid[kALenField] && valid[kBLenField]) {
+    const std::int32_t cells = integerValue(form.values[kALenField]) * integerValue(form.values[kBLenField]);
     if (cells > kMaxSetupCells) {
-      problems.push_back({kBLen, "A Len x B Len is " + std::to_string(cells) + ", above " +
-                                     std::to_string(kMaxSetupCells)});
+      problems.push_back({kBLenField, "A Len x B Len is " + std::to_string(cells) + ", above " +
+                                          std::to_string(kMaxSetupCells)});
     }
   }
-  if (valid[kSimulation] && integerValue(form.values[kSimulation]) == 1 &&
+  if (valid[kSimulationField] && integerValue(form.values[kSimulationField]) == 1 &&
       !fileExists((std::filesystem::path(folder) / kSimulationFileName).string())) {
-    problems.push_back({kSimulation, std::string("1 needs the file ") + kSimulationFileName +
-                                         " in the working folder, and there is none"});
+    problems.push_back({kSimulationField, std::string("1 needs the file ") + kSimulationFileName +
+                                              " in the working folder, and there is none"});
   }
   std::stable_sort(problems.begin(), problems.end(),
                    [](const SetupProblem& x, const SetupProblem& y) { return x.field < y.field; });
@@ -96,41 +93,32 @@ std::vector<SetupProblem> checkSetupForm(const SetupForm& form, const std::strin
 }
 
 std::vector<std::string> readSetupForm(const std::string& path, SetupForm& form) {
-  std::string text;
-  if (std::string failure = readWholeFile(path, text); !failure.empty()) return {failure};
-  if (const std::size_t end = text.find(kEndOfFile); end != std::string::npos) text.resize(end);
-
-  std::array<int, kSetupValueCount> lines{};
-  std::size_t pos = 0;
-  int line = 1;
-  int read = 0;
-  for (; read < kSetupValueCount; ++read) {
-    for (; pos < text.size() && isBlank(text[pos]); ++pos) {
-      if (text[pos] == '\n') ++line;
-    }
-    if (pos == text.size()) break;
-    std::size_t end = pos;
-    while (end < text.size() && !isBlank(text[end])) ++end;
-    form.values[read] = text.substr(pos, end - pos);
-    lines[read] = line;
-    pos = text.find('\n', end);
-    pos = pos == std::string::npos ? text.size() : pos + 1;
-    ++line;
-  }
-  form.rest = text.substr(pos);
+  std::string bytes;
+  if (std::string failure = readWholeFile(path, bytes); !failure.empty()) return {failure};
+  const SetupText text = parseSetupText(bytes);
+  std::copy_n(text.values.begin(), text.count, form.values.begin());
+  form.rest = text.rest;
 
   std::vector<std::string> problems;
-  if (read < kSetupValueCount) {
-    problems.push_back(path + ": the file ends after " + std::to_string(read) + " of the " +
+  if (text.count < kSetupValueCount) {
+    problems.push_back(path + ": the file ends after " + std::to_string(text.count) + " of the " +
                        std::to_string(kSetupValueCount) + " values");
   }
   const std::string folder = std::filesystem::path(path).parent_path().string();
   for (const SetupProblem& problem : checkSetupForm(form, folder)) {
-    if (problem.field >= read) continue;
-    problems.push_back(path + ":" + std::to_string(lines[problem.field]) + ": " +
+    if (problem.field >= text.count) continue;
+    problems.push_back(path + ":" + std::to_string(text.lines[problem.field]) + ": " +
                        std::string(kFields[problem.field].name) + ": " + problem.text);
   }
   return problems;
+}
+
+SetupValues setupFormValues(const SetupForm& form) {
+  SetupValues values;
+  forEachSetupValue(values, [&form](int field, auto& value) {
+    convertSetupToken(form.values[field], value);
+  });
+  return values;
 }
 
 std::string setupText(const SetupForm& form) {

@@ -1,11 +1,10 @@
 // The setup form: the nine values of the setup file as the Setup dialog
 // shows, checks and writes them.
 //
-// The file is read as the engine reads it: each value is the next run of
-// characters above code 32 (blank lines are skipped), the rest of its line is
-// ignored, and a Ctrl-Z byte ends the file. It is written one value a line,
-// each line ended by CR LF, followed by the text after the ninth value's line
-// kept byte for byte (the W section, which run mode 1 reads).
+// The file is read as the engine reads it (parseSetupText). It is written one
+// value a line, each line ended by CR LF, followed by the text after the
+// ninth value's line kept byte for byte (the W section, which run mode 1
+// reads).
 #pragma once
 
 #include <array>
@@ -15,10 +14,9 @@
 #include <vector>
 
 #include "engine/files/setup.h"  // kSetupFileName
+#include "engine/state/setup_values.h"
 
 namespace ham {
-
-inline constexpr int kSetupValueCount = 9;
 
 enum class SetupValueType { Integer, Real };
 
@@ -33,7 +31,7 @@ struct SetupField {
   std::string_view explanation;
 };
 
-// The nine fields in the order of the file.
+// The nine fields in the order of the file (indexed by SetupValueIndex).
 const std::array<SetupField, kSetupValueCount>& setupFields();
 
 struct SetupForm {
@@ -47,7 +45,7 @@ SetupForm defaultSetupForm();
 
 // One thing wrong with a value of the form.
 struct SetupProblem {
-  int field;         // 0..8
+  int field;         // a SetupValueIndex
   std::string text;  // "200 is not allowed (1 to 128)"
   bool operator==(const SetupProblem&) const = default;
 };
@@ -67,6 +65,10 @@ std::vector<SetupProblem> checkSetupForm(const SetupForm& form, const std::strin
 // keep form's texts. A file that cannot be read gives only
 // "PATH: cannot read (REASON)", with form unchanged.
 std::vector<std::string> readSetupForm(const std::string& path, SetupForm& form);
+
+// The values of form, which has no problems (checkSetupForm), as the engine
+// reads them.
+SetupValues setupFormValues(const SetupForm& form);
 
 // The file's text for form: each value and CR LF, then the rest.
 std::string setupText(const SetupForm& form);

@@ -4,16 +4,11 @@
 #include <vector>
 
 #include "engine/files/number_reader.h"
+#include "engine/state/setup_values.h"
 #include "output/errors.h"
 #include "ui/setup/form.h"
 
 namespace ham {
-namespace {
-
-constexpr int kALenField = 2;
-constexpr int kBLenField = 3;
-
-}  // namespace
 
 std::string setupLengthMismatch(const PatternSet& set, const std::string& path) {
   SetupForm form;

@@ -79,15 +79,14 @@ std::string loadMemoryFile(std::string_view text, const std::string& path) {
   return "Loaded the memory " + path + ": " + memorySummary(record);
 }
 
-// Before any run the setup file gives the lengths the cells go to, read as
-// the analyses read it; every problem names the file, the line and the value.
-RunSetup setupForFirstLoad() {
+// Before any run the setup file gives the lengths the cells go to, read
+// once through the setup form, whose checks hold the engine's: every problem
+// names the file, the line and the value.
+SetupValues setupForFirstLoad() {
   SetupForm form = defaultSetupForm();
   const std::vector<std::string> problems = readSetupForm(kSetupFileName, form);
   if (!problems.empty()) throw CommandError(problems.front());
-  RunSetup setup = readRunSetup(kSetupFileName);
-  setup.weights.clear();
-  return setup;
+  return setupFormValues(form);
 }
 
 // A bitmap set's matrix goes beyond the classic file's nine rows of eight
@@ -104,12 +103,12 @@ std::string loadClassicFile(std::string_view text, const std::string& path) {
   MatrixFileCells cells{};
   const std::string problem = parseMatrixFile(text, path, cells);
   if (!problem.empty()) throw CommandError(problem);
-  std::optional<RunSetup> firstLoad;
+  std::optional<SetupValues> firstLoad;
   if (engine.aLen == 0) firstLoad = setupForFirstLoad();
   requireClassicFileFits(path, firstLoad ? firstLoad->aLen : engine.aLen, firstLoad ? firstLoad->bLen : engine.bLen);
   std::string source;
   if (firstLoad) {
-    storeRunSetup(*firstLoad);
+    static_cast<SetupValues&>(engine) = *firstLoad;
     engine.trainedOption = firstLoad->transferOption;
     source = " (the lengths and option of " + std::string(kSetupFileName) + ")";
   }

@@ -136,12 +136,12 @@ std::string shortOfSpace(std::uint64_t bytes, const std::string& folder, const s
 }  // namespace
 
 std::optional<RunBytes> runBytesEstimate(const SetupForm& form, std::uint64_t pairs, LogDestination log) {
-  const auto runMode = positive(form.values[0]);
-  const auto maxPresentations = positive(form.values[1]);
-  const auto aLen = positive(form.values[2]);
-  const auto bLen = positive(form.values[3]);
+  const auto runMode = positive(form.values[kRunModeField]);
+  const auto maxPresentations = positive(form.values[kMaxPresentationsField]);
+  const auto aLen = positive(form.values[kALenField]);
+  const auto bLen = positive(form.values[kBLenField]);
   if (!runMode || !maxPresentations || !aLen || !bLen) return std::nullopt;
-  const auto option = positive(form.values[7]);
+  const auto option = positive(form.values[kOptionField]);
   const auto presentations = static_cast<long double>(*maxPresentations);
   const RunText text = runText(*runMode, option.value_or(1), presentations * static_cast<long double>(pairs),
                                static_cast<long double>(pairs), static_cast<long double>(*aLen),

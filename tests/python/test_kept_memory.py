@@ -87,19 +87,38 @@ def test_a_saved_memory_loads_in_a_new_process(tmp_path):
 
 @pytest.mark.parametrize("a_len, b_len, option", [(12, 5, 2), (3, 2, 1), (9, 9, 1), (2, 30, 1)])
 def test_a_classic_matrix_file_loads_as_the_runners_load_matrix(runner, tmp_path, a_len, b_len, option):
+    """The module places the file's nine lines of eight values as Load Matrix
+    does, line i value j at cell (i - 1) x A Len + j; the runner's bitmap set
+    recalls the same where the file fits its lengths, and refuses the file,
+    naming the memory file, where its matrix goes beyond nine rows of eight
+    (`newset 9 9` is the classic table, whose file it is)."""
     rng = np.random.default_rng(a_len * 100 + b_len)
     cells = rng.integers(-40, 40, (9, 8))
     (tmp_path / "m.wmat1").write_text("".join(" ".join(f"{v:7d}" for v in row) + " \r\n" for row in cells),
                                       newline="")
     (tmp_path / "morv100gSetup.dat").write_text(setup_text(a_len, b_len, option=option), newline="")
     probes = (rng.random((4, a_len)) < 0.5).astype(np.uint8)
-    stdout = run_script(runner, tmp_path, [f"newset {a_len} {b_len}", "load m.wmat1"]
-                        + [f"predictbits {bits_word(p)}" for p in probes])
-    recalled = [line.split()[1] for line in stdout.splitlines() if line.startswith("recalled ")]
+    (tmp_path / "script.txt").write_text("\n".join([f"newset {a_len} {b_len}", "load m.wmat1"]
+                                                  + [f"predictbits {bits_word(p)}" for p in probes]) + "\n")
+    done = subprocess.run([str(runner), "script.txt"], cwd=tmp_path, capture_output=True, text=True, timeout=120)
 
     m = hampa.Memory.load(tmp_path / "m.wmat1", a_len, b_len, option=option)
     assert (m.option, m.pairs, m.last_training["presentations"]) == (option, None, 0)
-    assert [bits_word(m.recall(p)) for p in probes] == recalled
+    placed = np.zeros(16385, dtype=np.int64)
+    for i in range(1, 10):
+        for j in range(1, 9):
+            placed[(i - 1) * a_len + j] = cells[i - 1][j - 1]
+    expected = [[placed[(r - 1) * a_len + c] for c in range(1, b_len + 1)] for r in range(1, a_len + 1)]
+    assert np.array_equal(m.weights, np.array(expected))
+    if (a_len, b_len) == (9, 9) or (a_len <= 9 and b_len <= 8):
+        assert done.returncode == 0, done.stderr
+        recalled = [line.split()[1] for line in done.stdout.splitlines() if line.startswith("recalled ")]
+        assert [bits_word(m.recall(p)) for p in probes] == recalled
+    else:
+        assert done.returncode == 4
+        assert done.stderr.startswith(
+            f"[error] Morv100grun | m.wmat1: a .wmat1 file holds 9 x 8 weights, but the lengths in use are "
+            f"A Len {a_len} x B Len {b_len}. Load the memory file (.hamm) saved for these pairs instead.\n")
 
 
 def test_a_memory_of_weights_and_pairs_analyses_as_the_trained_one():

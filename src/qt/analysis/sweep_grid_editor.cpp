@@ -159,6 +159,7 @@ void SweepGridEditor::askFill() {
   auto* layout = new QVBoxLayout(&dialog);
   layout->addLayout(form);
   layout->addWidget(buttons);
+  makeRoomForTitle(dialog);
   while (dialog.exec() == QDialog::Accepted) {
     std::vector<std::array<QString, 3>> ranges;
     for (const auto& row : edits) ranges.push_back({row[0]->text(), row[1]->text(), row[2]->text()});

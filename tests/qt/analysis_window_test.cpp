@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -260,15 +259,17 @@ class AnalysisWindowTest : public QObject {
     QVERIFY(dialog.table().header.empty());
   }
 
-  // Stop, pressed while a long capacity table runs, ends it; the window's
-  // matrix is as it was.
+  // Stop, pressed while a long capacity table runs, ends it at its next
+  // step: no rows; the window's matrix is as it was. The Stop is queued, so
+  // it comes the first time the running table lets the window hear it.
   void stopEndsALongRun() {
     CapacityDialog dialog(window_.get());
     const Matrix before = engine.matW;
     dialog.maxPairs().setValue(5000);
-    QTimer::singleShot(120, &dialog, [&dialog] { dialog.requestStop(); });
+    QMetaObject::invokeMethod(&dialog, [&dialog] { dialog.requestStop(); }, Qt::QueuedConnection);
     dialog.run();
     QCOMPARE(dialog.status(), QStringLiteral("Stopped."));
+    QVERIFY(dialog.table().rows.empty());
     QVERIFY(engine.matW == before);
   }
 };

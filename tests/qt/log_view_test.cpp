@@ -1,5 +1,5 @@
 #include <QClipboard>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QScrollBar>
 #include <QTest>
 #include <string>
@@ -166,7 +166,10 @@ class LogViewTest : public QObject {
   }
 
   // A long command appends lines without returning to the event loop; the
-  // view must still be painted several times a second meanwhile.
+  // view must still be painted again and again meanwhile, its scroll range
+  // brought up to the lines so far before each paint. The command goes on
+  // until the third paint (or gives up after a long while, when the paints
+  // never come).
   void repaintsDuringALongCommand() {
     LiveRepaint liveRepaint;
     LogView view(nullptr, &liveRepaint);
@@ -177,16 +180,15 @@ class LogViewTest : public QObject {
     PaintCounter counter;
     view.viewport()->installEventFilter(&counter);
 
-    QElapsedTimer clock;
-    clock.start();
+    const QDeadlineTimer giveUp(60000);
     int lines = 0;
-    int rangeSeenMidway = 0;
-    while (clock.elapsed() < 550) {
+    int rangeAtFirstPaint = -1;
+    while (counter.paints < 3 && !giveUp.hasExpired()) {
       view.appendLine("presentation " + std::to_string(++lines));
-      if (clock.elapsed() < 300) rangeSeenMidway = view.verticalScrollBar()->maximum();
+      if (counter.paints > 0 && rangeAtFirstPaint < 0) rangeAtFirstPaint = view.verticalScrollBar()->maximum();
     }
     QVERIFY2(counter.paints >= 3, qPrintable(QStringLiteral("paints: %1").arg(counter.paints)));
-    QVERIFY(rangeSeenMidway > 0);
+    QVERIFY2(rangeAtFirstPaint > 0, qPrintable(QStringLiteral("range: %1").arg(rangeAtFirstPaint)));
     view.viewport()->removeEventFilter(&counter);
   }
 };

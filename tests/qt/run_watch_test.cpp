@@ -1,11 +1,12 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,9 @@ using test::fileText;
 
 // A run that never converges (A1 asked to give both B1 and B2) with a MAX of
 // 4,000,000 presentations, each a few hundred log lines, capped at
-// kPresentationCap (as the runner's stopafter caps it): far longer than any
-// test waits before it presses Stop, and still an end, so a Stop that does
-// not work fails the test instead of hanging it.
+// kPresentationCap (as the runner's stopafter caps it): far longer than the
+// first presentations, where the tests press Stop, and still an end, so a
+// Stop that does not work fails the test instead of hanging it.
 constexpr std::int32_t kPresentationCap = 2000000;
 
 class RunWatchTest : public QObject {
@@ -57,6 +58,18 @@ class RunWatchTest : public QObject {
     }
   };
 
+  // Calls act once, from inside the run, when the status line's bar first
+  // shows a presentation made: a point the run reaches with the window
+  // hearing Stop.
+  static void atFirstPresentation(AppWindow& window, std::function<void()> act) {
+    QObject::connect(&window.runProgress(), &QProgressBar::valueChanged, &window,
+                     [act = std::move(act), acted = false](int presentation) mutable {
+                       if (acted || presentation <= 0) return;
+                       acted = true;
+                       act();
+                     });
+  }
+
   // Clicks the visible button the way a user would, through the event queue.
   static void postClick(QWidget* button) {
     const QPointF at(button->width() / 2.0, button->height() / 2.0);
@@ -80,14 +93,19 @@ class RunWatchTest : public QObject {
     WindowWithPairs shown;
     AppWindow& window = shown.window;
     QVERIFY(!window.stopButton().isEnabled());
-    QTimer::singleShot(300, &window, [&window] {
-      QVERIFY(window.stopButton().isEnabled());
-      QVERIFY(window.runProgress().isVisible());
-      QCOMPARE(window.runProgress().maximum(), 4000000);
-      QVERIFY(window.runProgress().value() > 0);
+    bool stopWasLive = false;
+    bool barWasShown = false;
+    int barMaximum = 0;
+    atFirstPresentation(window, [&] {
+      stopWasLive = window.stopButton().isEnabled();
+      barWasShown = window.runProgress().isVisible();
+      barMaximum = window.runProgress().maximum();
       QTest::mouseClick(&window.stopButton(), Qt::LeftButton);
     });
     QTest::mouseClick(window.form().controls().button[6], Qt::LeftButton);
+    QVERIFY(stopWasLive);
+    QVERIFY(barWasShown);
+    QCOMPARE(barMaximum, 4000000);
     QVERIFY(!window.runProgress().isVisible());
     // A menu's status tip passing over the status line leaves the sentence.
     QStatusTipEvent tip(QStringLiteral("a menu's tip"));
@@ -110,20 +128,24 @@ class RunWatchTest : public QObject {
 
   // Clicks and keys given to the window during a run never act, neither then
   // nor after it: a queued click on Add, a click on Exit, a typed Delete.
+  // Stop is clicked through the queue after them, so the run takes the
+  // queued click before it ends.
   void inputDuringARunIsDropped() {
     WindowWithPairs shown;
     AppWindow& window = shown.window;
     const WindowControls& c = window.form().controls();
-    QTimer::singleShot(200, &window, [&window, &c] {
-      QVERIFY(window.form().running());
+    bool wasRunning = false;
+    atFirstPresentation(window, [&window, &c, &wasRunning] {
+      wasRunning = window.form().running();
       postClick(c.button[1]);                                // Add
       QTest::mouseClick(c.button[8], Qt::LeftButton);        // Exit
       QTest::keyClick(c.button[2], Qt::Key_Space);           // Delete, from the keyboard
       QTest::keyClick(&window, Qt::Key_F5);                  // Solve again, by its shortcut
+      postClick(&window.stopButton());
     });
-    QTimer::singleShot(600, &window, [&window] { QTest::mouseClick(&window.stopButton(), Qt::LeftButton); });
     QTest::mouseClick(c.button[6], Qt::LeftButton);
     QCoreApplication::processEvents();
+    QVERIFY(wasRunning);
     QCOMPARE(patternTable.rowCount, 2);
     QCOMPARE(c.edit1->text(), QStringLiteral("    2"));
     QVERIFY(window.runSentence().startsWith(QStringLiteral("Stopped after ")));
@@ -135,7 +157,7 @@ class RunWatchTest : public QObject {
   void escapeStopsARun() {
     WindowWithPairs shown;
     AppWindow& window = shown.window;
-    QTimer::singleShot(300, &window, [&window] { QTest::keyClick(window.form().controls().button[6], Qt::Key_Escape); });
+    atFirstPresentation(window, [&window] { QTest::keyClick(window.form().controls().button[6], Qt::Key_Escape); });
     QTest::mouseClick(window.form().controls().button[6], Qt::LeftButton);
     QVERIFY2(window.runSentence().startsWith(QStringLiteral("Stopped after ")),
              qPrintable(window.runSentence()));

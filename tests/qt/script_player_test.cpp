@@ -171,8 +171,9 @@ class ScriptPlayerTest : public QObject {
     QCOMPARE(cells(panel->bGrid()), QStringLiteral("1001"));
   }
 
-  // With a pace the player waits after each line: the second line has not
-  // run long after the first.
+  // With a pace the player waits after each line: the first line plays at
+  // the first turn of the event loop, and the turns after it, where a player
+  // without a pace plays the next line, leave the second line waiting.
   void aPaceWaitsAfterEachLine() {
     AppWindow& window = *assembleDesktopWindow(processes_, folder_.filePath(QStringLiteral("autosave.pairs")),
                                                {nullptr, nullptr, &dialogs_})
@@ -180,8 +181,10 @@ class ScriptPlayerTest : public QObject {
     const std::unique_ptr<AppWindow> owner(&window);
     auto* player = new ScriptPlayer(window, {"tick A1 B1", "add"}, 600000);
     player->start();
-    QTRY_VERIFY(window.form().controls().checkBox[1]->isChecked());
-    QTest::qWait(300);
+    QCoreApplication::processEvents();
+    QVERIFY(window.form().controls().checkBox[1]->isChecked());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     QVERIFY(!player->finished());
     QCOMPARE(ham::patternTable.rowCount, 0);
   }

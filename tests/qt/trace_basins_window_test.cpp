@@ -4,11 +4,9 @@
 // under its verdict; the basins' radius stands in the pair table until the
 // matrix or the pairs change; Stop ends a long basins run.
 #include <QAction>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QProcess>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -250,20 +248,16 @@ class TraceBasinsWindowTest : public QObject {
     }
   }
 
-  // Stop ends a basins run of every combination up to 18 flips within a
-  // moment; no radius comes of it.
+  // Stop ends a basins run of every combination up to 18 flips at the step
+  // where the window hears it (the Stop is queued, so it comes the first
+  // time the run lets the window take events); no radius comes of it. How
+  // long a Stop can wait is analysis_bench's figure.
   void stopEndsBasinsAtOnce() {
     loadMemory();
     const auto basins = basinsDialog(18, 100000000, 1);
-    QElapsedTimer sinceStop;
-    QTimer::singleShot(100, basins.get(), [&] {
-      basins->requestStop();
-      sinceStop.start();
-    });
+    QMetaObject::invokeMethod(basins.get(), [&basins] { basins->requestStop(); }, Qt::QueuedConnection);
     basins->run();
     QCOMPARE(basins->status(), QStringLiteral("Stopped."));
-    QVERIFY(sinceStop.isValid());
-    QVERIFY2(sinceStop.elapsed() < 1000, qPrintable(QString::number(sinceStop.elapsed())));
     QCOMPARE(radiusColumn(), QStringList());
   }
 };

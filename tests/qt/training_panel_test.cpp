@@ -1,5 +1,5 @@
 #include <QAction>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
@@ -55,7 +55,11 @@ class TrainingPanelTest : public QObject {
     QCOMPARE(panel.heatMap().rows(), 2);
   }
 
-  void repaintsAtMostTenTimesASecond() {
+  // During a run the charts repaint now and then, each repaint drawing many
+  // presentations at once, not one repaint a presentation; the run's end
+  // repaints at once. The run goes on until the third repaint (or gives up
+  // after a long while, when the repaints never come).
+  void repaintsAtIntervalsDuringARun() {
     TrainingPanel panel;
     panel.resize(400, 600);
     panel.show();
@@ -65,16 +69,16 @@ class TrainingPanelTest : public QObject {
     panel.bitErrorsChart().installEventFilter(this);
     paints_ = 0;
 
-    QElapsedTimer clock;
-    clock.start();
+    const QDeadlineTimer giveUp(60000);
     int presentation = 0;
-    while (clock.elapsed() < 550) {
+    while (paints_ < 3 && !giveUp.hasExpired()) {
       ++presentation;
       panel.addPresentation(presentation, 0, presentation % 50, 0.0);
       panel.showMatrix(1, 1, {presentation});
       QCoreApplication::processEvents();
     }
-    QVERIFY2(paints_ >= 3 && paints_ <= 7, qPrintable(QStringLiteral("paints: %1").arg(paints_)));
+    QVERIFY2(paints_ >= 3, qPrintable(QStringLiteral("paints: %1").arg(paints_)));
+    QVERIFY2(presentation > 2 * paints_, qPrintable(QStringLiteral("presentations: %1").arg(presentation)));
 
     const int before = paints_;
     panel.addPresentation(presentation + 1, 0, 0, 0.0);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "pattern_set_fixtures.h"
+#include "ui/pairs/active_set.h"
 #include "ui/pairs/autosave.h"
 #include "ui/pairs/pattern_set_file.h"
 #include "window_fakes.h"

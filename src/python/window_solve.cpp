@@ -18,7 +18,7 @@
 #include "output/errors.h"
 #include "output/stop.h"
 #include "python/engine_lease.h"
-#include "ui/pairs/pattern_table.h"
+#include "ui/pairs/pairs_history.h"
 #include "ui/window/model.h"
 #include "ui/window/run_curve.h"
 
@@ -146,8 +146,7 @@ WindowSolve solveOnThisThread(const std::string& folder, const std::optional<ham
   const RunFolder runFolder(folder);
   const EngineLease lease(nullptr);
   ham::resetEngineState();
-  ham::resetPatternTable();
-  ham::bitmapSet.reset();
+  ham::resetPairs();
 
   std::array<QuietBox, 17> boxes;
   QuietField edit1;

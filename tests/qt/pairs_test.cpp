@@ -23,6 +23,7 @@
 #include "qt/script/player.h"
 #include "qt/window/top_level.h"
 #include "qt_test_support.h"
+#include "ui/pairs/active_set.h"
 #include "ui/pairs/pattern_set.h"
 #include "ui/pairs/pattern_set_file.h"
 #include "ui/pairs/pattern_table.h"

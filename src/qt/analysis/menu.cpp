@@ -9,7 +9,7 @@
 #include "qt/window/top_level.h"
 #include "ui/analysis/pairs.h"
 #include "ui/analysis/recall.h"
-#include "ui/pairs/pattern_set.h"
+#include "ui/pairs/active_set.h"
 #include "ui/screen/command_boundary.h"
 
 namespace ham::qt {
@@ -28,7 +28,7 @@ void openAnalysis(AppWindow& window, const Arguments&... arguments) {
 void installAnalysisMenu(AppWindow& window, AnalysisLinks links) {
   QMenu* menu = window.analysisMenu();
   menu->addAction(QObject::tr("Recall A from &B"), &window, [&window, recallBitmap = links.recallBitmap] {
-    if (ham::bitmapSet) return recallBitmap();
+    if (ham::activeSet().gridSet() != nullptr) return recallBitmap();
     if (!window.passesCheck(QObject::tr("Recall A from B"), ham::requireTrainedMatrix)) return;
     const ham::Screen& screen = window.form().screen();
     ham::runCommand(screen, [&screen] { ham::recallAFromB(screen); });

@@ -7,14 +7,9 @@
 
 #include "ui/analysis/pairs.h"
 #include "ui/analysis/trace.h"
+#include "ui/pairs/active_set.h"
 
 namespace ham::qt {
-namespace {
-
-// The A length of the active set: a bitmap set's, or the boxes' nine.
-std::int32_t activeALength() { return ham::bitmapSet ? ham::bitmapSet->a.length : ham::kClassicPatternLength; }
-
-}  // namespace
 
 TraceDialog::TraceDialog(const ham::Screen& screen, std::function<ham::PatternElements()> bitmapA, QWidget* parent)
     : AnalysisDialog(tr("Recall Trace"), parent),
@@ -26,17 +21,18 @@ TraceDialog::TraceDialog(const ham::Screen& screen, std::function<ham::PatternEl
       seed_(new QSpinBox),
       rounds_(new QSpinBox),
       roundsView_(new TraceRoundsView) {
-  if (ham::bitmapSet) {
+  const ham::ActiveSet& set = ham::activeSet();
+  if (set.gridSet() != nullptr) {
     start_->addItem(tr("The Bitmap panel's A grid"), static_cast<int>(Start::AGrid));
   } else {
     start_->addItem(tr("The A boxes"), static_cast<int>(Start::ABoxes));
   }
   start_->addItem(tr("A pair, with elements flipped at random"), static_cast<int>(Start::FlippedPair));
   start_->setToolTip(tr("The A pattern the recall starts from; B is recalled from it first, as Predict does"));
-  pair_->setRange(1, std::max(static_cast<int>(ham::activePatternSet().pairs.size()), 1));
-  pair_->setValue(std::max(ham::activeCurrentIndex(), 1));
+  pair_->setRange(1, std::max(set.pairCount(), 1));
+  pair_->setValue(std::max(set.currentIndex(), 1));
   pair_->setToolTip(tr("The pair whose A pattern the recall starts from"));
-  flips_->setRange(0, activeALength());
+  flips_->setRange(0, set.a().length);
   flips_->setToolTip(tr("How many of its A elements are flipped, chosen at random"));
   seed_->setRange(0, 1000000000);
   seed_->setValue(1);
@@ -86,15 +82,15 @@ ham::PatternElements TraceDialog::startPattern() const {
 ham::AnalysisOutcome TraceDialog::analyse(ham::AnalysisProgress&) {
   roundsView_->showRounds({}, {}, {});
   ham::requireTrainedMatrix();
-  const ham::TraceOutcome result = ham::runTrace(startPattern(), activeALength(), rounds_->value());
+  const ham::ActiveSet& set = ham::activeSet();
+  const ham::TraceOutcome result = ham::runTrace(startPattern(), set.a().length, rounds_->value());
   setHeadline(QString::fromStdString(result.sentence));
-  if (ham::bitmapSet) {
+  if (const ham::PatternSet* grids = set.gridSet()) {
     std::vector<ham::PatternPair> rounds;
     for (const ham::TraceState& state : result.trace.states) {
-      rounds.push_back({ham::stateElements(state.a, ham::bitmapSet->a.length),
-                        ham::stateElements(state.b, ham::bitmapSet->b.length)});
+      rounds.push_back({ham::stateElements(state.a, grids->a.length), ham::stateElements(state.b, grids->b.length)});
     }
-    roundsView_->showRounds(ham::bitmapSet->a, ham::bitmapSet->b, rounds);
+    roundsView_->showRounds(grids->a, grids->b, rounds);
   }
   return result.outcome;
 }

@@ -106,24 +106,25 @@ QToolButton* BitmapPanel::gridMenuButton() {
 }
 
 void BitmapPanel::showCurrentPair() {
-  const int count = ham::bitmapSet ? static_cast<int>(ham::bitmapSet->pairs.size()) : 0;
-  const int k = ham::bitmapCurrentIndex;
-  const bool shown = ham::bitmapSet && k >= 1 && k <= count;
-  if (ham::bitmapSet && !showingSet_) {
+  const ham::PatternSet* set = ham::activeSet().gridSet();
+  const int count = set != nullptr ? static_cast<int>(set->pairs.size()) : 0;
+  const int k = ham::activeSet().currentIndex();
+  const bool shown = set != nullptr && k >= 1 && k <= count;
+  if (set != nullptr && !showingSet_) {
     if (auto* dock = qobject_cast<QDockWidget*>(parentWidget())) dock->raise();
   }
-  showingSet_ = ham::bitmapSet.has_value();
+  showingSet_ = set != nullptr;
   enableCommands();
   if (!shown) {
-    caption_->setText(ham::bitmapSet ? tr("The bitmap set has no pairs: draw one and Add it")
+    caption_->setText(set != nullptr ? tr("The bitmap set has no pairs: draw one and Add it")
                                      : tr("No bitmap set: File > New Set... or Load Pairs..."));
     const ham::PatternShape none{0, {}};
-    showPatterns(ham::bitmapSet ? ham::bitmapSet->a : none, {}, ham::bitmapSet ? ham::bitmapSet->b : none, {});
+    showPatterns(set != nullptr ? set->a : none, {}, set != nullptr ? set->b : none, {});
     return;
   }
-  const ham::PatternPair& pair = ham::bitmapSet->pairs[static_cast<std::size_t>(k - 1)];
+  const ham::PatternPair& pair = set->pairs[static_cast<std::size_t>(k - 1)];
   caption_->setText(tr("Pair %1 of %2").arg(k).arg(count));
-  showPatterns(ham::bitmapSet->a, pair.a, ham::bitmapSet->b, pair.b);
+  showPatterns(set->a, pair.a, set->b, pair.b);
 }
 
 void BitmapPanel::showPatterns(const ham::PatternShape& aShape, const ham::PatternElements& a,
@@ -138,14 +139,14 @@ void BitmapPanel::showPatterns(const ham::PatternShape& aShape, const ham::Patte
 }
 
 void BitmapPanel::enableCommands() {
-  const bool set = ham::bitmapSet.has_value();
-  const bool current = set && ham::bitmapCurrentIndex >= 1;
+  const bool set = ham::activeSet().gridSet() != nullptr;
+  const bool current = set && ham::activeSet().currentIndex() >= 1;
   for (QToolButton* b : {addButton_, predictButton_, recallButton_}) b->setEnabled(set);
   for (QToolButton* b : {updateButton_, deleteButton_}) b->setEnabled(current);
 }
 
 void BitmapPanel::predict() {
-  if (!ham::bitmapSet) return;
+  if (ham::activeSet().gridSet() == nullptr) return;
   ham::PatternElements recalled{};
   if (!form_.predictPattern(aGrid_->pattern(), aGrid_->shape().length, recalled)) return;
   showRecall(aGrid_->pattern(), recalled);
@@ -160,7 +161,7 @@ void BitmapPanel::showRecall(const ham::PatternElements& a, const ham::PatternEl
 }
 
 void BitmapPanel::recallA() {
-  if (!ham::bitmapSet) return;
+  if (ham::activeSet().gridSet() == nullptr) return;
   auto* app = dynamic_cast<AppWindow*>(window());
   if (app != nullptr && !app->passesCheck(tr("Recall A from B"), ham::requireTrainedMatrix)) return;
   ham::PatternElements recalled{};
@@ -168,7 +169,7 @@ void BitmapPanel::recallA() {
     recalled = ham::recallAFromPattern(bGrid_->pattern(), bGrid_->shape().length);
   });
   if (!done) return;
-  aGrid_->setPattern(ham::bitmapSet->a, recalled);
+  aGrid_->setPattern(ham::activeSet().a(), recalled);
   caption_->setText(tr("Recalled A for the B grid"));
 }
 
@@ -179,11 +180,11 @@ void BitmapPanel::addPair() {
 
 void BitmapPanel::updatePair() {
   const ham::PatternPair pair{aGrid_->pattern(), bGrid_->pattern()};
-  form_.editPairs("Update", [&] { ham::setPair(form_.screen(), ham::bitmapCurrentIndex, pair); });
+  form_.editPairs("Update", [&] { ham::setPair(form_.screen(), ham::activeSet().currentIndex(), pair); });
 }
 
 void BitmapPanel::deletePair() {
-  form_.editPairs("Delete", [this] { ham::deletePair(form_.screen(), ham::bitmapCurrentIndex); });
+  form_.editPairs("Delete", [this] { ham::deletePair(form_.screen(), ham::activeSet().currentIndex()); });
 }
 
 BitmapPanel& addBitmapPanel(AppWindow& window, PairTableView& table) {

@@ -11,6 +11,7 @@
 
 #include "qt/pairs/active_set_controls.h"
 #include "ui/files/text_lines.h"
+#include "ui/pairs/active_set.h"
 #include "ui/pairs/autosave.h"
 #include "ui/pairs/pairs_history.h"
 #include "ui/pairs/pattern_file_import.h"
@@ -107,7 +108,7 @@ void PairsController::offerRestore() {
 void PairsController::tableChanged(ham::TableChange change) {
   if (change == ham::TableChange::Pairs) table_->pairModel().clearBasinRadius();
   table_->refresh();
-  showActiveSetControls(window_.form().controls(), ham::bitmapSet.has_value());
+  showActiveSetControls(window_.form().controls(), ham::activeSet().gridSet() != nullptr);
   if (change != ham::TableChange::Pairs) return;
   showHistory();
   const std::string failure = ham::autosavePatterns(local(autosavePath_));

@@ -4,9 +4,7 @@
 #include <utility>
 
 #include "qt/patterns/bitmap_grid.h"
-#include "ui/pairs/glyphs.h"
-#include "ui/pairs/pattern_set.h"
-#include "ui/pairs/pattern_set_file.h"
+#include "ui/pairs/active_set.h"
 
 namespace ham::qt {
 namespace {
@@ -21,23 +19,16 @@ void PairTableModel::refresh() {
   beginResetModel();
   rows_.clear();
   current_ = -1;
-  if (ham::bitmapSet) {
-    const ham::PatternSet& set = *ham::bitmapSet;
-    for (const ham::PatternPair& pair : set.pairs) {
-      rows_.push_back({utf8(ham::patternWord(set.a, pair.a)), utf8(ham::patternWord(set.b, pair.b)),
-                       patternThumbnail(set.a, pair.a), patternThumbnail(set.b, pair.b)});
-    }
-    if (ham::bitmapCurrentIndex >= 1 && ham::bitmapCurrentIndex <= std::ssize(set.pairs)) {
-      current_ = ham::bitmapCurrentIndex - 1;
-    }
-  } else {
-    const ham::PatternTable& table = ham::patternTable;
-    for (std::int32_t k = 1; k <= table.rowCount; ++k) {
-      rows_.push_back({utf8(ham::classicGlyphs(ham::PatternSide::A, table.aRows[k])),
-                       utf8(ham::classicGlyphs(ham::PatternSide::B, table.bRows[k])), {}, {}});
-    }
-    if (table.currentIndex >= 1 && table.currentIndex <= table.rowCount) current_ = table.currentIndex - 1;
+  const ham::ActiveSet& set = ham::activeSet();
+  // Only a set drawn in grids has thumbnails.
+  const bool drawn = set.gridSet() != nullptr;
+  for (std::int32_t k = 1; k <= set.pairCount(); ++k) {
+    const ham::PatternPair pair = set.pair(k);
+    rows_.push_back({utf8(set.tableWord(ham::PatternSide::A, pair.a)), utf8(set.tableWord(ham::PatternSide::B, pair.b)),
+                     drawn ? patternThumbnail(set.a(), pair.a) : QPixmap(),
+                     drawn ? patternThumbnail(set.b(), pair.b) : QPixmap()});
   }
+  if (set.currentIndex() >= 1 && set.currentIndex() <= set.pairCount()) current_ = set.currentIndex() - 1;
   endResetModel();
 }
 

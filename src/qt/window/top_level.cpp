@@ -9,7 +9,7 @@
 #include "output/errors.h"
 #include "output/stop.h"
 #include "qt/boxes/fit.h"
-#include "ui/pairs/pattern_set.h"
+#include "ui/pairs/active_set.h"
 #include "ui/setup/form.h"
 #include "ui/window/commands.h"
 #include "ui/window/log_pane_settings.h"

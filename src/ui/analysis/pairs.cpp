@@ -5,6 +5,7 @@
 
 #include "engine/files/patterns.h"
 #include "output/errors.h"
+#include "ui/pairs/active_set.h"
 #include "ui/pairs/matrix_fit.h"
 
 namespace ham {

@@ -5,28 +5,22 @@
 #include "output/errors.h"
 #include "ui/analysis/pairs.h"
 #include "ui/pairs/active_set.h"
-#include "ui/pairs/pattern_table.h"
 
 namespace ham {
 namespace {
 
-// The pattern settling starts from: the A boxes, or the current pair's A
-// pattern of a bitmap set.
+// The pattern settling starts from: the A pattern the window shows (the A
+// boxes, or the current pair's of a bitmap set), as many elements as a
+// recall reads.
 Vector settleStart(const Screen& screen) {
   const ActiveSet& set = activeSet();
-  if (set.editedInBoxes()) {
-    PatternRow a{};
-    PatternRow b{};
-    readBoxes(screen, a, b);
-    return scaledPattern(a);
+  const PatternPair pair = set.shownPair(screen);
+  const std::int32_t length = set.recallLength(PatternSide::A);
+  if (length != engine.aLen) {
+    throw CommandError("The A pattern has " + std::to_string(length) + " elements, but the matrix is for A Len " +
+                       std::to_string(engine.aLen) + ". Solve with this set first");
   }
-  const PatternPair pair = activePair(set.currentIndex());
-  if (set.a().length != engine.aLen) {
-    throw CommandError("The A pattern has " + std::to_string(set.a().length) +
-                       " elements, but the matrix is for A Len " + std::to_string(engine.aLen) +
-                       ". Solve with this set first");
-  }
-  return scaledPattern(std::span(pair.a).first(static_cast<std::size_t>(engine.aLen) + 1));
+  return scaledPattern(std::span(pair.a).first(static_cast<std::size_t>(length) + 1));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "ui/analysis/sweep_lines.h"
 #include "ui/files/text_lines.h"
 #include "ui/files/whole_file.h"
-#include "ui/pairs/pattern_set.h"
+#include "ui/pairs/active_set.h"
 #include "ui/processes/worker_pool.h"
 
 namespace ham {

@@ -10,7 +10,6 @@
 #include "ui/analysis/pairs.h"
 #include "ui/files/text_lines.h"
 #include "ui/pairs/active_set.h"
-#include "ui/pairs/pattern_table.h"
 
 namespace ham {
 namespace {
@@ -71,15 +70,7 @@ const char* traceEndWord(TraceEnd end) {
   return "limit";
 }
 
-PatternElements traceStartPattern(const Screen& screen) {
-  PatternElements a{};
-  if (const ActiveSet& set = activeSet(); !set.editedInBoxes()) return activePair(set.currentIndex()).a;
-  PatternRow row{};
-  PatternRow b{};
-  readBoxes(screen, row, b);
-  for (std::size_t i = 1; i < row.size(); ++i) a[i] = row[i] > 0 ? 1 : 0;
-  return a;
-}
+PatternElements traceStartPattern(const Screen& screen) { return activeSet().shownPair(screen).a; }
 
 PatternElements flippedPairPattern(std::int32_t k, std::int32_t flips, std::uint64_t seed) {
   const PatternPair pair = activePair(k);

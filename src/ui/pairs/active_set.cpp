@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/state/engine_record.h"
 #include "output/errors.h"
 #include "output/formats.h"
 #include "ui/files/text_lines.h"
+#include "ui/pairs/glyphs.h"
+#include "ui/pairs/pattern_set_file.h"
 
 namespace ham {
 namespace {
@@ -20,7 +23,31 @@ class ClassicTable final : public ActiveSet {
   std::int32_t currentIndex() const override { return patternTable.currentIndex; }
   PatternPair pair(std::int32_t k) const override { return classicPair(patternTable, k); }
   PatternSet snapshot() const override { return classicSet(patternTable); }
-  bool editedInBoxes() const override { return true; }
+
+  const PatternSet* gridSet() const override { return nullptr; }
+  void onBoxes(const std::function<void()>& command) const override { command(); }
+  void onGridSet(const std::function<void(const PatternSet&)>&) const override {}
+
+  PatternPair shownPair(const Screen& screen) const override {
+    PatternRow a{};
+    PatternRow b{};
+    readBoxes(screen, a, b);
+    PatternPair pair;
+    std::copy(a.begin(), a.end(), pair.a.begin());
+    std::copy(b.begin(), b.end(), pair.b.begin());
+    return pair;
+  }
+  std::int32_t recallLength(PatternSide side) const override {
+    return side == PatternSide::A ? engine.aLen : engine.bLen;
+  }
+  std::string recallWord(PatternSide, const PatternElements& pattern) const override {
+    std::string digits;
+    for (int i = 1; i <= kBoxesPerSide; ++i) digits += pattern[static_cast<std::size_t>(i)] > 0 ? '1' : '0';
+    return digits;
+  }
+  std::string tableWord(PatternSide side, const PatternElements& pattern) const override {
+    return classicGlyphs(side, pattern);
+  }
 
   void next(const Screen& screen) override { nextRow(screen); }
   void previous(const Screen& screen) override { previousRow(screen); }
@@ -54,7 +81,19 @@ class BitmapPairs final : public ActiveSet {
   std::int32_t currentIndex() const override { return bitmapCurrentIndex; }
   PatternPair pair(std::int32_t k) const override { return bitmapSet->pairs[static_cast<std::size_t>(k - 1)]; }
   PatternSet snapshot() const override { return *bitmapSet; }
-  bool editedInBoxes() const override { return false; }
+
+  const PatternSet* gridSet() const override { return &*bitmapSet; }
+  void onBoxes(const std::function<void()>&) const override {}
+  void onGridSet(const std::function<void(const PatternSet&)>& check) const override { check(*bitmapSet); }
+
+  PatternPair shownPair(const Screen&) const override { return activePair(bitmapCurrentIndex); }
+  std::int32_t recallLength(PatternSide side) const override { return shape(side).length; }
+  std::string recallWord(PatternSide side, const PatternElements& pattern) const override {
+    return patternWord(shape(side), pattern);
+  }
+  std::string tableWord(PatternSide side, const PatternElements& pattern) const override {
+    return patternWord(shape(side), pattern);
+  }
 
   void next(const Screen& screen) override {
     if (bitmapCurrentIndex >= 1 && bitmapCurrentIndex < pairCount()) show(screen, bitmapCurrentIndex + 1);
@@ -89,6 +128,7 @@ class BitmapPairs final : public ActiveSet {
   void showCurrent(const Screen& screen) const override { screen.edit1->setText(fmtInt5(bitmapCurrentIndex)); }
 
  private:
+  PatternShape shape(PatternSide side) const { return side == PatternSide::A ? a() : b(); }
   // Makes pair k current and shows its index in Edit1.
   static void show(const Screen& screen, std::int32_t k) {
     bitmapCurrentIndex = k;
@@ -111,6 +151,8 @@ ActiveSet& activeSet() {
   if (bitmapSet) return bitmap;
   return classic;
 }
+
+PatternSet activePatternSet() { return activeSet().snapshot(); }
 
 void nextActiveRow(const Screen& screen) { activeSet().next(screen); }
 

@@ -7,8 +7,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "ui/pairs/pattern_set.h"
+#include "ui/screen/check_boxes.h"
 #include "ui/screen/controls.h"
 
 namespace ham {
@@ -27,9 +30,37 @@ class ActiveSet {
   virtual PatternPair pair(std::int32_t k) const = 0;
   // Its pairs as a set of its shapes.
   virtual PatternSet snapshot() const = 0;
-  // True for the classic table: the check boxes show and edit its pairs, and
-  // Add, Update and Predict read them.
-  virtual bool editedInBoxes() const = 0;
+
+  // The set as grids draw it (the Bitmap panel, the pair table's thumbnails,
+  // the Recall Trace window's rounds): the bitmap set, until the pairs
+  // change; null for the table, whose pairs the check boxes show.
+  virtual const PatternSet* gridSet() const = 0;
+  // Runs command, a command on the check boxes (Add and Update store them as
+  // a pair, Predict reads the A boxes, Recall A from B fills them), while the
+  // boxes show its pairs: on the table; on a bitmap set, whose pairs never
+  // reach the boxes, nothing.
+  virtual void onBoxes(const std::function<void()>& command) const = 0;
+  // Runs check on the set while grids show it: what a bitmap set alone must
+  // meet (the setup file's lengths before Solve, the classic matrix file's
+  // nine rows of eight cells); on the table nothing.
+  virtual void onGridSet(const std::function<void(const PatternSet&)>& check) const = 0;
+
+  // The pair the window's recalls start from (Settle, Recall Trace, Recall A
+  // from B): the sixteen boxes on the table, elements 1..9 a side as
+  // readBoxes reads them; the current pair on a bitmap set. Raises
+  // CommandError when a bitmap set has no current pair.
+  virtual PatternPair shownPair(const Screen& screen) const = 0;
+  // How many elements of side of shownPair a recall reads: the matrix's A
+  // Len or B Len on the table, whose runs read up to its nine elements with
+  // the lengths the setup gives; the side's length on a bitmap set.
+  virtual std::int32_t recallLength(PatternSide side) const = 0;
+  // A pattern of side as the runner's recall lines write it: the eight box
+  // elements as digits 0 and 1 on the table (as the boxes show it, without
+  // the parity); as its file writes it (patternWord) on a bitmap set.
+  virtual std::string recallWord(PatternSide side, const PatternElements& pattern) const = 0;
+  // A pattern of side as the pair table writes it: the glyphs of its boxes
+  // on the table (classicGlyphs); as its file writes it on a bitmap set.
+  virtual std::string tableWord(PatternSide side, const PatternElements& pattern) const = 0;
 
   // Next, Previous, a click on row k, Delete and Reset (see the functions
   // below).
@@ -51,6 +82,9 @@ class ActiveSet {
 // The set in use: the active bitmap set while bitmapSet holds one, else the
 // classic table.
 ActiveSet& activeSet();
+
+// The active set's pairs as a set of its shapes (ActiveSet::snapshot).
+PatternSet activePatternSet();
 
 // Next and Previous: the classic table's nextRow and previousRow; on a
 // bitmap set the pair after (before) the current one becomes current, shown

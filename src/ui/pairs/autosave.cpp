@@ -7,6 +7,7 @@
 
 #include "output/system_path.h"
 #include "ui/files/text_lines.h"
+#include "ui/pairs/active_set.h"
 #include "ui/pairs/pattern_set_file.h"
 
 namespace ham {

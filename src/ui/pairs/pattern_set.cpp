@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "output/formats.h"
-#include "ui/pairs/active_set.h"
 
 namespace ham {
 
@@ -44,8 +43,6 @@ PatternSet classicSet(const PatternTable& table) {
   return set;
 }
 
-PatternSet activePatternSet() { return activeSet().snapshot(); }
-
 void installPatternSet(const Screen& screen, PatternSet set) {
   if (!isClassic(set.a, set.b)) {
     bitmapCurrentIndex = set.pairs.empty() ? 0 : 1;
@@ -69,7 +66,5 @@ void installPatternSet(const Screen& screen, PatternSet set) {
   if (count > 0) showRow(screen, 1);
   tableChanged(screen, TableChange::Pairs);
 }
-
-std::int32_t activeCurrentIndex() { return activeSet().currentIndex(); }
 
 }  // namespace ham

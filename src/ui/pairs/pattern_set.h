@@ -78,9 +78,6 @@ PatternPair classicPair(const PatternTable& table, std::int32_t k);
 // The rows 1..rowCount of the table as a classic set.
 PatternSet classicSet(const PatternTable& table);
 
-// The active set: bitmapSet when it holds one, else the classic table's rows.
-PatternSet activePatternSet();
-
 // Makes set the active set. A classic set replaces the table (every row past
 // its pairs cleared, rowCount its pair count, currentIndex 1, or 0 without
 // pairs), empties bitmapSet and shows the current index in Edit1 and row 1 in
@@ -90,9 +87,5 @@ PatternSet activePatternSet();
 // screen's table listener then hears of changed pairs. set must be valid
 // (sides, 0/1 elements, at most kTableRows pairs, parity of a classic set).
 void installPatternSet(const Screen& screen, PatternSet set);
-
-// The current index of the active set: bitmapCurrentIndex while a bitmap set
-// is active, else the table's currentIndex.
-std::int32_t activeCurrentIndex();
 
 }  // namespace ham

@@ -127,8 +127,7 @@ Status recallTrace(const ScriptLine& line, Runner& runner) {
     if (length == 0) {
       requireTrainedMatrix();
       a = traceStartPattern(runner.window.screen());
-      const ActiveSet& set = activeSet();
-      length = set.editedInBoxes() ? engine.aLen : set.a().length;
+      length = activeSet().recallLength(PatternSide::A);
     }
     printTable(runner.window.out(), runTrace(a, length, rounds).outcome.table);
   });
@@ -162,16 +161,8 @@ Status pairEnergies(const ScriptLine& line, Runner& runner) {
 Status recallAFromBoxes(const ScriptLine& line, Runner& runner) {
   if (line.words.size() != 1) return misfit(line);
   runAnalysis(runner, [&] {
-    if (const ActiveSet& set = activeSet(); !set.editedInBoxes()) {
-      const PatternPair pair = activePair(set.currentIndex());
-      const PatternElements a = recallAFromPattern(pair.b, set.b().length);
-      runner.window.out().appendLine("recallb A=" + patternWord(set.a(), a));
-      return;
-    }
-    const PatternRow a = recallAFromB(runner.window.screen());
-    std::string digits;
-    for (std::size_t i = 1; i <= 8; ++i) digits += a[i] > 0 ? '1' : '0';
-    runner.window.out().appendLine("recallb A=" + digits);
+    const PatternElements a = recallAFromB(runner.window.screen());
+    runner.window.out().appendLine("recallb A=" + activeSet().recallWord(PatternSide::A, a));
   });
   return {};
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "output/formats.h"
-#include "ui/pairs/pattern_set.h"
+#include "ui/pairs/active_set.h"
 #include "ui/pairs/pattern_set_file.h"
 
 namespace ham {

@@ -11,7 +11,7 @@
 #include "ui/files/text_lines.h"
 #include "ui/memory/current_memory.h"
 #include "ui/screen/check_boxes.h"
-#include "ui/pairs/pattern_set.h"
+#include "ui/pairs/active_set.h"
 #include "ui/pairs/pattern_set_file.h"
 #include "ui/setup/form.h"
 #include "ui/window/commands.h"

@@ -47,9 +47,13 @@ std::string shapeText(std::int32_t aLen, std::int32_t bLen) {
 // The weights a classic file would drop of a bitmap set's matrix (the
 // classic set's file is its own format and drops none by design).
 std::int32_t classicFileDrops() {
-  if (activeSet().editedInBoxes() || engine.aLen == 0) return 0;
-  return engine.aLen * engine.bLen -
-         std::min(engine.aLen, kMatrixFileRows) * std::min(engine.bLen, kMatrixFileColumns);
+  std::int32_t drops = 0;
+  if (engine.aLen == 0) return drops;
+  activeSet().onGridSet([&drops](const PatternSet&) {
+    drops = engine.aLen * engine.bLen -
+            std::min(engine.aLen, kMatrixFileRows) * std::min(engine.bLen, kMatrixFileColumns);
+  });
+  return drops;
 }
 
 std::string saveMemoryFile(const std::string& path) {
@@ -93,10 +97,12 @@ SetupValues setupForFirstLoad() {
 // cells when the lengths the file would go to do (its memory file holds it
 // whole); the classic set's files are read as they always were.
 void requireClassicFileFits(const std::string& path, std::int32_t aLen, std::int32_t bLen) {
-  if (activeSet().editedInBoxes() || (aLen <= kMatrixFileRows && bLen <= kMatrixFileColumns)) return;
-  throw CommandError(path + ": a .wmat1 file holds " + std::to_string(kMatrixFileRows) + " x " +
-                     std::to_string(kMatrixFileColumns) + " weights, but the lengths in use are " +
-                     shapeText(aLen, bLen) + ". Load the memory file (.hamm) saved for these pairs instead");
+  if (aLen <= kMatrixFileRows && bLen <= kMatrixFileColumns) return;
+  activeSet().onGridSet([&](const PatternSet&) {
+    throw CommandError(path + ": a .wmat1 file holds " + std::to_string(kMatrixFileRows) + " x " +
+                       std::to_string(kMatrixFileColumns) + " weights, but the lengths in use are " +
+                       shapeText(aLen, bLen) + ". Load the memory file (.hamm) saved for these pairs instead");
+  });
 }
 
 std::string loadClassicFile(std::string_view text, const std::string& path) {

@@ -55,9 +55,7 @@ void TForm2::FormCreate() {
 // Add and Update read the check boxes, which never reach a bitmap set: there
 // they do nothing (the desktop program disables them).
 void TForm2::Button1Click() {
-  editPairs("Add", [this] {
-    if (activeSet().editedInBoxes()) addRow(screen_);
-  });
+  editPairs("Add", [this] { activeSet().onBoxes([this] { addRow(screen_); }); });
 }
 
 void TForm2::Button2Click() {
@@ -65,9 +63,7 @@ void TForm2::Button2Click() {
 }
 
 void TForm2::Button3Click() {
-  editPairs("Update", [this] {
-    if (activeSet().editedInBoxes()) updateRow(screen_);
-  });
+  editPairs("Update", [this] { activeSet().onBoxes([this] { updateRow(screen_); }); });
 }
 
 void TForm2::Button4Click() {
@@ -82,8 +78,8 @@ void TForm2::Button6Click() {
   runCommand(screen_, [this] {
     checkInstanceValid(screen_);
     const ActiveSet& active = activeSet();
+    active.onGridSet([](const PatternSet& grids) { requireSetupLengths(grids, kSetupFileName); });
     const PatternSet set = active.snapshot();
-    if (!active.editedInBoxes()) requireSetupLengths(set, kSetupFileName);
     writePatternFiles(set, kAPatternFileName, kBPatternFileName);
     noteTrainingStarted(set);
     startTraining(kAPatternFileName, kBPatternFileName, kSetupFileName);
@@ -95,16 +91,17 @@ void TForm2::Button6Click() {
 // Predict reads the A boxes; on a bitmap set it does nothing (the desktop
 // program disables it and predicts from the Bitmap panel's A grid).
 void TForm2::Button7Click() {
-  if (!activeSet().editedInBoxes()) return;
-  runCommand(screen_, [this] {
-    checkInstanceValid(screen_);
-    PatternRow a{};
-    PatternRow b{};
-    readBoxes(screen_, a, b);
-    requireMatrixFitsActiveSet();
-    predict(a, b);
-    UpdateB(screen_, b);
-  }, TableChange::CurrentRow);
+  activeSet().onBoxes([this] {
+    runCommand(screen_, [this] {
+      checkInstanceValid(screen_);
+      PatternRow a{};
+      PatternRow b{};
+      readBoxes(screen_, a, b);
+      requireMatrixFitsActiveSet();
+      predict(a, b);
+      UpdateB(screen_, b);
+    }, TableChange::CurrentRow);
+  });
 }
 
 void TForm2::Button8Click() {

@@ -120,7 +120,9 @@ class Sweep : public test::EngineTest {
  protected:
   static std::string withoutSeconds(const CsvTable& table) {
     CsvTable copy = table;
-    for (auto& row : copy.rows) row.back() = "S";
+    // assign(1, 'S') rather than = "S": GCC 12 sees a false overlap in the
+    // assignment of a literal.
+    for (auto& row : copy.rows) row.back().assign(1, 'S');
     return csvText(copy);
   }
   Sweep() {

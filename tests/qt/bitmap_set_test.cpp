@@ -250,15 +250,15 @@ class BitmapSetTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&d.window()));
     const QSize laptop(1280, 720);
     d.window().resize(laptop);
-    QCoreApplication::processEvents();
+    settleLayouts();
     QVERIFY(d.window().width() <= laptop.width() && d.window().height() <= laptop.height());
     d.window().form().model().installSet("Load Pairs", letters);
     QTest::mouseClick(d.controls().button[6], Qt::LeftButton);  // Solve
     QCOMPARE(d.boxes.shown, std::string());
     QVERIFY(!d.window().findChild<TrainingPanel*>()->summary().text().isEmpty());
-    QCoreApplication::processEvents();
+    settleLayouts();
     d.window().resize(laptop);
-    QCoreApplication::processEvents();
+    settleLayouts();
     QVERIFY(d.window().width() <= laptop.width() && d.window().height() <= laptop.height());
   }
 

@@ -80,7 +80,6 @@ class LogLineStore : public LogPane {
   // can exceed the bound by about two blocks (by a line's length more for a
   // line longer than a block). Applies to the blocks written from then on.
   void setSpillBound(std::uint64_t bytes) { spillBound_ = bytes; }
-  std::uint64_t spillBound() const { return spillBound_; }
 
   // Number of lines held: with lines left out, the log's start, the line
   // that stands for them and the latest lines.

@@ -52,8 +52,8 @@ RunnerScreen::RunnerScreen(std::string programPath) : processes_(makeSystemProce
 }
 
 void RunnerWindow::click(const WindowCommand& button, const std::optional<std::string>& dialogAnswer) {
-  if (button.button == 10) screen_.saveDialog1.setAnswer(dialogAnswer);
-  if (button.button == 11) screen_.openDialog1.setAnswer(dialogAnswer);
+  if (button.button == kSaveMatrixButton) screen_.saveDialog1.setAnswer(dialogAnswer);
+  if (button.button == kLoadMatrixButton) screen_.openDialog1.setAnswer(dialogAnswer);
   (form_.*button.click)();
 }
 

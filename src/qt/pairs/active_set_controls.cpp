@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "qt/window/held_tick.h"
+#include "ui/window/commands.h"
 
 namespace ham::qt {
 namespace {
@@ -36,9 +37,9 @@ void showActiveSetControls(const WindowControls& controls, bool bitmap) {
   const QString add = QObject::tr("A bitmap set is active: Add in the Bitmap panel adds its grids as a new pair");
   const QString update = QObject::tr("A bitmap set is active: Update in the Bitmap panel stores its grids over the current pair");
   const QString predict = QObject::tr("A bitmap set is active: Predict B in the Bitmap panel recalls from the A grid");
-  setClassicControl(*controls.button[1], !bitmap, add);
-  setClassicControl(*controls.button[3], !bitmap, update);
-  setClassicControl(*controls.button[7], !bitmap, predict);
+  setClassicControl(*controls.button[ham::kAddButton], !bitmap, add);
+  setClassicControl(*controls.button[ham::kUpdateButton], !bitmap, update);
+  setClassicControl(*controls.button[ham::kPredictButton], !bitmap, predict);
 }
 
 }  // namespace ham::qt

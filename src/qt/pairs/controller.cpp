@@ -19,6 +19,7 @@
 #include "ui/pairs/pattern_set_file.h"
 #include "ui/setup/form.h"
 #include "ui/setup/lengths.h"
+#include "ui/window/commands.h"
 
 namespace ham::qt {
 namespace {
@@ -71,9 +72,9 @@ PairsController::PairsController(AppWindow& window, QString autosavePath, PairsD
   addFileCommands(*window.fileMenu());
   window.form().model().setTableListener(this);
   table_->refresh();
-  // A basin radius holds for the matrix it was found on: Solve (button 6)
-  // and Load Matrix (button 11) take it away.
-  for (const std::size_t n : {6U, 11U}) {
+  // A basin radius holds for the matrix it was found on: Solve and Load
+  // Matrix take it away.
+  for (const int n : {ham::kSolveButton, ham::kLoadMatrixButton}) {
     connect(window.form().controls().button[n], &QPushButton::clicked, this,
             [this] { table_->pairModel().clearBasinRadius(); });
   }

@@ -16,8 +16,6 @@ class NewSetDialog final : public QDialog {
  public:
   explicit NewSetDialog(QWidget* parent = nullptr);
 
-  QLineEdit& aSide() const { return *a_; }
-  QLineEdit& bSide() const { return *b_; }
   QLabel& note() const { return *note_; }
 
   // The shapes read when the dialog was accepted.

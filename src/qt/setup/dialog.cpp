@@ -15,6 +15,7 @@
 #include "output/text_file.h"
 #include "qt/boxes/fit.h"
 #include "ui/setup/lengths.h"
+#include "ui/window/commands.h"
 
 namespace ham::qt {
 namespace {
@@ -158,7 +159,7 @@ void addSetupCommand(AppWindow& window) {
   QAction* action = window.editMenu()->addAction(QObject::tr("&Setup..."));
   QObject::connect(action, &QAction::triggered, &window, [&window] { openSetupDialog(window); });
   QObject::connect(offer, &QPushButton::clicked, action, &QAction::trigger);
-  QObject::connect(window.form().controls().button[6], &QPushButton::clicked, &window,
+  QObject::connect(window.form().controls().button[ham::kSolveButton], &QPushButton::clicked, &window,
                    [&window] { showSetupState(window, false); });
   showSetupState(window, false);
 }

@@ -14,9 +14,6 @@ class PreferencesDialog final : public QDialog {
   // Shows the settings as they stand now.
   explicit PreferencesDialog(QWidget* parent = nullptr);
 
-  // The log pane's bound in MiB.
-  QSpinBox& logBound() const { return *logBound_; }
-
   // OK: takes the settings in and keeps them for the next sessions.
   void accept() override;
 

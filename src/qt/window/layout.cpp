@@ -93,39 +93,43 @@ WindowControls buildWindowControls(QWidget& window, LiveRepaint* liveRepaint) {
   for (int n = 1; n <= 16; ++n) c.checkBox[n] = checkBox(window, n);
   c.edit1 = edit(window, {248, 64, 49, 21});
   c.edit2 = edit(window, {248, 128, 121, 21});
-  c.button[1] = button(window, 1, {256, 168, 75, 25});
-  c.button[2] = button(window, 2, {352, 168, 75, 25});
-  c.button[3] = button(window, 3, {296, 208, 75, 25});
-  c.button[4] = button(window, 4, {256, 248, 75, 25});
-  c.button[5] = button(window, 5, {352, 248, 75, 25});
-  c.button[6] = button(window, 6, {256, 296, 75, 25});
-  c.button[7] = button(window, 7, {352, 296, 75, 25});
-  c.button[8] = button(window, 8, {16, 344, 75, 25});
+  c.button[ham::kAddButton] = button(window, ham::kAddButton, {256, 168, 75, 25});
+  c.button[ham::kDeleteButton] = button(window, ham::kDeleteButton, {352, 168, 75, 25});
+  c.button[ham::kUpdateButton] = button(window, ham::kUpdateButton, {296, 208, 75, 25});
+  c.button[ham::kNextButton] = button(window, ham::kNextButton, {256, 248, 75, 25});
+  c.button[ham::kPreviousButton] = button(window, ham::kPreviousButton, {352, 248, 75, 25});
+  c.button[ham::kSolveButton] = button(window, ham::kSolveButton, {256, 296, 75, 25});
+  c.button[ham::kPredictButton] = button(window, ham::kPredictButton, {352, 296, 75, 25});
+  c.button[ham::kExitButton] = button(window, ham::kExitButton, {16, 344, 75, 25});
   c.edit1->setToolTip(QObject::tr("Current Idx: the row of the pair shown in the boxes"));
   c.edit2->setToolTip(QObject::tr("R2 Correlation of the last presentation: 1.000 when every pair recalls"));
   c.memo1 = new LogView(&window, liveRepaint);
   c.memo1->setGeometry(kLogPaneGeometry);
   c.memo1->setToolTip(wrapped(QObject::tr("The log: every step of a run and every prediction. Select lines "
                                           "with the mouse or Ctrl+A and copy them with Ctrl+C")));
-  c.button[9] = button(window, 9, {304, 336, 75, 25});
+  c.button[ham::kResetButton] = button(window, ham::kResetButton, {304, 336, 75, 25});
   c.progressBar1 = new QProgressBar(&window);
   place(*c.progressBar1, {24, 280, 217, 17});
   c.progressBar1->setRange(0, 100);
   c.progressBar1->setValue(0);
   c.progressBar1->setTextVisible(false);
   c.progressBar1->setToolTip(QObject::tr("Moves on with each presentation of a run"));
-  c.button[10] = button(window, 10, {144, 304, 75, 25});
-  c.button[11] = button(window, 11, {144, 344, 75, 25});
+  c.button[ham::kSaveMatrixButton] = button(window, ham::kSaveMatrixButton, {144, 304, 75, 25});
+  c.button[ham::kLoadMatrixButton] = button(window, ham::kLoadMatrixButton, {144, 344, 75, 25});
 
   // Tab order: the sixteen boxes, both fields, the first eight buttons, the
   // log pane, Reset, the progress bar, Save Matrix, Load Matrix.
   QWidget* tabOrder[] = {c.checkBox[1],  c.checkBox[2],  c.checkBox[3],  c.checkBox[4],  c.checkBox[5],
                          c.checkBox[6],  c.checkBox[7],  c.checkBox[8],  c.checkBox[9],  c.checkBox[10],
                          c.checkBox[11], c.checkBox[12], c.checkBox[13], c.checkBox[14], c.checkBox[15],
-                         c.checkBox[16], c.edit1,        c.edit2,        c.button[1],    c.button[2],
-                         c.button[3],    c.button[4],    c.button[5],    c.button[6],    c.button[7],
-                         c.button[8],    c.memo1,        c.button[9],    c.progressBar1, c.button[10],
-                         c.button[11]};
+                         c.checkBox[16], c.edit1,        c.edit2,
+                         c.button[ham::kAddButton],      c.button[ham::kDeleteButton],
+                         c.button[ham::kUpdateButton],   c.button[ham::kNextButton],
+                         c.button[ham::kPreviousButton], c.button[ham::kSolveButton],
+                         c.button[ham::kPredictButton],  c.button[ham::kExitButton],
+                         c.memo1,                        c.button[ham::kResetButton],
+                         c.progressBar1,                 c.button[ham::kSaveMatrixButton],
+                         c.button[ham::kLoadMatrixButton]};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
   return c;
 }

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "qt/log/view.h"
+#include "ui/window/commands.h"
 
 namespace ham::qt {
 
@@ -20,7 +21,7 @@ struct WindowControls {
   std::array<QCheckBox*, 17> checkBox{};
   QLineEdit* edit1 = nullptr;
   QLineEdit* edit2 = nullptr;
-  std::array<QPushButton*, 12> button{};
+  std::array<QPushButton*, ham::kButtonCount + 1> button{};
   LogView* memo1 = nullptr;
   QProgressBar* progressBar1 = nullptr;
 };

@@ -86,9 +86,9 @@ void AppWindow::addRunControls() {
 
   // The heat map follows the matrix wherever it changes outside a run; after
   // a load the panel says how the memory loaded was trained.
-  connect(buttons[7], &QPushButton::clicked, this, [this] { runWatch_.showMatrix(); });
-  connect(buttons[10], &QPushButton::clicked, this, [this] { reportMatrixFile(); });
-  connect(buttons[11], &QPushButton::clicked, this, [this] {
+  connect(buttons[ham::kPredictButton], &QPushButton::clicked, this, [this] { runWatch_.showMatrix(); });
+  connect(buttons[ham::kSaveMatrixButton], &QPushButton::clicked, this, [this] { reportMatrixFile(); });
+  connect(buttons[ham::kLoadMatrixButton], &QPushButton::clicked, this, [this] {
     if (reportMatrixFile()) runWatch_.showLoadedMemory();
   });
 }

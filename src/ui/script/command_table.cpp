@@ -14,8 +14,8 @@ namespace {
 // The usage line of a window button: Save Matrix and Load Matrix take the
 // path that answers their dialog.
 std::string_view buttonUsage(const WindowCommand& button) {
-  if (button.button == 10) return "save [PATH]";
-  if (button.button == 11) return "load [PATH]";
+  if (button.button == kSaveMatrixButton) return "save [PATH]";
+  if (button.button == kLoadMatrixButton) return "load [PATH]";
   return button.scriptWord;
 }
 

@@ -55,14 +55,15 @@ Status untickBoxes(const ScriptLine& line, Runner& runner) {
 Status clickButton(const ScriptLine& line, Runner& runner) {
   const WindowCommand* button = commandWithScriptWord(line.words[0]);
   std::optional<std::string> dialogAnswer;
-  if (button->button == 10 || button->button == 11) {
+  if (button->button == kSaveMatrixButton || button->button == kLoadMatrixButton) {
     if (!line.rest.empty()) dialogAnswer = std::string(line.rest);
   } else if (Status words = takesNoWords(line); !words.ok()) {
     return words;
   }
   runner.window.click(*button, dialogAnswer);
   // A matrix file named but not saved or loaded fails the script's status.
-  if (dialogAnswer && (button->button == 10 || button->button == 11) && runner.window.form().matrixReport().empty()) {
+  if (dialogAnswer && (button->button == kSaveMatrixButton || button->button == kLoadMatrixButton) &&
+      runner.window.form().matrixReport().empty()) {
     runner.status.fileFailed();
   }
   return {};

@@ -10,6 +10,21 @@
 
 namespace ham {
 
+// The buttons by number, n of Button n, as the window, the runner and the
+// desktop program's panels single them out.
+inline constexpr int kAddButton = 1;
+inline constexpr int kDeleteButton = 2;
+inline constexpr int kUpdateButton = 3;
+inline constexpr int kNextButton = 4;
+inline constexpr int kPreviousButton = 5;
+inline constexpr int kSolveButton = 6;
+inline constexpr int kPredictButton = 7;
+inline constexpr int kExitButton = 8;
+inline constexpr int kResetButton = 9;
+inline constexpr int kSaveMatrixButton = 10;
+inline constexpr int kLoadMatrixButton = 11;
+inline constexpr int kButtonCount = 11;
+
 struct WindowCommand {
   int button;                  // n of Button n
   std::string_view caption;    // the button's caption on the window
@@ -21,7 +36,7 @@ struct WindowCommand {
 // Button1..Button11, in that order.
 std::span<const WindowCommand> windowCommands();
 
-// The command of Button n (1..11).
+// The command of Button n (1..kButtonCount).
 const WindowCommand& windowCommand(int button);
 
 // The command the runner knows by word, nullptr for none.

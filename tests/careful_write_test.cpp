@@ -112,20 +112,22 @@ TEST(CarefulWrite, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewText) {
   for (int i = 0; i < 2000; ++i) script += "loadpairs first.pairs\nsavepairs out.pairs\nloadpairs second.pairs\nsavepairs out.pairs\n";
   writeFile("script.txt", script);
   const fs::path runner = privateRunner(HAM_RUNNER_PATH, scratch.path(), "kill");
-  // The kills fall after the runner's start, however long that takes in
-  // this build (much longer under the sanitizers): a run of one save is
-  // timed first.
-  writeFile("one.txt", "loadpairs second.pairs\nsavepairs timed.pairs\n");
-  const auto started = std::chrono::steady_clock::now();
-  ChildProgram(runner, {"one.txt"}, scratch.path(), "out.txt", "err.txt", false).wait();
-  const auto startUp = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
 
   std::mt19937 random(2026);
   std::set<std::string> seen;
   for (int round = 0; round < 200; ++round) {
+    writeFile("out.pairs", texts[0]);
     ChildProgram child(runner, {"script.txt"}, scratch.path(), "out.txt", "err.txt", false);
-    std::this_thread::sleep_for(startUp / 2 +
-                                std::chrono::microseconds(std::uniform_int_distribution<int>(500, 30000)(random)));
+    // The kill falls among the saves, however long the runner takes to
+    // start in this build (much longer under the sanitizers): a random
+    // moment after its first save of the second set.
+    bool saving = false;
+    for (int look = 0; look < 10000 && !saving; ++look) {
+      saving = readFile("out.pairs") == texts[1];
+      if (!saving) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(saving) << "round " << round << ": the runner saved no second set";
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(500, 30000)(random)));
     child.killNow();
     child.wait();
     const std::string text = readFile("out.pairs");

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "output/errors.h"
 #include "output/log_line_store.h"
 
 namespace ham {
@@ -195,7 +195,7 @@ std::vector<std::string> appendUntilFailure(LogLineStore& store) {
     std::string line = "line " + std::to_string(i);
     try {
       store.appendLine(line);
-    } catch (const std::system_error&) {
+    } catch (const CommandError&) {
       expectLines(store, lines);
       return lines;
     }

@@ -235,7 +235,7 @@ bool LogLineStore::appendRepeatingPiece(const char* text, std::span<const std::u
 // is none, moves the block into the window and starts an empty block after
 // it. With the file at its bound, the oldest blocks after the log's start
 // are left out first (they stay left out should the write fail). Raises
-// std::system_error or std::bad_alloc with nothing else changed.
+// CommandError or std::bad_alloc with nothing else changed.
 void LogLineStore::writeFullBlock() {
   if (file_.get() == kNoSpillFile) file_ = FileHandle(makeSpillFile());
   const std::size_t lines = lineCount_ - blocks_.back().firstLine;
@@ -363,7 +363,7 @@ void LogLineStore::trimWindow() const {
 }
 
 // Block `block` of the file in the window, read into it when missing; it
-// becomes the block used last. Raises std::system_error or std::bad_alloc.
+// becomes the block used last. Raises CommandError or std::bad_alloc.
 const LogLineStore::WindowPage& LogLineStore::windowPage(std::size_t block) const {
   const auto found = std::find_if(window_.begin(), window_.end(),
                                   [block](const WindowPage& held) { return held.block == block; });

@@ -58,7 +58,7 @@ class LogLineStore : public LogPane {
   // file is made in the temporary folder (output/spill_file.h); it takes
   // every full block and goes with the store. Raises
   // std::length_error for a line of 4 GiB - 4 bytes or more, std::bad_alloc
-  // when memory runs out, std::system_error when the file cannot be made or
+  // when memory runs out, CommandError when the file cannot be made or
   // written (no temporary folder, disk full). Nothing is added then, every
   // line stored before stays readable, and the next append tries again.
   void appendLine(std::string_view line) override;
@@ -92,7 +92,7 @@ class LogLineStore : public LogPane {
   std::uint64_t fileBytes() const { return fileEnd_; }
   // Length of the longest line stored, 0 for none.
   std::size_t longestLine() const { return longestLine_; }
-  // Line i (0-based, below size()). Raises std::system_error when its block
+  // Line i (0-based, below size()). Raises CommandError when its block
   // cannot be read back from the file, std::bad_alloc.
   std::string line(std::size_t i) const;
   // Calls visit with lines first..last-1 in turn, each valid until visit

@@ -11,17 +11,21 @@
 #include <string>
 #include <system_error>
 
+#include "output/errors.h"
 #include "output/spill_file.h"
+#include "output/system_path.h"
 
 namespace ham {
 namespace {
 
-[[noreturn]] void throwFileError(int error, const std::string& what) {
-  throw std::system_error(error, std::generic_category(), what);
+// The failure errno error of what, in the folder path ("" for the spill
+// file itself, which has no name): "WHAT: REASON".
+[[noreturn]] void throwFileError(int error, const std::string& what, const std::string& path = {}) {
+  throw CommandError(Status::failure(what + ": " + std::generic_category().message(error), error, path));
 }
 
 // Calls transfer (pread or pwrite) on fd until size bytes at offset have
-// moved from or to data. Raises std::system_error with what.
+// moved from or to data. Raises CommandError with what.
 template <typename Transfer, typename Byte>
 void transferAll(Transfer transfer, int fd, Byte* data, std::size_t size, std::uint64_t offset, const char* what) {
   while (size > 0) {
@@ -61,14 +65,14 @@ void reserveAhead(int fd, std::size_t size, std::uint64_t offset) {
 // A file without a name where the file system has such files (O_TMPFILE);
 // elsewhere one is made and unlinked at once.
 SpillFile makeSpillFile() {
-  const std::string folder = std::filesystem::temp_directory_path().string();
+  const std::string folder = temporaryFolder().string();
   int fd = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
   if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
     std::string name = folder + "/ham-log-XXXXXX";
     fd = mkostemp(name.data(), O_CLOEXEC);
     if (fd >= 0) unlink(name.c_str());
   }
-  if (fd < 0) throwFileError(errno, "log pane: cannot make a file in " + folder);
+  if (fd < 0) throwFileError(errno, "log pane: cannot make a file in " + folder, folder);
   return fd;
 }
 

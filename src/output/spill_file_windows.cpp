@@ -7,13 +7,18 @@
 #include <string>
 #include <system_error>
 
+#include "output/errors.h"
 #include "output/spill_file.h"
+#include "output/system_path.h"
 
 namespace ham {
 namespace {
 
-[[noreturn]] void throwLastError(const std::string& what) {
-  throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), what);
+// The system's last failure, of what, in the folder path ("" for the spill
+// file itself): "WHAT: REASON".
+[[noreturn]] void throwLastError(const std::string& what, const std::string& path = {}) {
+  const std::error_code error(static_cast<int>(GetLastError()), std::system_category());
+  throw CommandError(Status::failure(what + ": " + error.message(), error, path));
 }
 
 HANDLE handleOf(SpillFile file) { return reinterpret_cast<HANDLE>(file); }
@@ -33,10 +38,10 @@ OVERLAPPED at(std::uint64_t offset) {
 // A fresh file of a unique name, opened so that the system deletes it when
 // the last handle closes, whatever way the program ends.
 SpillFile makeSpillFile() {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path();
+  const std::filesystem::path folder = temporaryFolder();
   wchar_t name[MAX_PATH];
   if (GetTempFileNameW(folder.c_str(), L"ham", 0, name) == 0) {
-    throwLastError("log pane: cannot make a file in " + folder.string());
+    throwLastError("log pane: cannot make a file in " + folder.string(), folder.string());
   }
   const HANDLE file = CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
@@ -44,7 +49,7 @@ SpillFile makeSpillFile() {
     const DWORD error = GetLastError();
     DeleteFileW(name);
     SetLastError(error);
-    throwLastError("log pane: cannot make a file in " + folder.string());
+    throwLastError("log pane: cannot make a file in " + folder.string(), folder.string());
   }
   return reinterpret_cast<SpillFile>(file);
 }

@@ -1,5 +1,7 @@
 #include "output/system_path.h"
 
+#include "output/errors.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -15,6 +17,14 @@ std::filesystem::path systemPath(const std::string& name) {
 #else
   return std::filesystem::path(name);
 #endif
+}
+
+std::filesystem::path temporaryFolder() {
+  try {
+    return std::filesystem::temp_directory_path();
+  } catch (const std::filesystem::filesystem_error& error) {
+    throw CommandError(Status::failure(error.what(), error.code(), error.path1().string()));
+  }
 }
 
 }  // namespace ham

@@ -12,4 +12,9 @@ namespace ham {
 // (fopen) read it; elsewhere the bytes are the path.
 std::filesystem::path systemPath(const std::string& name);
 
+// The temporary folder ($TMPDIR, else /tmp; on Windows the folder
+// GetTempPath names). Raises CommandError carrying the system's error code
+// and the folder when there is none.
+std::filesystem::path temporaryFolder();
+
 }  // namespace ham

@@ -44,7 +44,7 @@ class ChartSeries {
 
   // Appends (x, y). Returns false and keeps the series as it was when x is
   // below the last point's x or either value is not finite. Raises
-  // std::system_error when the point cannot be stored (the temporary file
+  // CommandError when the point cannot be stored (the temporary file
   // cannot be made or written); nothing is added then.
   bool append(double x, double y);
 
@@ -53,7 +53,7 @@ class ChartSeries {
 
   std::size_t size() const { return count_; }
   bool empty() const { return size() == 0; }
-  // Point i, below size(). Raises std::system_error when it cannot be read
+  // Point i, below size(). Raises CommandError when it cannot be read
   // back from the temporary file.
   ChartPoint point(std::size_t i) const;
   double x(std::size_t i) const { return point(i).x; }

@@ -13,8 +13,8 @@
 #include <cmath>
 #include <functional>
 #include <string>
-#include <system_error>
 
+#include "output/errors.h"
 #include "qt/log/live_repaint.h"
 #include "ui/window/log_pane_settings.h"
 
@@ -40,7 +40,7 @@ void visitLines(const LogLineStore& store, std::size_t first, std::size_t last,
                 const std::function<void(std::string_view)>& visit) {
   try {
     store.forEachLine(first, last, visit);
-  } catch (const std::system_error& error) {
+  } catch (const ham::CommandError& error) {
     visit(std::string("(log text unreadable: ") + error.what() + ")");
   }
 }

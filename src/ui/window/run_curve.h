@@ -20,7 +20,7 @@ class RunCurve : public RunObserver {
   RunCurve();
 
   // A row that cannot be stored (the temporary file cannot be written)
-  // raises std::system_error; the run then ends as a fault.
+  // raises CommandError; the run then ends as a fault.
   void runStarted(std::int32_t maxPresentations, std::int32_t pairs) override;
   void presentationDone(const PresentationSummary& summary) override;
   void runEnded(RunEnd end, std::int32_t presentations, const std::string& faultText) override;
@@ -31,7 +31,7 @@ class RunCurve : public RunObserver {
   const PresentationSummary& last() const { return last_; }
   // Calls visit with the row of every presentation in turn,
   // "presentation,correct,bit_errors,r2" with r2 to three decimals. Raises
-  // std::system_error when the rows cannot be read back from the temporary
+  // CommandError when the rows cannot be read back from the temporary
   // file.
   void forEachRow(const std::function<void(const std::string&)>& visit) const;
   std::int32_t maxPresentations() const { return maxPresentations_; }

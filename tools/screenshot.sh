@@ -61,7 +61,7 @@ letters="$PWD/docs/letters.png"
 (cd "$work" && on_screen 1600x900 "$shot" "$letters" letters.pairs)
 echo "wrote $letters"
 laptop="$PWD/docs/laptop.png"
-(cd "$work" && on_screen 1600x900 "$shot" "$laptop" letters.pairs 1280x720)
+(cd "$work" && on_screen 1280x720 "$shot" "$laptop" letters.pairs)
 echo "wrote $laptop"
 
 # Keeping a memory: the letters trained and saved through Save Matrix's
@@ -120,7 +120,7 @@ for size in 1280x720 1920x1080; do
     fi
     pairs=$([[ $set == classic ]] && echo classic || echo letters.pairs)
     (cd "$sessions" && HOME="$sessions" on_screen ${size} \
-      "$shot" "$OLDPWD/docs/sessions/$set-$size.png" session "$pairs" "$size")
+      "$shot" "$OLDPWD/docs/sessions/$set-$size.png" session "$pairs")
     echo "wrote docs/sessions/$set-$size-before.png and -after.png"
   done
 done

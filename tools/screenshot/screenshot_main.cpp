@@ -5,8 +5,7 @@
 // - with "long-run": the window three seconds into a run of fourteen pairs
 //   that never converges, charts and heat map live, then stopped.
 // - with a pattern-set file: that set loaded and trained, row 18 shown in the
-//   Bitmap panel, two of its A pixels flipped and its B predicted, the
-//   window 1180 x 760 or the size given after the file (1280x720);
+//   Bitmap panel, two of its A pixels flipped and its B predicted;
 // - with "guide": the User Guide window of the Help menu;
 // - with "tooltip": the window with the tool tip of Solve showing;
 // - with "save-memory NAME [SET.pairs]": four classic pairs taught (or the
@@ -27,15 +26,15 @@
 //   pane's bound), captured at its end; prints the temporary file's size and
 //   the lines left out, and the moment it closes the window (which ends the
 //   program).
-// - with "session classic|SET.pairs WxH": the window WxH, the four classic
+// - with "session classic|SET.pairs": the four classic
 //   pairs entered (or the set loaded), captured as OUTPUT with "-before"
 //   before ".png"; then Solve and a prediction (A1 A2, or the set's row 18
 //   with two A pixels flipped), captured as OUTPUT with "-after".
-// The window is 1280 x 720 in the memory, trace, basins and bounded-run scenes.
-// Usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs [WxH] | guide | tooltip |
+// The window stands as the first start lays it out on the screen it has.
+// Usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs | guide | tooltip |
 //                                   save-memory NAME [SET.pairs] | load-memory FILE [SET.pairs] |
 //                                   trace SET.pairs K | basins SET.pairs R | bounded-run SET.pairs |
-//                                   session classic|SET.pairs WxH],
+//                                   session classic|SET.pairs],
 // run in a folder holding the setup file, normally under Xvfb through tools/screenshot.sh.
 #include <QApplication>
 #include <QComboBox>
@@ -310,13 +309,12 @@ int main(int argc, char** argv) {
                                                         std::string(argv[2]) == "load-memory");
   const bool recallScene = argc == 5 && (std::string(argv[2]) == "trace" || std::string(argv[2]) == "basins");
   const bool boundedScene = argc == 4 && std::string(argv[2]) == "bounded-run";
-  const bool sessionScene = argc == 5 && std::string(argv[2]) == "session";
-  if (argc != 2 && argc != 3 && !(setScene && argc == 4) && !memoryScene && !recallScene && !boundedScene &&
-      !sessionScene) {
-    std::fputs("usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs [WxH] | guide | tooltip |\n"
+  const bool sessionScene = argc == 4 && std::string(argv[2]) == "session";
+  if (argc != 2 && argc != 3 && !memoryScene && !recallScene && !boundedScene && !sessionScene) {
+    std::fputs("usage: ham_screenshot OUTPUT.png [NOISE.png | long-run | SET.pairs | guide | tooltip |\n"
                "                                  save-memory NAME [SET.pairs] | load-memory FILE [SET.pairs] |\n"
                "                                  trace SET.pairs K | basins SET.pairs R | bounded-run SET.pairs |\n"
-               "                                  session classic|SET.pairs WxH]\n",
+               "                                  session classic|SET.pairs]\n",
                stderr);
     return 2;
   }
@@ -325,12 +323,8 @@ int main(int argc, char** argv) {
       ham::qt::assembleDesktopWindow(*processes, QStringLiteral("pairs-autosave.pairs"));
   ham::qt::AppWindow& window = *desktop.window;
   window.show();
-  if (longRunScene) {
-    window.resize(1400, 700);
-    return longRun(window, argv[1]);
-  }
+  if (longRunScene) return longRun(window, argv[1]);
   if (memoryScene) {
-    window.resize(1280, 720);
     settle();
     const QString name = QString::fromLocal8Bit(argv[3]);
     const QString setPath = argc == 5 ? QString::fromLocal8Bit(argv[4]) : QString();
@@ -338,15 +332,10 @@ int main(int argc, char** argv) {
                                                   : loadMemoryShot(desktop, name, setPath, argv[1]);
   }
   if (sessionScene) {
-    int width = 0;
-    int height = 0;
-    if (std::sscanf(argv[4], "%dx%d", &width, &height) != 2) return 2;
-    window.resize(width, height);
     settle();
     return sessionShots(desktop, argv[3], argv[1]);
   }
   if (boundedScene) {
-    window.resize(1280, 720);
     settle();
     if (boundedRunShot(window, argv[3], argv[1]) != 0) return 1;
     // Closing ends the program as Exit does; the caller times it from here.
@@ -357,23 +346,15 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (recallScene) {
-    window.resize(1280, 720);
     settle();
     if (!trainSet(window, argv[3])) return 1;
     const int number = std::atoi(argv[4]);
     return std::string(argv[2]) == "trace" ? ham::screenshot::traceShot(desktop, number, argv[1])
                                            : ham::screenshot::basinsShot(desktop, number, argv[1]);
   }
-  if (setScene) {
-    int width = 1180;
-    int height = 760;
-    if (argc == 4 && std::sscanf(argv[3], "%dx%d", &width, &height) != 2) return 2;
-    window.resize(width, height);
-    return lettersShot(window, desktop.pairs->table(), *desktop.bitmaps, argv[2], argv[1]);
-  }
+  if (setScene) return lettersShot(window, desktop.pairs->table(), *desktop.bitmaps, argv[2], argv[1]);
   if (argc == 3 && std::string(argv[2]) == "guide") return guideShot(window, argv[1]);
   if (argc == 3 && std::string(argv[2]) == "tooltip") return toolTipShot(window, argv[1]);
-  window.resize(1500, 600);
   const ham::qt::WindowControls& c = window.form().controls();
   teachFourPairs(c);
   c.button[6]->click();  // Solve

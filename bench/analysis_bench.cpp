@@ -97,9 +97,8 @@ class GapWatch : public AnalysisProgress {
 // setup trains them.
 void basinsOfTheLetters() {
   PatternSet letters;
-  if (const std::string problem = readPatternSetFile(HAM_SOURCE_DIR "/examples/letters/letters.pairs", letters);
-      !problem.empty()) {
-    std::fprintf(stderr, "%s\n", problem.c_str());
+  if (const Status read = readPatternSetFile(HAM_SOURCE_DIR "/examples/letters/letters.pairs", letters); !read.ok()) {
+    std::fprintf(stderr, "%s\n", read.message().c_str());
     return;
   }
   RunSetup setup;
@@ -188,8 +187,8 @@ int main(int argc, char** argv) {
     }
   }
   SweepGrid grid;
-  if (const std::string problem = parseSweepGrid("grid", gridText, grid); !problem.empty()) {
-    std::fprintf(stderr, "%s\n", problem.c_str());
+  if (const Status read = parseSweepGrid("grid", gridText, grid); !read.ok()) {
+    std::fprintf(stderr, "%s\n", read.message().c_str());
     return 1;
   }
   setup.runMode = 2;

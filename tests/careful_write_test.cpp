@@ -3,6 +3,7 @@
 // moments that always leaves the old or the new text whole.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -39,15 +40,32 @@ std::set<std::string> folderNames() {
 TEST(CarefulWrite, LeavesTheFolderAsItFoundItButForTheTarget) {
   ScratchDir scratch;
   writeFile("out.txt.tmp", "the user's own file");
-  ASSERT_EQ(writeFileAtomically("out.txt", "new text"), "");
-  ASSERT_EQ(writeFileAtomically("out.txt", "newer text"), "");
+  ASSERT_EQ(writeFileAtomically("out.txt", "new text").message(), "");
+  ASSERT_EQ(writeFileAtomically("out.txt", "newer text").message(), "");
   EXPECT_EQ(readFile("out.txt"), "newer text");
   EXPECT_EQ(readFile("out.txt.tmp"), "the user's own file");
   EXPECT_EQ(folderNames(), (std::set<std::string>{"out.txt", "out.txt.tmp"}));
 
+  // A failure says what failed for the user, with the system's error code
+  // and the path, so that a caller can tell the cause without reading text.
   fs::create_directory("folder");
-  EXPECT_EQ(writeFileAtomically("folder", "text"), "folder: cannot write (Is a directory)");
-  EXPECT_EQ(writeFileAtomically("missing/out.txt", "text"), "missing/out.txt: cannot write (No such file or directory)");
+  std::string text;
+  const struct {
+    Status status;
+    const char* message;
+    int code;
+    const char* path;
+  } failures[] = {
+      {writeFileAtomically("folder", "text"), "folder: cannot write (Is a directory)", EISDIR, "folder"},
+      {writeFileAtomically("missing/out.txt", "text"), "missing/out.txt: cannot write (No such file or directory)",
+       ENOENT, "missing/out.txt"},
+      {readWholeFile("none.txt", text), "none.txt: cannot read (No such file or directory)", ENOENT, "none.txt"},
+  };
+  for (const auto& failure : failures) {
+    EXPECT_EQ(failure.status.message(), failure.message);
+    EXPECT_EQ(failure.status.code(), failure.code) << failure.message;
+    EXPECT_EQ(failure.status.path(), failure.path) << failure.message;
+  }
   EXPECT_EQ(folderNames(), (std::set<std::string>{"folder", "out.txt", "out.txt.tmp"}));
 }
 
@@ -59,13 +77,13 @@ TEST(CarefulWrite, KeepsPermissionsWritesThroughLinksAndRefusesReadOnlyFiles) {
   ScratchDir scratch;
   writeFile("private.txt", "old");
   fs::permissions("private.txt", fs::perms::owner_read | fs::perms::owner_write);
-  ASSERT_EQ(writeFileAtomically("private.txt", "new"), "");
+  ASSERT_EQ(writeFileAtomically("private.txt", "new").message(), "");
   EXPECT_EQ(readFile("private.txt"), "new");
   EXPECT_EQ(permissionsOf("private.txt"), fs::perms::owner_read | fs::perms::owner_write);
 
   // A new file gets what the umask allows, as any program's new file does.
   const mode_t mask = umask(022);
-  ASSERT_EQ(writeFileAtomically("fresh.txt", "text"), "");
+  ASSERT_EQ(writeFileAtomically("fresh.txt", "text").message(), "");
   umask(mask);
   EXPECT_EQ(permissionsOf("fresh.txt"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                             fs::perms::others_read);
@@ -75,20 +93,22 @@ TEST(CarefulWrite, KeepsPermissionsWritesThroughLinksAndRefusesReadOnlyFiles) {
   writeFile("real/target.txt", "old target");
   fs::create_symlink("real/target.txt", "inner.lnk");
   fs::create_symlink(fs::absolute("inner.lnk"), "outer.lnk");
-  ASSERT_EQ(writeFileAtomically("outer.lnk", "through the links"), "");
+  ASSERT_EQ(writeFileAtomically("outer.lnk", "through the links").message(), "");
   EXPECT_TRUE(fs::is_symlink("outer.lnk"));
   EXPECT_TRUE(fs::is_symlink("inner.lnk"));
   EXPECT_EQ(readFile("real/target.txt"), "through the links");
   // A link to a file not there yet makes that file.
   fs::create_symlink("real/later.txt", "later.lnk");
-  ASSERT_EQ(writeFileAtomically("later.lnk", "made"), "");
+  ASSERT_EQ(writeFileAtomically("later.lnk", "made").message(), "");
   EXPECT_TRUE(fs::is_symlink("later.lnk"));
   EXPECT_EQ(readFile("real/later.txt"), "made");
 
   // No write permission for anyone: refused, whoever runs the program.
   writeFile("locked.txt", "kept");
   fs::permissions("locked.txt", fs::perms::owner_read | fs::perms::group_read);
-  EXPECT_EQ(writeFileAtomically("locked.txt", "lost"), "locked.txt: cannot write (the file is read-only)");
+  const Status locked = writeFileAtomically("locked.txt", "lost");
+  EXPECT_EQ(locked.message(), "locked.txt: cannot write (the file is read-only)");
+  EXPECT_EQ(locked.code(), 0);  // the program's own refusal, no error of the system
   EXPECT_EQ(readFile("locked.txt"), "kept");
   EXPECT_EQ(folderNames(), (std::set<std::string>{"fresh.txt", "inner.lnk", "later.lnk", "locked.txt", "outer.lnk",
                                                   "private.txt", "real"}));
@@ -104,9 +124,9 @@ TEST(CarefulWrite, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewText) {
   PatternSet second = letterSample();
   while (first.pairs.size() < 256) first.pairs.push_back(first.pairs[first.pairs.size() % 2]);
   second.pairs.resize(1);
-  ASSERT_EQ(writePatternSetFile("first.pairs", first), "");
-  ASSERT_EQ(writePatternSetFile("second.pairs", second), "");
-  ASSERT_EQ(writePatternSetFile("out.pairs", first), "");
+  ASSERT_EQ(writePatternSetFile("first.pairs", first).message(), "");
+  ASSERT_EQ(writePatternSetFile("second.pairs", second).message(), "");
+  ASSERT_EQ(writePatternSetFile("out.pairs", first).message(), "");
   const std::string texts[] = {patternSetText(first), patternSetText(second)};
   std::string script;
   for (int i = 0; i < 2000; ++i) script += "loadpairs first.pairs\nsavepairs out.pairs\nloadpairs second.pairs\nsavepairs out.pairs\n";

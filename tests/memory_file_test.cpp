@@ -68,7 +68,7 @@ TEST(MemoryFile, WritesEveryFieldAndReadsItBack) {
   EXPECT_EQ(text, crlf(kSmallMemoryText));
   EXPECT_TRUE(isMemoryFileText(text));
   MemoryRecord read;
-  ASSERT_EQ(parseMemoryFile(text, "m.hamm", read), "");
+  ASSERT_EQ(parseMemoryFile(text, "m.hamm", read).message(), "");
   EXPECT_EQ(read, record);
 
   // Without pairs the file ends after the weights; LF alone reads too.
@@ -76,9 +76,9 @@ TEST(MemoryFile, WritesEveryFieldAndReadsItBack) {
   noPairs.pairs.reset();
   const std::string withoutPairs = memoryFileText(noPairs);
   EXPECT_EQ(withoutPairs.find("Pairs"), std::string::npos);
-  ASSERT_EQ(parseMemoryFile(kSmallMemoryText, "m.hamm", read), "");
+  ASSERT_EQ(parseMemoryFile(kSmallMemoryText, "m.hamm", read).message(), "");
   EXPECT_EQ(read, record);
-  ASSERT_EQ(parseMemoryFile(withoutPairs, "m.hamm", read), "");
+  ASSERT_EQ(parseMemoryFile(withoutPairs, "m.hamm", read).message(), "");
   EXPECT_EQ(read, noPairs);
 }
 
@@ -119,7 +119,7 @@ TEST(MemoryFile, TheFirstFaultNamesTheFileAndTheLine) {
   };
   for (const auto& c : cases) {
     MemoryRecord record = smallMemory();
-    EXPECT_EQ(parseMemoryFile(c.text, "m.hamm", record), c.problem) << c.text;
+    EXPECT_EQ(parseMemoryFile(c.text, "m.hamm", record).message(), c.problem) << c.text;
     EXPECT_EQ(record, smallMemory());
   }
 }
@@ -131,11 +131,11 @@ TEST(MatrixFile, ReadsNineLinesOfEightValuesOrNamesTheFault) {
   std::string nine;
   for (int i = 1; i <= 9; ++i) nine += std::to_string(i) + " 0 0 0 0 0 0 " + std::to_string(-i) + "\r\n";
   MatrixFileCells cells{};
-  ASSERT_EQ(parseMatrixFile(nine + "junk\r\n", "t.wmat1", cells), "");
+  ASSERT_EQ(parseMatrixFile(nine + "junk\r\n", "t.wmat1", cells).message(), "");
   EXPECT_EQ(cells[0], 1);
   EXPECT_EQ(cells[71], -9);
   ASSERT_EQ(parseMatrixFile("$10\t2 3 4 5 6 7 8 99 99\r\n" + nine.substr(nine.find('\n') + 1) + "\x1a" "x", "t.wmat1",
-                            cells),
+                            cells).message(),
             "");
   EXPECT_EQ(cells[0], 16);
   EXPECT_EQ(cells[7], 8);
@@ -152,7 +152,7 @@ TEST(MatrixFile, ReadsNineLinesOfEightValuesOrNamesTheFault) {
       {nine.substr(0, nine.find("4 0")) + "\x1a" + nine.substr(nine.find("4 0")), "t.wmat1: the file ends after 3 of 9 lines"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(parseMatrixFile(c.text, "t.wmat1", cells), c.problem);
+    EXPECT_EQ(parseMatrixFile(c.text, "t.wmat1", cells).message(), c.problem);
     EXPECT_EQ(cells, before);
   }
 }

@@ -48,7 +48,7 @@ std::vector<std::string> runScript(const fs::path& folder, const std::vector<std
 
 PatternSet setIn(const fs::path& file) {
   PatternSet set;
-  EXPECT_EQ(readPatternSetFile(file.string(), set), "");
+  EXPECT_EQ(readPatternSetFile(file.string(), set).message(), "");
   return set;
 }
 
@@ -59,10 +59,10 @@ TEST(MemoryRoundTrip, ClassicMatrixFileInANewProcess) {
   for (const char* word : {"110000000 101000000", "000001111 000000011", "101010100 010101010", "000000011 111111110"}) {
     const std::string text(word);
     PatternPair pair;
-    ASSERT_EQ(parsePairWords(pairs, text.substr(0, 9), text.substr(10), pair), "");
+    ASSERT_EQ(parsePairWords(pairs, text.substr(0, 9), text.substr(10), pair).message(), "");
     pairs.pairs.push_back(pair);
   }
-  ASSERT_EQ(writePatternSetFile((scratch.path() / "classic.pairs").string(), pairs), "");
+  ASSERT_EQ(writePatternSetFile((scratch.path() / "classic.pairs").string(), pairs).message(), "");
   std::vector<std::string> recall;
   for (std::size_t k = 1; k <= pairs.pairs.size(); ++k) {
     recall.insert(recall.end(), {"row " + std::to_string(k), "predict", "show"});

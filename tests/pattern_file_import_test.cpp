@@ -73,7 +73,7 @@ TEST_F(PatternFileExport, ImportReadsBackWhatExportWrote) {
   for (const PatternSet& set : sets) {
     writePatternFiles(set, "a.dat", "b.dat");
     PatternSet read;
-    ASSERT_EQ(importPatternFiles("a.dat", "b.dat", set.a, set.b, read), "");
+    ASSERT_EQ(importPatternFiles("a.dat", "b.dat", set.a, set.b, read).message(), "");
     EXPECT_EQ(read, set);
   }
 }
@@ -112,11 +112,11 @@ TEST_F(PatternFileExport, ImportOfBadFilesNamesTheFileTheLineAndTheFault) {
     writeFile("a.dat", c.aText);
     writeFile("b.dat", c.bText);
     PatternSet set = letterSample();
-    EXPECT_EQ(importPatternFiles("a.dat", "b.dat", c.a, PatternShape{}, set), c.message) << c.name;
+    EXPECT_EQ(importPatternFiles("a.dat", "b.dat", c.a, PatternShape{}, set).message(), c.message) << c.name;
     EXPECT_EQ(set, letterSample()) << c.name;
   }
   PatternSet set;
-  EXPECT_EQ(importPatternFiles("a.dat", "none.dat", {}, {}, set), "none.dat: cannot read (No such file or directory)");
+  EXPECT_EQ(importPatternFiles("a.dat", "none.dat", {}, {}, set).message(), "none.dat: cannot read (No such file or directory)");
 }
 
 }  // namespace

@@ -147,27 +147,27 @@ TEST(PatternSetText, SideWordsAreALengthOrAGrid) {
 TEST(PatternSetFile, WritesAtomicallyAndReadsBack) {
   ScratchDir scratch;
   writeFile("set.pairs", "old contents");
-  ASSERT_EQ(writePatternSetFile("set.pairs", letterSample()), "");
+  ASSERT_EQ(writePatternSetFile("set.pairs", letterSample()).message(), "");
   EXPECT_EQ(readFile("set.pairs"), patternSetText(letterSample()));
   EXPECT_FALSE(std::filesystem::exists("set.pairs.tmp"));
   PatternSet read;
-  ASSERT_EQ(readPatternSetFile("set.pairs", read), "");
+  ASSERT_EQ(readPatternSetFile("set.pairs", read).message(), "");
   EXPECT_EQ(read, letterSample());
 }
 
 TEST(PatternSetFile, FailuresGiveAMessageAndLeaveNoPartOfAFile) {
   ScratchDir scratch;
   std::filesystem::create_directory("folder");
-  EXPECT_EQ(writePatternSetFile("missing/set.pairs", classicSample()),
+  EXPECT_EQ(writePatternSetFile("missing/set.pairs", classicSample()).message(),
             "missing/set.pairs: cannot write (No such file or directory)");
-  EXPECT_EQ(writePatternSetFile("folder", classicSample()), "folder: cannot write (Is a directory)");
+  EXPECT_EQ(writePatternSetFile("folder", classicSample()).message(), "folder: cannot write (Is a directory)");
   EXPECT_FALSE(std::filesystem::exists("folder.tmp"));
   PatternSet set = classicSample();
-  EXPECT_EQ(readPatternSetFile("none.pairs", set), "none.pairs: cannot read (No such file or directory)");
+  EXPECT_EQ(readPatternSetFile("none.pairs", set).message(), "none.pairs: cannot read (No such file or directory)");
 #ifdef _WIN32  // the system's own text for opening a folder as a file
-  EXPECT_EQ(readPatternSetFile("folder", set), "folder: cannot read (Permission denied)");
+  EXPECT_EQ(readPatternSetFile("folder", set).message(), "folder: cannot read (Permission denied)");
 #else
-  EXPECT_EQ(readPatternSetFile("folder", set), "folder: cannot read (Is a directory)");
+  EXPECT_EQ(readPatternSetFile("folder", set).message(), "folder: cannot read (Is a directory)");
 #endif
   EXPECT_EQ(set, classicSample());
 }

@@ -66,14 +66,14 @@ TEST_F(PatternSetTest, AutosaveWritesTheActiveSetAndReadsItBack) {
   addRow({1, 3, 11});
   const std::string path = (scratch.path() / "data" / "ham" / "autosave.pairs").string();
   PatternSet read = letterSample();
-  ASSERT_EQ(readAutosave(path, read), "");
+  ASSERT_EQ(readAutosave(path, read).message(), "");
   EXPECT_EQ(read, PatternSet{});
-  ASSERT_EQ(autosavePatterns(path), "");
-  ASSERT_EQ(readAutosave(path, read), "");
+  ASSERT_EQ(autosavePatterns(path).message(), "");
+  ASSERT_EQ(readAutosave(path, read).message(), "");
   EXPECT_EQ(read, classicSet(patternTable));
   installPatternSet(screen, letterSample());
-  ASSERT_EQ(autosavePatterns(path), "");
-  ASSERT_EQ(readAutosave(path, read), "");
+  ASSERT_EQ(autosavePatterns(path).message(), "");
+  ASSERT_EQ(readAutosave(path, read).message(), "");
   EXPECT_EQ(read, letterSample());
 }
 
@@ -87,10 +87,10 @@ TEST_F(PatternSetTest, EachWorkingFolderHasAnAutosaveOfItsOwn) {
 
 TEST_F(PatternSetTest, AutosaveReportsWhatKeepsItFromWriting) {
   writeFile("file", "");
-  EXPECT_EQ(autosavePatterns("file/autosave.pairs"), "file/autosave.pairs: cannot write (Not a directory)");
+  EXPECT_EQ(autosavePatterns("file/autosave.pairs").message(), "file/autosave.pairs: cannot write (Not a directory)");
   writeFile("bad.pairs", "A 9\nB 9\n1\n");
   PatternSet read = letterSample();
-  EXPECT_EQ(readAutosave("bad.pairs", read), "bad.pairs:3: expected an A pattern and a B pattern, found 1 word");
+  EXPECT_EQ(readAutosave("bad.pairs", read).message(), "bad.pairs:3: expected an A pattern and a B pattern, found 1 word");
   EXPECT_EQ(read, letterSample());
 }
 

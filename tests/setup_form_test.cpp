@@ -17,13 +17,21 @@ using test::crlf;
 using test::readFile;
 using test::writeFile;
 
+// The messages of problems.
+std::vector<std::string> messages(const std::vector<Status>& problems) {
+  std::vector<std::string> texts;
+  for (const Status& problem : problems) texts.push_back(problem.message());
+  return texts;
+}
+
 class SetupFormTest : public test::EngineTest {
  protected:
-  // Writes content as the file "setup.dat" and reads it into form_.
+  // Writes content as the file "setup.dat" and reads it into form_; the
+  // messages of its problems.
   std::vector<std::string> readFrom(const std::string& content) {
     writeFile("setup.dat", content);
     form_ = defaultSetupForm();
-    return readSetupForm("setup.dat", form_);
+    return messages(readSetupForm("setup.dat", form_));
   }
   SetupForm form_;
 };
@@ -37,7 +45,7 @@ TEST_F(SetupFormTest, ReadsAsTheEngineAndWritesAFileTheEngineReadsAlike) {
   EXPECT_EQ(form_, (SetupForm{{"1", "100", "2", "3", "0", "0.25", "5E-1", "2", "1000"}, wSection}));
 
   form_.values[1] = "7";
-  ASSERT_EQ(writeSetupForm(kSetupFileName, form_), "");
+  ASSERT_EQ(writeSetupForm(kSetupFileName, form_).message(), "");
   EXPECT_EQ(readFile(kSetupFileName), crlf("1\n7\n2\n3\n0\n0.25\n5E-1\n2\n1000\n") + wSection);
 
   openResults();
@@ -91,7 +99,7 @@ TEST_F(SetupFormTest, AMalformedFileNamesTheLineTheValueAndWhatIsWrong) {
 
 TEST_F(SetupFormTest, AFileThatCannotBeReadLeavesTheForm) {
   SetupForm form = defaultSetupForm();
-  EXPECT_EQ(readSetupForm("missing.dat", form),
+  EXPECT_EQ(messages(readSetupForm("missing.dat", form)),
             std::vector<std::string>{"missing.dat: cannot read (No such file or directory)"});
   EXPECT_EQ(form, defaultSetupForm());
 }

@@ -147,7 +147,7 @@ class SetupReaders : public test::EngineTest {
   static std::string formRead() {
     SetupForm form = defaultSetupForm();
     std::string text;
-    for (const std::string& problem : readSetupForm(kSetupFileName, form)) text += problem + "\n";
+    for (const Status& problem : readSetupForm(kSetupFileName, form)) text += problem.message() + "\n";
     text += "values";
     for (const std::string& value : form.values) text += " " + value;
     return text + ", rest \"" + form.rest + "\"";

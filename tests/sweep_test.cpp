@@ -45,7 +45,7 @@ TEST(SweepGrid, ABadGridNamesItsLineAndColumn) {
   for (const auto& c : cases) {
     SweepGrid grid;
     grid.header = {"kept"};
-    EXPECT_EQ(parseSweepGrid("g.csv", c.text, grid), c.message);
+    EXPECT_EQ(parseSweepGrid("g.csv", c.text, grid).message(), c.message);
     EXPECT_EQ(grid.header, std::vector<std::string>{"kept"});
   }
 }
@@ -67,31 +67,31 @@ TEST(SweepGrid, ABadTableNamesItsRowAndColumn) {
   for (const auto& c : cases) {
     SweepGrid grid;
     grid.header = {"kept"};
-    EXPECT_EQ(readSweepTable({"beta", "max"}, c.rows, grid), c.message);
+    EXPECT_EQ(readSweepTable({"beta", "max"}, c.rows, grid).message(), c.message);
     EXPECT_EQ(grid.header, std::vector<std::string>{"kept"});
   }
   SweepGrid grid;
-  EXPECT_EQ(readSweepTable({"beta", "beta"}, {}, grid), "Grid column 2: column \"beta\" named twice");
+  EXPECT_EQ(readSweepTable({"beta", "beta"}, {}, grid).message(), "Grid column 2: column \"beta\" named twice");
 }
 
 // A good table is the grid its file holds, however the file lays it out.
 TEST(SweepGrid, AGoodTableIsTheGridOfItsFile) {
   SweepGrid table;
-  ASSERT_EQ(readSweepTable({"Beta", "max"}, {{" 0.25", "7 "}, {"1e0", "0x10"}}, table), "");
+  ASSERT_EQ(readSweepTable({"Beta", "max"}, {{" 0.25", "7 "}, {"1e0", "0x10"}}, table).message(), "");
   EXPECT_EQ(table.settings[1].beta, 1.0);
   EXPECT_EQ(table.settings[1].maxPresentations, 16);
   SweepGrid file;
-  ASSERT_EQ(parseSweepGrid("g.csv", "Beta , max\r\n\r\n0.25,7\r\n1e0, 0x10\r\n", file), "");
+  ASSERT_EQ(parseSweepGrid("g.csv", "Beta , max\r\n\r\n0.25,7\r\n1e0, 0x10\r\n", file).message(), "");
   EXPECT_TRUE(sameGridFields(table, file));
   file.settings.pop_back();
   EXPECT_FALSE(sameGridFields(table, file));
-  ASSERT_EQ(parseSweepGrid("g.csv", "beta,max\n0.25,7\n1e0,0x10\n", file), "");
+  ASSERT_EQ(parseSweepGrid("g.csv", "beta,max\n0.25,7\n1e0,0x10\n", file).message(), "");
   EXPECT_FALSE(sameGridFields(table, file));  // the column named otherwise
 }
 
 TEST(SweepGrid, NamedValuesReplaceTheSetupsOwn) {
   SweepGrid grid;
-  ASSERT_EQ(parseSweepGrid("g.csv", " Beta , max,OPTION\r\n0.25, 7 ,2\r\n\r\n1e0,0x10,1", grid), "");
+  ASSERT_EQ(parseSweepGrid("g.csv", " Beta , max,OPTION\r\n0.25, 7 ,2\r\n\r\n1e0,0x10,1", grid).message(), "");
   EXPECT_EQ(grid.header, (std::vector<std::string>{"Beta", "max", "OPTION"}));
   ASSERT_EQ(grid.settings.size(), 2u);
   EXPECT_EQ(grid.settings[1].fields, (std::vector<std::string>{"1e0", "0x10", "1"}));
@@ -137,7 +137,7 @@ class Sweep : public test::EngineTest {
 
 TEST_F(Sweep, ResultsComeInTheGridsOrderWhateverTheWorkers) {
   SweepGrid grid;
-  ASSERT_EQ(parseSweepGrid("g.csv", "max,beta\n20,0.5\n0,0.5\n3,1\n20,2\n", grid), "");
+  ASSERT_EQ(parseSweepGrid("g.csv", "max,beta\n20,0.5\n0,0.5\n3,1\n20,2\n", grid).message(), "");
   engine.matW[2] = 5;
   const PairList pairs = analysisPairs(clashSet(), 3, 1);
   const std::string alone = withoutSeconds(sweepCsv(grid, runSweep(base, grid, pairs, 1, nullptr)));
@@ -160,7 +160,7 @@ TEST_F(Sweep, ResultsComeInTheGridsOrderWhateverTheWorkers) {
 
 TEST(SweepCsv, WholeTables) {
   SweepGrid grid;
-  ASSERT_EQ(parseSweepGrid("g.csv", "limit\n0.5\n0.25\n", grid), "");
+  ASSERT_EQ(parseSweepGrid("g.csv", "limit\n0.5\n0.25\n", grid).message(), "");
   std::vector<SweepResult> results(2);
   results[0].training = {true, 4, 1.0, 0};
   results[0].seconds = 0.0125;
@@ -206,7 +206,7 @@ ReadBytes readerOf(const std::string& text) {
 // pieces (the text path alone) or through the runner's standard streams.
 TEST_F(Sweep, AWorkerStartedAsAProgramGivesTheRowsOfTheRunsHere) {
   SweepGrid grid;
-  ASSERT_EQ(parseSweepGrid("g.csv", "max,beta\n20,0.5\n0,0.5\n3,1\n20,2\n", grid), "");
+  ASSERT_EQ(parseSweepGrid("g.csv", "max,beta\n20,0.5\n0,0.5\n3,1\n20,2\n", grid).message(), "");
   engine.matW[2] = 5;
   engine.presentationNo = 9;
   const PairList pairs = analysisPairs(clashSet(), 3, 1);

@@ -261,17 +261,17 @@ ham::MemoryRecord Memory::record() {
   return ham::currentMemory();
 }
 
-std::string Memory::save(const std::string& path) {
+ham::Status Memory::save(const std::string& path) {
   const EngineLease lease(&slot_);
   ham::MemoryRecord saved = ham::currentMemory();
   saved.program = ham::memoryProgramText();
   saved.saved = ham::memorySavedTime();
-  std::string failure = ham::writeFileAtomically(path, ham::memoryFileText(saved));
-  if (failure.empty()) {
+  ham::Status written = ham::writeFileAtomically(path, ham::memoryFileText(saved));
+  if (written.ok()) {
     ham::matrixOrigin.program = saved.program;
     ham::matrixOrigin.saved = saved.saved;
   }
-  return failure;
+  return written;
 }
 
 }  // namespace hampa

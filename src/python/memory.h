@@ -142,9 +142,9 @@ class Memory {
   ham::MemoryRecord record();
 
   // Writes the memory file to path, saved by this program now, and notes the
-  // program and time in the origin. Returns "" or the failure
-  // ("PATH: cannot write (REASON)"), with nothing changed.
-  std::string save(const std::string& path);
+  // program and time in the origin. Returns the failure ("PATH: cannot write
+  // (REASON)") with nothing changed when it cannot.
+  ham::Status save(const std::string& path);
 
  private:
   ham::RunSetup setup_;

@@ -21,8 +21,7 @@ constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 // parser's "FILE:LINE: WHAT" for a fault.
 ham::MemoryRecord parsedRecord(std::string_view text, const std::string& name) {
   ham::MemoryRecord record;
-  const std::string problem = ham::parseMemoryFile(text, name, record);
-  if (!problem.empty()) valueError(problem);
+  if (const ham::Status read = ham::parseMemoryFile(text, name, record); !read.ok()) valueError(read.message());
   return record;
 }
 
@@ -40,8 +39,7 @@ MemoryHolder loadClassicFile(std::string_view text, const std::string& name, con
                    arguments.limit.value_or(kDefaultLimit), arguments.option.value_or(kDefaultOption),
                    arguments.unity.value_or(kDefaultUnity), arguments.maxPresentations);
   ham::MatrixFileCells cells{};
-  const std::string problem = ham::parseMatrixFile(text, name, cells);
-  if (!problem.empty()) valueError(problem);
+  if (const ham::Status read = ham::parseMatrixFile(text, name, cells); !read.ok()) valueError(read.message());
   return builtWithoutGil([&] {
     auto memory = std::make_unique<Memory>(setup);
     memory->loadMatrixCells(cells);
@@ -54,8 +52,8 @@ MemoryHolder loadClassicFile(std::string_view text, const std::string& name, con
 void save(Memory& memory, const FilePath& path) {
   const std::string name = pathName(path);
   InterruptCheck interrupt;
-  const std::string failure = withoutGil(interrupt, [&] { return memory.save(name); });
-  if (!failure.empty()) raiseFileFailure(failure, path);
+  const ham::Status saved = withoutGil(interrupt, [&] { return memory.save(name); });
+  if (!saved.ok()) raiseOsError(saved);
 }
 
 MemoryHolder load(const FilePath& path, const LoadArguments& arguments) {

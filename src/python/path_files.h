@@ -1,6 +1,6 @@
 // The files the module's path arguments name: str, bytes or os.PathLike, as
-// FilePath takes them. Failures raise Python's
-// own errors, so a caller can catch FileNotFoundError and the like.
+// FilePath takes them. A failure of the system raises Python's own OSError
+// of its error code, so a caller can catch FileNotFoundError and the like.
 #pragma once
 
 #include <pybind11/pybind11.h>
@@ -18,10 +18,10 @@ struct FilePath : std::filesystem::path {};
 // path as the messages name it: the file system's bytes, as given.
 std::string pathName(const std::filesystem::path& path);
 
-// The whole file at path, read with Python's open, so that a file that cannot
-// be read raises the OSError Python raises (FileNotFoundError,
-// PermissionError, IsADirectoryError ...) with its errno, and path as a str
-// for its filename. Called with the GIL.
+// The whole file at path (readWholeFile, the GIL released meanwhile); a file
+// that cannot be read raises the OSError of the read's failure
+// (FileNotFoundError, PermissionError, IsADirectoryError ...: raiseOsError),
+// with path as a str for its filename. Called with the GIL.
 std::string readFileText(const std::filesystem::path& path);
 
 // Raises the OSError of failure, a failed status: with the system's error
@@ -34,12 +34,6 @@ std::string readFileText(const std::filesystem::path& path);
 
 // As raiseOsError, with text in place of the system's text for the code.
 [[noreturn]] void raiseOsError(const ham::Status& failure, const std::string& text);
-
-// Raises the OSError of failure, the sentence of a file operation of the
-// program on path that failed ("PATH: cannot write (REASON)"): as
-// raiseOsError with REASON's errno; a bare OSError of failure when REASON is
-// no errno's text. Called with the GIL.
-[[noreturn]] void raiseFileFailure(const std::string& failure, const std::filesystem::path& path);
 
 }  // namespace hampa
 

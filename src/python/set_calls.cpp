@@ -71,8 +71,8 @@ py::tuple loadPairs(const FilePath& path) {
 void savePairs(const FilePath& path, const py::object& a, const py::object& b, const Grid& aGrid,
                const Grid& bGrid) {
   const std::string name = pathName(path);
-  const std::string failure = ham::writePatternSetFile(name, patternSet(a, b, aGrid, bGrid));
-  if (!failure.empty()) raiseFileFailure(failure, path);
+  const ham::Status written = ham::writePatternSetFile(name, patternSet(a, b, aGrid, bGrid));
+  if (!written.ok()) raiseOsError(written);
 }
 
 SolveResult solve(const FilePath& folder, const py::object& a, const py::object& b, const Grid& aGrid,

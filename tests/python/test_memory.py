@@ -1,6 +1,7 @@
 """Memory objects side by side, the analyses against the runner's, the
 weights, bad input, Ctrl+C and the GIL."""
 
+import errno
 import os
 import subprocess
 import signal
@@ -223,6 +224,23 @@ def test_file_errors_are_pythons_with_errno_and_filename(call, error, name, tmp_
         call(tmp_path)
     assert raised.value.errno in (2, 20, 21)
     assert raised.value.filename == str(tmp_path / name).rstrip("/")
+
+
+def test_a_file_refused_without_an_errno_raises_a_plain_oserror_and_an_unreadable_one_permission_error(tmp_path):
+    path = tmp_path / "kept.pairs"
+    hampa.save_pairs(path, np.eye(4), np.eye(4))
+    path.chmod(0o444)  # nobody may write it: the program refuses it itself, whoever runs it
+    with pytest.raises(OSError) as refused:
+        hampa.save_pairs(path, np.eye(3), np.eye(3))
+    assert type(refused.value) is OSError and refused.value.errno is None
+    assert str(refused.value) == f"{path}: cannot write (the file is read-only)"
+    assert hampa.load_pairs(path)[0].shape == (4, 4)
+    if os.geteuid() == 0:
+        return  # root reads every file
+    path.chmod(0)
+    with pytest.raises(PermissionError) as denied:
+        hampa.load_pairs(path)
+    assert (denied.value.errno, denied.value.filename) == (errno.EACCES, str(path))
 
 
 def test_results_show_what_they_hold_in_one_integer_type():

@@ -123,9 +123,9 @@ class AnalysisWindowTest : public QObject {
     request.direction = RecallDirection::AToB;
     dialog.show();  // exported as the user sees it, laid out
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QCOMPARE(dialog.exportCsv(QStringLiteral("noise.csv")), QString());
+    QCOMPARE(dialog.exportCsv(QStringLiteral("noise.csv")).message(), std::string());
     QCOMPARE(fileText(QStringLiteral("noise.csv")), csvText(noiseCsv(noiseTable(trainedPairs(), request, nullptr))));
-    QCOMPARE(dialog.exportPng(QStringLiteral("noise.png")), QString());
+    QCOMPARE(dialog.exportPng(QStringLiteral("noise.png")).message(), std::string());
     const QImage png(QStringLiteral("noise.png"));
     QCOMPARE(png.size(), dialog.chart().size() * kPngScale);
     QCOMPARE(png.pixelColor(1, 1), QColor(Qt::white));
@@ -161,7 +161,7 @@ class AnalysisWindowTest : public QObject {
     QVERIFY(editor.empty());
     editor.showColumn(QStringLiteral("beta"), true);
     editor.showColumn(QStringLiteral("max"), true);
-    QCOMPARE(editor.fill({{"0.5", "1", "0.5"}, {"100", "200", "100"}}), std::string());
+    QCOMPARE(editor.fill({{"0.5", "1", "0.5"}, {"100", "200", "100"}}).message(), std::string());
     QCOMPARE(editor.table().rowCount(), 4);
     editor.table().insertRow(2);  // Add Row, left blank: refused by its row
     dialog.gridPath().setText(QStringLiteral("edited.csv"));
@@ -172,18 +172,19 @@ class AnalysisWindowTest : public QObject {
     dialog.run();
     QCOMPARE(dialog.status(), QStringLiteral("Done: 4 row(s)."));
     QCOMPARE(test::fileText(QStringLiteral("edited.csv")), std::string("beta,max\n0.5,100\n0.5,200\n1.0,100\n1.0,200\n"));
-    QCOMPARE(editor.fill({{"1", "2", "-1"}, {"1", "1", "1"}}), std::string("beta: a step of -1 does not lead from 1 to 2"));
+    QCOMPARE(editor.fill({{"1", "2", "-1"}, {"1", "1", "1"}}).message(),
+             std::string("beta: a step of -1 does not lead from 1 to 2"));
     QCOMPARE(editor.table().rowCount(), 4);
 
     const QString example = QStringLiteral(HAM_SOURCE_DIR "/examples/sweep-grid.csv");
-    QCOMPARE(dialog.loadGrid(example), QString());
+    QCOMPARE(dialog.loadGrid(example).message(), std::string());
     QCOMPARE(editor.table().rowCount(), 6);
-    QCOMPARE(dialog.saveGrid(QStringLiteral("copy.csv")), QString());
+    QCOMPARE(dialog.saveGrid(QStringLiteral("copy.csv")).message(), std::string());
     QCOMPARE(test::fileText(QStringLiteral("copy.csv")), test::fileText(example));
     QCOMPARE(dialog.status(), QStringLiteral("Saved the grid to copy.csv: 6 settings."));
     editor.table().item(2, 0)->setText(QStringLiteral("x"));
-    QCOMPARE(dialog.saveGrid(QStringLiteral("copy.csv")),
-             QStringLiteral("Grid row 3, column 1 (beta): \"x\" is not a number"));
+    QCOMPARE(dialog.saveGrid(QStringLiteral("copy.csv")).message(),
+             std::string("Grid row 3, column 1 (beta): \"x\" is not a number"));
     QCOMPARE(test::fileText(QStringLiteral("copy.csv")), test::fileText(example));
     editor.showColumn(QStringLiteral("beta"), false);
     QCOMPARE(editor.text(), std::string("max\n100\n200\n100\n200\n100\n200\n"));
@@ -196,7 +197,7 @@ class AnalysisWindowTest : public QObject {
     SweepDialog dialog(window_.get());
     const std::string written = "beta , max\r\n0.5,100\r\n\r\n1,200\r\n";
     QVERIFY(writeGrid(dialog, written.c_str()));
-    QCOMPARE(dialog.loadGrid(dialog.gridPath().text()), QString());
+    QCOMPARE(dialog.loadGrid(dialog.gridPath().text()).message(), std::string());
     QString question;
     const auto answer = [&question](QMessageBox::StandardButton button) {
       test::onNextModal([&question, button](QWidget* modal) {

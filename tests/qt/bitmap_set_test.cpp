@@ -27,8 +27,8 @@ PatternSet fivePairs() {
   for (const char* line : {"100/000 01", "010/000 10", "001/000 11", "000/100 00", "000/010 01"}) {
     const std::string text(line);
     PatternPair pair;
-    const std::string problem = parsePairWords(set, text.substr(0, 7), text.substr(8), pair);
-    if (!problem.empty()) qFatal("%s", problem.c_str());
+    const Status read = parsePairWords(set, text.substr(0, 7), text.substr(8), pair);
+    if (!read.ok()) qFatal("%s", read.message().c_str());
     set.pairs.push_back(pair);
   }
   return set;
@@ -244,7 +244,7 @@ class BitmapSetTest : public QObject {
     QVERIFY(QFile::copy(QStringLiteral(HAM_SOURCE_DIR "/examples/letters/morv100gSetup.dat"),
                         QStringLiteral("morv100gSetup.dat")));
     PatternSet letters;
-    QCOMPARE(readPatternSetFile(HAM_SOURCE_DIR "/examples/letters/letters.pairs", letters), std::string());
+    QCOMPARE(readPatternSetFile(HAM_SOURCE_DIR "/examples/letters/letters.pairs", letters).message(), std::string());
     Desktop d(autosave_);
     d.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&d.window()));

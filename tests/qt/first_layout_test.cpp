@@ -115,7 +115,7 @@ class FirstLayoutTest : public QObject {
     QFETCH(QSize, screen);
     QVERIFY(folder_.enter());
     PatternSet letters;
-    QCOMPARE(readPatternSetFile(HAM_SOURCE_DIR "/examples/letters/letters.pairs", letters), std::string());
+    QCOMPARE(readPatternSetFile(HAM_SOURCE_DIR "/examples/letters/letters.pairs", letters).message(), std::string());
     const DesktopWindow desktop = firstStart(screen);
     desktop.window->form().model().installSet("Load Pairs", letters);
     settle();

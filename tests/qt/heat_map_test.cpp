@@ -113,16 +113,17 @@ class HeatMapTest : public QObject {
     map.resize(320, 240);
     QVERIFY(map.setMatrix(2, 3, {-5, 0, 7, 12, INT32_MIN, 3}));
     const QString csv = folder_.filePath(QStringLiteral("matrix.csv"));
-    QCOMPARE(map.exportCsv(csv), QString());
+    QCOMPARE(map.exportCsv(csv).message(), std::string());
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("-5,0,7\n12,-2147483648,3\n"));
 
     const QString png = folder_.filePath(QStringLiteral("matrix.png"));
-    QCOMPARE(map.exportPng(png), QString());
+    QCOMPARE(map.exportPng(png).message(), std::string());
     QCOMPARE(QImage(png).size(), QSize(320, 240) * kPngScale);
     const QString nowhere = folder_.filePath(QStringLiteral("no folder/matrix.csv"));
-    QCOMPARE(map.exportCsv(nowhere), nowhere + QStringLiteral(": cannot write (No such file or directory)"));
+    QCOMPARE(QString::fromStdString(map.exportCsv(nowhere).message()),
+             nowhere + QStringLiteral(": cannot write (No such file or directory)"));
   }
 };
 

@@ -50,7 +50,7 @@ class KeepMemoryTest : public QObject {
     QFile::remove(QStringLiteral("morv100gSetup.dat"));
     QVERIFY(QFile::copy(QStringLiteral(HAM_SOURCE_DIR "/examples/letters/morv100gSetup.dat"),
                         QStringLiteral("morv100gSetup.dat")));
-    QCOMPARE(readPatternSetFile(HAM_SOURCE_DIR "/examples/letters/letters.pairs", letters_), std::string());
+    QCOMPARE(readPatternSetFile(HAM_SOURCE_DIR "/examples/letters/letters.pairs", letters_).message(), std::string());
   }
   void cleanup() {
     boxes_.shown.clear();

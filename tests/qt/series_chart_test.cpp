@@ -104,12 +104,12 @@ class SeriesChartTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     const QImage plain = chart.grab().toImage();
     const QString plainPath = folder_.filePath(QStringLiteral("plain.png"));
-    QCOMPARE(chart.exportPng(plainPath), QString());
+    QCOMPARE(chart.exportPng(plainPath).message(), std::string());
 
     QTest::mouseMove(&chart, {screenX(chart, 25), static_cast<int>(chart.frame().plot.center().y())});
     QVERIFY(chart.grab().toImage() != plain);
     const QString path = folder_.filePath(QStringLiteral("hover.png"));
-    QCOMPARE(chart.exportPng(path), QString());
+    QCOMPARE(chart.exportPng(path).message(), std::string());
     QCOMPARE(QImage(path), QImage(plainPath));
     QVERIFY(chart.grab().toImage() != plain);
   }
@@ -119,25 +119,26 @@ class SeriesChartTest : public QObject {
     bitErrors.resize(360, 200);
     for (auto [x, y] : {std::pair{1, 12.0}, {2, 7.0}, {3, 0.0}, {10, 1.0}}) bitErrors.appendPoint(x, y);
     const QString csv = folder_.filePath(QStringLiteral("bit-errors.csv"));
-    QCOMPARE(bitErrors.exportCsv(csv, "presentation,bit_errors"), QString());
+    QCOMPARE(bitErrors.exportCsv(csv, "presentation,bit_errors").message(), std::string());
     QCOMPARE(fileBytes(csv), QByteArray("presentation,bit_errors\n1,12\n2,7\n3,0\n10,1\n"));
 
     SeriesChart r2;
     r2.setValueDecimals(3);
     r2.appendPoint(1, (1.0 / 6) * (1.0 / 6));
     r2.appendPoint(2, 1.0);
-    QCOMPARE(r2.exportCsv(csv, "presentation,r2"), QString());
+    QCOMPARE(r2.exportCsv(csv, "presentation,r2").message(), std::string());
     QCOMPARE(fileBytes(csv), QByteArray("presentation,r2\n1,0.028\n2,1.000\n"));
 
     const QString png = folder_.filePath(QStringLiteral("bit-errors.png"));
-    QCOMPARE(bitErrors.exportPng(png), QString());
+    QCOMPARE(bitErrors.exportPng(png).message(), std::string());
     const QImage image(png);
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), QSize(360, 200) * kPngScale);
 
     const QString nowhere = folder_.filePath(QStringLiteral("no folder/chart"));
-    QCOMPARE(bitErrors.exportPng(nowhere + QStringLiteral(".png")), nowhere + QStringLiteral(".png: cannot write"));
-    QCOMPARE(bitErrors.exportCsv(nowhere + QStringLiteral(".csv"), "x,y"),
+    QCOMPARE(QString::fromStdString(bitErrors.exportPng(nowhere + QStringLiteral(".png")).message()),
+             nowhere + QStringLiteral(".png: cannot write"));
+    QCOMPARE(QString::fromStdString(bitErrors.exportCsv(nowhere + QStringLiteral(".csv"), "x,y").message()),
              nowhere + QStringLiteral(".csv: cannot write (No such file or directory)"));
   }
 };

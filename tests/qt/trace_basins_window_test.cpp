@@ -29,8 +29,8 @@ constexpr const char* kDamagedOne = "010/110/010/010/010/110";
 // The A pattern of word as the pattern-set file writes it ("010/110/...").
 PatternElements aPattern(const PatternSet& set, const std::string& word) {
   PatternPair pair;
-  const std::string problem = parsePairWords(set, word, "00", pair);
-  if (!problem.empty()) qFatal("%s", problem.c_str());
+  const Status read = parsePairWords(set, word, "00", pair);
+  if (!read.ok()) qFatal("%s", read.message().c_str());
   return pair.a;
 }
 
@@ -102,7 +102,7 @@ class TraceBasinsWindowTest : public QObject {
     QVERIFY(folder_.enter("2\r\n100\r\n18\r\n2\r\n0\r\n0.5\r\n0.5\r\n1\r\n10\r\n"));  // for Solve
     desktop_ = assembleDesktopWindow(processes_, folder_.filePath(QStringLiteral("autosave.pairs")),
                                      {&files_, &files_, &boxes_});
-    QCOMPARE(readPatternSetFile(kTinyPairs, tiny_), std::string());
+    QCOMPARE(readPatternSetFile(kTinyPairs, tiny_).message(), std::string());
     window().form().model().installSet("Load Pairs", tiny_);
   }
   void cleanup() {

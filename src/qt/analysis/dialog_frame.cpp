@@ -128,11 +128,11 @@ void AnalysisDialog::reject() {
   QDialog::reject();
 }
 
-QString AnalysisDialog::exportCsv(const QString& path) const {
+ham::Status AnalysisDialog::exportCsv(const QString& path) const {
   return exportTextFile(path, ham::csvText(result_.table));
 }
 
-QString AnalysisDialog::exportPng(const QString& path) const { return chart_->exportPng(path); }
+ham::Status AnalysisDialog::exportPng(const QString& path) const { return chart_->exportPng(path); }
 
 void AnalysisDialog::addResultPane(QWidget* pane) { split_->addWidget(pane); }
 
@@ -207,8 +207,8 @@ void AnalysisDialog::setRunning(bool running) {
   pngButton_->setEnabled(exportable);
 }
 
-void AnalysisDialog::showExport(const QString& path, const QString& failure) {
-  status_->setText(failure.isEmpty() ? tr("Wrote %1.").arg(path) : failure);
+void AnalysisDialog::showExport(const QString& path, const ham::Status& exported) {
+  status_->setText(exported.ok() ? tr("Wrote %1.").arg(path) : QString::fromStdString(exported.message()));
 }
 
 void AnalysisDialog::askCsvPath() {

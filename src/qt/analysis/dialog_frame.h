@@ -40,10 +40,10 @@ class AnalysisDialog : public QDialog {
   QString headline() const { return headline_->text(); }
 
   // Write the table as CSV (LF line ends) or the chart as a PNG image of its
-  // size on the screen; return "" or what went wrong (exportTextFile,
+  // size on the screen; return what went wrong (exportTextFile,
   // ChartWidget::exportPng).
-  QString exportCsv(const QString& path) const;
-  QString exportPng(const QString& path) const;
+  ham::Status exportCsv(const QString& path) const;
+  ham::Status exportPng(const QString& path) const;
 
  protected:
   // Where a subclass puts the fields of its settings.
@@ -75,7 +75,7 @@ class AnalysisDialog : public QDialog {
   // Gives the table the width of its columns, the chart the rest (at least
   // its least width).
   void fitTableToColumns();
-  void showExport(const QString& path, const QString& failure);
+  void showExport(const QString& path, const ham::Status& exported);
   void setRunning(bool running);
   void askCsvPath();
   void askPngPath();

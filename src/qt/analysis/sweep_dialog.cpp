@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <utility>
 
 #include "output/errors.h"
 #include "qt/boxes/fit.h"
@@ -32,10 +33,10 @@ SweepDialog::SweepDialog(QWidget* parent)
   settings().addRow(tr("Grid (CSV: beta, limit, option, unity, max):"), gridRow);
   settings().addRow(editor_);
   settings().addRow(tr("Worker processes:"), workers_);
-  const auto warn = [this](const QString& problem) {
-    if (!problem.isEmpty()) {
+  const auto warn = [this](const ham::Status& outcome) {
+    if (!outcome.ok()) {
       showMessageBox(this, QMessageBox::Warning, windowTitle(),
-                     QString::fromStdString(ham::errorReportText(problem.toStdString())));
+                     QString::fromStdString(ham::errorReportText(outcome.message())));
     }
   };
   connect(browse, &QPushButton::clicked, this, [this, warn] {
@@ -48,19 +49,19 @@ SweepDialog::SweepDialog(QWidget* parent)
   });
 }
 
-QString SweepDialog::loadGrid(const QString& path) {
+ham::Status SweepDialog::loadGrid(const QString& path) {
   std::string text;
-  std::string problem = ham::readWholeFile(path.toStdString(), text);
-  if (problem.empty()) problem = editor_->setText(path.toStdString(), text);
-  if (problem.empty()) gridPath_->setText(path);
-  return QString::fromStdString(problem);
+  ham::Status loaded = ham::readWholeFile(path.toStdString(), text);
+  if (loaded.ok()) loaded = editor_->setText(path.toStdString(), text);
+  if (loaded.ok()) gridPath_->setText(path);
+  return loaded;
 }
 
-QString SweepDialog::saveGrid(const QString& path) {
+ham::Status SweepDialog::saveGrid(const QString& path) {
   ham::SweepGrid grid;
-  std::string problem = editor_->grid(grid);
-  if (problem.empty()) problem = ham::writeFileAtomically(path.toStdString(), editor_->text());
-  if (!problem.empty()) return QString::fromStdString(problem);
+  ham::Status saved = editor_->grid(grid);
+  if (saved.ok()) saved = ham::writeFileAtomically(path.toStdString(), editor_->text());
+  if (!saved.ok()) return saved;
   gridPath_->setText(path);
   const std::string settings = ham::counted(grid.settings.size(), "setting");
   setStatus(tr("Saved the grid to %1: %2.").arg(path, QString::fromStdString(settings)));
@@ -69,22 +70,22 @@ QString SweepDialog::saveGrid(const QString& path) {
 
 void SweepDialog::saveGridToRun() {
   ham::SweepGrid table;
-  if (const std::string problem = editor_->grid(table); !problem.empty()) throw ham::CommandError(problem);
+  if (ham::Status read = editor_->grid(table); !read.ok()) throw ham::CommandError(std::move(read));
   QString path = gridPath_->text();
   if (path.isEmpty()) {
     // The save dialog asks itself before it replaces a file.
     path = askSavePath(this, tr("Save sweep grid"), QString(), tr("CSV (*.csv)"));
     if (path.isEmpty()) throw ham::CommandError("Choose a grid file");
-  } else if (std::string text; ham::readWholeFile(path.toStdString(), text).empty()) {
+  } else if (std::string text; ham::readWholeFile(path.toStdString(), text).ok()) {
     ham::SweepGrid file;
-    if (ham::parseSweepGrid(path.toStdString(), text, file).empty() && ham::sameGridFields(file, table)) return;
+    if (ham::parseSweepGrid(path.toStdString(), text, file).ok() && ham::sameGridFields(file, table)) return;
     const QString question = tr("%1 holds another grid than the table.\n\nReplace it with the table's grid and run?");
     if (showMessageBox(this, QMessageBox::Question, windowTitle(), question.arg(path),
                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
       throw ham::CommandError(tr("Nothing ran: %1 was kept as it is").arg(path).toStdString());
     }
   }
-  if (const QString problem = saveGrid(path); !problem.isEmpty()) throw ham::CommandError(problem.toStdString());
+  if (ham::Status saved = saveGrid(path); !saved.ok()) throw ham::CommandError(std::move(saved));
 }
 
 ham::AnalysisOutcome SweepDialog::analyse(ham::AnalysisProgress& progress) {

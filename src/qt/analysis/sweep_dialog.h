@@ -20,14 +20,13 @@ class SweepDialog final : public AnalysisDialog {
   QLineEdit& gridPath() { return *gridPath_; }
   SweepGridEditor& gridEditor() { return *editor_; }
 
-  // Loads the grid file at path into the table and names it; returns "" or
-  // what is wrong (the file cannot be read, a bad grid), the table then
-  // unchanged.
-  QString loadGrid(const QString& path);
+  // Loads the grid file at path into the table and names it; returns what is
+  // wrong (the file cannot be read, a bad grid), the table then unchanged.
+  ham::Status loadGrid(const QString& path);
   // Writes the table to the grid file at path, names it and says so in the
-  // status line; returns "" or what is wrong (a bad cell of the table named
-  // by its row and column, a file that cannot be written).
-  QString saveGrid(const QString& path);
+  // status line; returns what is wrong (a bad cell of the table named by its
+  // row and column, a file that cannot be written).
+  ham::Status saveGrid(const QString& path);
   QSpinBox& workers() { return *workers_; }
 
  protected:

@@ -81,11 +81,11 @@ std::vector<std::vector<std::string>> SweepGridEditor::rows() const {
 
 std::string SweepGridEditor::text() const { return ham::sweepGridText(header(), rows()); }
 
-std::string SweepGridEditor::grid(ham::SweepGrid& grid) const { return ham::readSweepTable(header(), rows(), grid); }
+ham::Status SweepGridEditor::grid(ham::SweepGrid& grid) const { return ham::readSweepTable(header(), rows(), grid); }
 
-std::string SweepGridEditor::setText(const std::string& name, const std::string& text) {
+ham::Status SweepGridEditor::setText(const std::string& name, const std::string& text) {
   ham::SweepGrid grid;
-  if (std::string problem = ham::parseSweepGrid(name, text, grid); !problem.empty()) return problem;
+  if (ham::Status read = ham::parseSweepGrid(name, text, grid); !read.ok()) return read;
   table_->clear();
   table_->setColumnCount(static_cast<int>(grid.header.size()));
   table_->setRowCount(static_cast<int>(grid.settings.size()));
@@ -99,7 +99,7 @@ std::string SweepGridEditor::setText(const std::string& name, const std::string&
     }
   }
   columnsChanged();
-  return "";
+  return {};
 }
 
 void SweepGridEditor::showColumn(const QString& name, bool shown) {
@@ -117,7 +117,7 @@ void SweepGridEditor::showColumn(const QString& name, bool shown) {
   columnsChanged();
 }
 
-std::string SweepGridEditor::fill(const std::vector<std::array<QString, 3>>& ranges) {
+ham::Status SweepGridEditor::fill(const std::vector<std::array<QString, 3>>& ranges) {
   std::vector<ham::GridRange> grid;
   for (std::size_t c = 0; c < ranges.size() && c < static_cast<std::size_t>(table_->columnCount()); ++c) {
     grid.push_back({table_->horizontalHeaderItem(static_cast<int>(c))->text().toStdString(),
@@ -127,7 +127,7 @@ std::string SweepGridEditor::fill(const std::vector<std::array<QString, 3>>& ran
   try {
     return setText("grid", ham::gridTextFromRanges("grid", grid));
   } catch (const ham::CommandError& error) {
-    return error.what();
+    return error.status();
   }
 }
 
@@ -163,9 +163,9 @@ void SweepGridEditor::askFill() {
   while (dialog.exec() == QDialog::Accepted) {
     std::vector<std::array<QString, 3>> ranges;
     for (const auto& row : edits) ranges.push_back({row[0]->text(), row[1]->text(), row[2]->text()});
-    const std::string problem = fill(ranges);
-    if (problem.empty()) return;
-    showMessageBox(&dialog, QMessageBox::Warning, tr("Fill the grid"), QString::fromStdString(problem));
+    const ham::Status filled = fill(ranges);
+    if (filled.ok()) return;
+    showMessageBox(&dialog, QMessageBox::Warning, tr("Fill the grid"), QString::fromStdString(filled.message()));
   }
 }
 

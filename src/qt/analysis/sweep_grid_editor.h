@@ -26,23 +26,23 @@ class SweepGridEditor final : public QWidget {
   // then each row.
   std::string text() const;
 
-  // Reads the table into grid (readSweepTable). Returns "" or its first
-  // fault, named by its row and column in the table, grid then unchanged.
-  std::string grid(ham::SweepGrid& grid) const;
+  // Reads the table into grid (readSweepTable). Returns its first fault,
+  // named by its row and column in the table, grid then unchanged.
+  ham::Status grid(ham::SweepGrid& grid) const;
 
   // Shows the grid of text, the contents of the file called name, as the
-  // table. Returns "" or the grid's first fault (parseSweepGrid), the table
-  // then unchanged.
-  std::string setText(const std::string& name, const std::string& text);
+  // table. Returns the grid's first fault (parseSweepGrid), the table then
+  // unchanged.
+  ham::Status setText(const std::string& name, const std::string& text);
 
   // Shows the column named name (a grid column) or takes it away, its
   // fields with it.
   void showColumn(const QString& name, bool shown);
 
   // Fills the table with every combination of ranges, one a column in the
-  // table's order, each "from, to, step" (gridTextFromRanges). Returns "" or
-  // what is wrong, the table then unchanged.
-  std::string fill(const std::vector<std::array<QString, 3>>& ranges);
+  // table's order, each "from, to, step" (gridTextFromRanges). Returns what
+  // is wrong, the table then unchanged.
+  ham::Status fill(const std::vector<std::array<QString, 3>>& ranges);
 
   QTableWidget& table() const { return *table_; }
 

@@ -11,12 +11,12 @@ ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QString ChartWidget::exportPng(const QString& path) {
+ham::Status ChartWidget::exportPng(const QString& path) {
   const std::optional<QPoint> pointer = pointer_;
   pointer_.reset();
-  const QString failure = exportWidgetPng(*this, path);
+  ham::Status exported = exportWidgetPng(*this, path);
   pointer_ = pointer;
-  return failure;
+  return exported;
 }
 
 void ChartWidget::mouseMoveEvent(QMouseEvent* event) {

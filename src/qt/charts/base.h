@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "output/status.h"
+
 namespace ham::qt {
 
 class ChartWidget : public QWidget {
@@ -18,8 +20,8 @@ class ChartWidget : public QWidget {
   explicit ChartWidget(QWidget* parent = nullptr);
 
   // Saves the chart as drawn, without the pointer's label, as a PNG file at
-  // its size. Returns "" or what went wrong (exportWidgetPng).
-  QString exportPng(const QString& path);
+  // its size. Returns what went wrong (exportWidgetPng).
+  ham::Status exportPng(const QString& path);
 
  protected:
   // Where the pointer is over the chart; nothing when it is elsewhere or a

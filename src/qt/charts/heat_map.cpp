@@ -115,7 +115,7 @@ std::optional<HeatMap::Cell> HeatMap::cellAt(QPoint pos) const {
   return Cell{std::min(row, rows_ - 1), std::min(col, cols_ - 1)};
 }
 
-QString HeatMap::exportCsv(const QString& path) const {
+ham::Status HeatMap::exportCsv(const QString& path) const {
   return exportTextFile(path, matrixCsv(rows_, cols_, values_));
 }
 

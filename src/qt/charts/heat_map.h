@@ -70,9 +70,9 @@ class HeatMap : public ChartWidget {
   };
   std::optional<Cell> cellAt(QPoint pos) const;
 
-  // Writes matrixCsv of the matrix to path. Returns "" or what went wrong
+  // Writes matrixCsv of the matrix to path. Returns what went wrong
   // (exportTextFile).
-  QString exportCsv(const QString& path) const;
+  ham::Status exportCsv(const QString& path) const;
 
   QSize sizeHint() const override { return {420, 320}; }
   QSize minimumSizeHint() const override { return {170, 150}; }

@@ -113,7 +113,7 @@ std::optional<std::size_t> SeriesChart::pointAt(QPoint pos) const {
   return nearestPoint(series_, f.x, x);
 }
 
-QString SeriesChart::exportCsv(const QString& path, const std::string& header) const {
+ham::Status SeriesChart::exportCsv(const QString& path, const std::string& header) const {
   return exportTextFile(path, seriesCsv(series_, header, valueDecimals_));
 }
 

@@ -67,8 +67,8 @@ class SeriesChart : public ChartWidget {
   std::optional<std::size_t> pointAt(QPoint pos) const;
 
   // Writes header and a row "x,y" per point to path (see seriesCsv). Returns
-  // "" or what went wrong (exportTextFile).
-  QString exportCsv(const QString& path, const std::string& header) const;
+  // what went wrong (exportTextFile).
+  ham::Status exportCsv(const QString& path, const std::string& header) const;
 
   QSize sizeHint() const override { return {420, 220}; }
   QSize minimumSizeHint() const override { return {170, 120}; }

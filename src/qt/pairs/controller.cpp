@@ -112,11 +112,11 @@ void PairsController::tableChanged(ham::TableChange change) {
   showActiveSetControls(window_.form().controls(), ham::activeSet().gridSet() != nullptr);
   if (change != ham::TableChange::Pairs) return;
   showHistory();
-  const std::string failure = ham::autosavePatterns(local(autosavePath_));
-  if (!failure.empty() && !autosaveFailing_) {
-    dialogs_.warn(tr("The pairs cannot be kept in the autosave:\n%1").arg(fromLocal(failure)));
+  const ham::Status saved = ham::autosavePatterns(local(autosavePath_));
+  if (!saved.ok() && !autosaveFailing_) {
+    dialogs_.warn(tr("The pairs cannot be kept in the autosave:\n%1").arg(fromLocal(saved.message())));
   }
-  autosaveFailing_ = !failure.empty();
+  autosaveFailing_ = !saved.ok();
 }
 
 void PairsController::pairsEditRecorded(const std::string& label) {
@@ -192,7 +192,7 @@ void PairsController::exportPatternFiles() {
   try {
     ham::writePatternFiles(ham::activePatternSet(), a, b);
   } catch (const std::exception& error) {
-    warned(a + ", " + b + ": cannot write (" + error.what() + ")");
+    warned(ham::Status::failure(a + ", " + b + ": cannot write (" + error.what() + ")"));
     return;
   }
   window_.statusBar()->showMessage(tr("Wrote %1 and %2 to %3")
@@ -204,9 +204,9 @@ void PairsController::install(const std::string& label, ham::PatternSet set) {
   window_.form().model().installSet(label, std::move(set));
 }
 
-bool PairsController::warned(const std::string& problem) {
-  if (problem.empty()) return false;
-  dialogs_.warn(fromLocal(problem));
+bool PairsController::warned(const ham::Status& outcome) {
+  if (outcome.ok()) return false;
+  dialogs_.warn(fromLocal(outcome.message()));
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "qt/pairs/file_dialogs.h"
 #include "qt/pairs/table_view.h"
 #include "qt/pairs/undo_actions.h"
+#include "output/status.h"
 #include "qt/window/top_level.h"
 #include "ui/pairs/pattern_set.h"
 #include "ui/screen/controls.h"
@@ -81,8 +82,8 @@ class PairsController final : public QObject, public ham::PatternTableListener {
   void showHistory();
   // The status line's sentence after Reset.
   static QString resetSentence();
-  // Shows a non-empty problem of a command as a warning; true when there was one.
-  bool warned(const std::string& problem);
+  // Shows the failure of a command as a warning; true when there was one.
+  bool warned(const ham::Status& outcome);
 
   AppWindow& window_;
   QString autosavePath_;

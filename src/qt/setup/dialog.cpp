@@ -46,7 +46,9 @@ SetupDialog::SetupDialog(const std::string& path, QWidget* parent)
   if (!ham::fileExists(path)) {
     note = tr("%1 does not exist yet; Save writes it with these values.").arg(QFile::decodeName(path.c_str()));
   } else {
-    for (const std::string& problem : ham::readSetupForm(path, form_)) note += (note.isEmpty() ? "" : "\n") + latin1(problem);
+    for (const ham::Status& problem : ham::readSetupForm(path, form_)) {
+      note += (note.isEmpty() ? "" : "\n") + latin1(problem.message());
+    }
   }
   showProblem(*fileNote_, note);
 
@@ -111,8 +113,8 @@ void SetupDialog::accept() {
     edit(problems.front().field).setFocus();
     return;
   }
-  if (const std::string failure = ham::writeSetupForm(path_, form_); !failure.empty()) {
-    showProblem(*fileNote_, latin1(failure));
+  if (const ham::Status written = ham::writeSetupForm(path_, form_); !written.ok()) {
+    showProblem(*fileNote_, latin1(written.message()));
     return;
   }
   QDialog::accept();
@@ -120,8 +122,8 @@ void SetupDialog::accept() {
 
 QString setupFileProblem(const std::string& path) {
   ham::SetupForm form = ham::defaultSetupForm();
-  const std::vector<std::string> problems = ham::readSetupForm(path, form);
-  return problems.empty() ? QString() : latin1(problems.front());
+  const std::vector<ham::Status> problems = ham::readSetupForm(path, form);
+  return problems.empty() ? QString() : latin1(problems.front().message());
 }
 
 namespace {
@@ -187,9 +189,9 @@ void offerSetupFile(AppWindow& window) {
   if (box.clickedButton() == form) {
     openSetupDialog(window);
   } else if (box.clickedButton() == example) {
-    if (const std::string failure = ham::writeSetupForm(ham::kSetupFileName, ham::defaultSetupForm());
-        !failure.empty()) {
-      showMessageBox(&window, QMessageBox::Warning, window.windowTitle(), latin1(failure));
+    if (const ham::Status written = ham::writeSetupForm(ham::kSetupFileName, ham::defaultSetupForm());
+        !written.ok()) {
+      showMessageBox(&window, QMessageBox::Warning, window.windowTitle(), latin1(written.message()));
     }
     showSetupState(window, true);
   }

@@ -160,8 +160,8 @@ void TrainingPanel::refresh() {
 }
 
 void TrainingPanel::addExportActions(QWidget* target, const QString& name, const QString& fileStem,
-                                     std::function<QString(const QString&)> writePng,
-                                     std::function<QString(const QString&)> writeCsv) {
+                                     std::function<ham::Status(const QString&)> writePng,
+                                     std::function<ham::Status(const QString&)> writeCsv) {
   auto* png = new QAction(tr("Export PNG..."), target);
   connect(png, &QAction::triggered, this, [this, name, fileStem, writePng = std::move(writePng)] {
     exportTo(tr("Export %1 as PNG").arg(name), fileStem + QStringLiteral(".png"), tr("PNG images (*.png)"),
@@ -178,12 +178,12 @@ void TrainingPanel::addExportActions(QWidget* target, const QString& name, const
 }
 
 void TrainingPanel::exportTo(const QString& title, const QString& suggestedName, const QString& filter,
-                             const std::function<QString(const QString&)>& write) {
+                             const std::function<ham::Status(const QString&)>& write) {
   const QString path = askSavePath(this, title, QDir::current().filePath(suggestedName), filter);
   if (path.isEmpty()) return;
-  const QString failure = write(path);
-  if (!failure.isEmpty()) {
-    showMessageBox(this, QMessageBox::Warning, title, failure);
+  const ham::Status written = write(path);
+  if (!written.ok()) {
+    showMessageBox(this, QMessageBox::Warning, title, QString::fromStdString(written.message()));
   } else if (auto* mainWindow = qobject_cast<QMainWindow*>(window())) {
     mainWindow->statusBar()->showMessage(tr("Wrote %1").arg(QDir::toNativeSeparators(path)));
   }

@@ -74,14 +74,13 @@ class TrainingPanel : public QWidget {
   // Gives target a context menu and the Export button a submenu `name`, each
   // with "PNG..." and "CSV..." entries that ask for a file name and write it.
   void addExportActions(QWidget* target, const QString& name, const QString& fileStem,
-                        std::function<QString(const QString&)> writePng,
-                        std::function<QString(const QString&)> writeCsv);
+                        std::function<ham::Status(const QString&)> writePng,
+                        std::function<ham::Status(const QString&)> writeCsv);
   // Asks for a file name (the filter's extension added when none is typed)
-  // and hands it to write, which returns "" or what went wrong; shows what
-  // went wrong in a warning, or what it wrote in the main window's status
-  // line.
+  // and hands it to write, which returns what went wrong; shows what went
+  // wrong in a warning, or what it wrote in the main window's status line.
   void exportTo(const QString& title, const QString& suggestedName, const QString& filter,
-                const std::function<QString(const QString&)>& write);
+                const std::function<ham::Status(const QString&)>& write);
 
   SeriesChart* bitErrors_;
   SeriesChart* r2_;

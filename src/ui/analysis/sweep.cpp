@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <utility>
 
 #include "engine/state/saved_engine.h"
 #include "output/errors.h"
@@ -36,9 +37,9 @@ std::string trainSetting(const SavedEngine& saved, const RunSetup& base, const S
 SweepInput readSweepInput(const std::string& gridPath) {
   SweepInput input;
   std::string text;
-  std::string failure = readWholeFile(gridPath, text);
-  if (failure.empty()) failure = parseSweepGrid(gridPath, text, input.grid);
-  if (!failure.empty()) throw CommandError(failure);
+  Status read = readWholeFile(gridPath, text);
+  if (read.ok()) read = parseSweepGrid(gridPath, text, input.grid);
+  if (!read.ok()) throw CommandError(std::move(read));
   input.setup = readRunSetup(kSetupFileName);
   input.pairs = analysisPairs(activePatternSet(), input.setup.aLen, input.setup.bLen);
   return input;

@@ -105,7 +105,7 @@ std::string readSetting(const std::vector<Column>& columns, const std::vector<st
 
 }  // namespace
 
-std::string parseSweepGrid(const std::string& name, std::string_view text, SweepGrid& grid) {
+Status parseSweepGrid(const std::string& name, std::string_view text, SweepGrid& grid) {
   SweepGrid read;
   std::vector<Column> columns;
   bool haveHeader = false;
@@ -119,41 +119,45 @@ std::string parseSweepGrid(const std::string& name, std::string_view text, Sweep
     const std::string at = name + ":" + std::to_string(lineNumber) + ": ";
     std::vector<std::string> fields = splitFields(line);
     if (!haveHeader) {
-      if (const std::string problem = readHeader(fields, columns); !problem.empty()) return at + problem;
+      if (const std::string problem = readHeader(fields, columns); !problem.empty()) {
+        return Status::failure(at + problem);
+      }
       read.header = std::move(fields);
       haveHeader = true;
       continue;
     }
     SweepSetting setting;
     const std::string problem = readSetting(columns, read.header, std::move(fields), EmptyField::Read, setting);
-    if (!problem.empty()) return at + problem;
+    if (!problem.empty()) return Status::failure(at + problem);
     read.settings.push_back(std::move(setting));
   }
-  if (!haveHeader) return name + ":1: the header line is missing";
+  if (!haveHeader) return Status::failure(name + ":1: the header line is missing");
   grid = std::move(read);
-  return "";
+  return {};
 }
 
-std::string readSweepTable(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows,
+Status readSweepTable(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows,
                            SweepGrid& grid) {
   SweepGrid read;
   for (const std::string& name : header) read.header.emplace_back(trimmed(name));
   std::vector<Column> columns;
-  if (const std::string problem = readHeader(read.header, columns); !problem.empty()) return "Grid " + problem;
+  if (const std::string problem = readHeader(read.header, columns); !problem.empty()) {
+    return Status::failure("Grid " + problem);
+  }
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const std::string row = "Grid row " + std::to_string(r + 1);
     std::vector<std::string> fields;
     for (const std::string& field : rows[r]) fields.emplace_back(trimmed(field));
     if (std::all_of(fields.begin(), fields.end(), [](const std::string& field) { return field.empty(); })) {
-      return row + " is empty: fill it in or delete it";
+      return Status::failure(row + " is empty: fill it in or delete it");
     }
     SweepSetting setting;
     const std::string problem = readSetting(columns, read.header, std::move(fields), EmptyField::Named, setting);
-    if (!problem.empty()) return row + ", " + problem;
+    if (!problem.empty()) return Status::failure(row + ", " + problem);
     read.settings.push_back(std::move(setting));
   }
   grid = std::move(read);
-  return "";
+  return {};
 }
 
 bool sameGridFields(const SweepGrid& a, const SweepGrid& b) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/files/setup.h"
+#include "output/status.h"
 
 namespace ham {
 
@@ -34,19 +35,19 @@ struct SweepGrid {
 // header: each of beta, limit, option, unity and max (in any case) at most
 // once. beta and limit convert as reals, option, unity and max as integers,
 // as the setup file's values do; option must be 1 or 2 and unity 0..1000.
-// Returns "" with grid filled, or the first fault as "NAME:LINE: ..." naming
-// the column where one is at fault ("grid.csv:3: column 2 (limit): \"x\" is
-// not a number"), grid then unchanged.
-std::string parseSweepGrid(const std::string& name, std::string_view text, SweepGrid& grid);
+// Fills grid, or returns the first fault as "NAME:LINE: ..." naming the
+// column where one is at fault ("grid.csv:3: column 2 (limit): \"x\" is not
+// a number"), grid then unchanged.
+Status parseSweepGrid(const std::string& name, std::string_view text, SweepGrid& grid);
 
 // Reads a grid from a table as the Sweep window edits it: header its column
 // names, rows its rows, each a setting, its fields as typed (blanks around
 // them dropped). Values are read as parseSweepGrid reads them; a row or a
-// field left empty is a fault too. Returns "" with grid filled, or the first
-// fault named by the row and column as the table numbers them from 1 ("Grid
-// row 3, column 2 (limit): \"x\" is not a number", "Grid row 5 is empty: fill
-// it in or delete it"), grid then unchanged.
-std::string readSweepTable(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows,
+// field left empty is a fault too. Fills grid, or returns the first fault
+// named by the row and column as the table numbers them from 1 ("Grid row 3,
+// column 2 (limit): \"x\" is not a number", "Grid row 5 is empty: fill it in
+// or delete it"), grid then unchanged.
+Status readSweepTable(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows,
                            SweepGrid& grid);
 
 // True when a and b have the same column names and settings, field for

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/files/number_reader.h"
 #include "output/errors.h"
@@ -92,7 +93,7 @@ std::string gridTextFromRanges(const std::string& name, const std::vector<GridRa
   std::string text = sweepGridText(header, rows);
   // The grid reader has the last word on column names and values.
   SweepGrid grid;
-  if (const std::string problem = parseSweepGrid(name, text, grid); !problem.empty()) throw CommandError(problem);
+  if (Status read = parseSweepGrid(name, text, grid); !read.ok()) throw CommandError(std::move(read));
   return text;
 }
 

@@ -63,7 +63,7 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
-std::string writeFileAtomically(const std::string& path, std::string_view text) {
+Status writeFileAtomically(const std::string& path, std::string_view text) {
   std::error_code error;
   const fs::path target = writtenTarget(path, error);
   if (error) return fileFailure(path, "write", error);
@@ -72,7 +72,7 @@ std::string writeFileAtomically(const std::string& path, std::string_view text) 
   struct stat status {};
   if (stat(target.c_str(), &status) == 0) {
     if (S_ISDIR(status.st_mode)) return fileFailure(path, "write", std::make_error_code(std::errc::is_a_directory));
-    if ((status.st_mode & 0222) == 0) return path + ": cannot write (the file is read-only)";
+    if ((status.st_mode & 0222) == 0) return Status::failure(path + ": cannot write (the file is read-only)", 0, path);
     mode = status.st_mode & 07777;
   }
 
@@ -101,7 +101,7 @@ std::string writeFileAtomically(const std::string& path, std::string_view text) 
     return fileFailure(path, "write", error);
   }
   syncFolder(folder);
-  return "";
+  return {};
 }
 
 }  // namespace ham

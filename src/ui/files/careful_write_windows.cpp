@@ -52,7 +52,7 @@ int newTemporary(const fs::path& target, fs::path& temporary) {
 
 }  // namespace
 
-std::string writeFileAtomically(const std::string& path, std::string_view text) {
+Status writeFileAtomically(const std::string& path, std::string_view text) {
   // Whole paths: the replace call wants the target's folder named.
   std::error_code error;
   const fs::path target = fs::absolute(systemPath(path), error);
@@ -62,7 +62,9 @@ std::string writeFileAtomically(const std::string& path, std::string_view text) 
   if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     return fileFailure(path, "write", std::make_error_code(std::errc::is_a_directory));
   }
-  if (exists && (attributes & FILE_ATTRIBUTE_READONLY) != 0) return path + ": cannot write (the file is read-only)";
+  if (exists && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    return Status::failure(path + ": cannot write (the file is read-only)", 0, path);
+  }
 
   fs::path temporary;
   const int fd = newTemporary(target, temporary);
@@ -87,7 +89,7 @@ std::string writeFileAtomically(const std::string& path, std::string_view text) 
     _wunlink(temporary.c_str());
     return fileFailure(path, "write", error);
   }
-  return "";
+  return {};
 }
 
 }  // namespace ham

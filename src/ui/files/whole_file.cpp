@@ -12,11 +12,11 @@ std::error_code lastError() { return {errno, std::generic_category()}; }
 
 }  // namespace
 
-std::string fileFailure(const std::string& path, const char* what, std::error_code error) {
-  return path + ": cannot " + what + " (" + error.message() + ")";
+Status fileFailure(const std::string& path, const char* what, std::error_code error) {
+  return Status::failure(path + ": cannot " + what + " (" + error.message() + ")", error, path);
 }
 
-std::string readWholeFile(const std::string& path, std::string& text) {
+Status readWholeFile(const std::string& path, std::string& text) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return fileFailure(path, "read", lastError());
   std::string contents;
@@ -28,7 +28,7 @@ std::string readWholeFile(const std::string& path, std::string& text) {
   std::fclose(file);
   if (failed) return fileFailure(path, "read", error);
   text = std::move(contents);
-  return "";
+  return {};
 }
 
 }  // namespace ham

@@ -61,11 +61,12 @@ class LineReader {
   void skipBlankLines() {
     while (!atEnd() && lineWords(lines_[next_]).empty()) ++next_;
   }
-  // "FILE:LINE: what" for the line last taken.
-  std::string problem(const std::string& what) const {
-    return fileName_ + ":" + std::to_string(next_) + ": " + what;
+  // The failure "FILE:LINE: what" for the line last taken.
+  Status problem(const std::string& what) const {
+    return Status::failure(fileName_ + ":" + std::to_string(next_) + ": " + what);
   }
-  std::string endedEarly(const std::string& what) const { return fileName_ + ": the file ends " + what; }
+  // The failure "FILE: the file ends what".
+  Status endedEarly(const std::string& what) const { return Status::failure(fileName_ + ": the file ends " + what); }
 
  private:
   std::vector<std::string_view> lines_;
@@ -74,7 +75,7 @@ class LineReader {
 };
 
 // Takes the line "NAME: VALUE" into value, or returns the problem.
-std::string takeField(LineReader& reader, std::string_view name, std::string_view& value) {
+Status takeField(LineReader& reader, std::string_view name, std::string_view& value) {
   if (reader.atEnd()) return reader.endedEarly("before its field " + quotedText(name));
   const std::string_view line = reader.take();
   const std::string head = std::string(name) + ":";
@@ -82,14 +83,12 @@ std::string takeField(LineReader& reader, std::string_view name, std::string_vie
   const std::vector<std::string_view> words = lineWords(line.substr(head.size()));
   if (words.size() != 1) return reader.problem(std::string(name) + ": expected one value, found " + counted(words.size(), "word"));
   value = words[0];
-  return "";
+  return {};
 }
 
-std::string takeWhole(LineReader& reader, std::string_view name, std::int32_t min, std::int32_t max,
-                      std::int32_t& value) {
+Status takeWhole(LineReader& reader, std::string_view name, std::int32_t min, std::int32_t max, std::int32_t& value) {
   std::string_view word;
-  std::string problem = takeField(reader, name, word);
-  if (!problem.empty()) return problem;
+  if (Status taken = takeField(reader, name, word); !taken.ok()) return taken;
   std::int32_t parsed = 0;
   if (!parseWholeNumber(word, parsed)) return reader.problem(std::string(name) + ": " + quotedText(word) + " is not a whole number");
   if (parsed < min || parsed > max) {
@@ -97,37 +96,35 @@ std::string takeWhole(LineReader& reader, std::string_view name, std::int32_t mi
                           " to " + std::to_string(max) + ")");
   }
   value = parsed;
-  return "";
+  return {};
 }
 
-std::string takeReal(LineReader& reader, std::string_view name, double& value) {
+Status takeReal(LineReader& reader, std::string_view name, double& value) {
   std::string_view word;
-  std::string problem = takeField(reader, name, word);
-  if (!problem.empty()) return problem;
+  if (Status taken = takeField(reader, name, word); !taken.ok()) return taken;
   if (!parseReal(word, value)) return reader.problem(std::string(name) + ": " + quotedText(word) + " is not a number");
-  return "";
+  return {};
 }
 
-std::string takeText(LineReader& reader, std::string_view name, std::string& value) {
+Status takeText(LineReader& reader, std::string_view name, std::string& value) {
   if (reader.atEnd()) return reader.endedEarly("before its field " + quotedText(name));
   const std::string_view line = reader.take();
   const std::string head = std::string(name) + ": ";
   if (!line.starts_with(head)) return reader.problem("expected the field " + quotedText(std::string(name) + ": ..."));
   value = line.substr(head.size());
-  return "";
+  return {};
 }
 
-std::string takeGrid(LineReader& reader, std::string_view name, std::int32_t length, GridShape& grid) {
+Status takeGrid(LineReader& reader, std::string_view name, std::int32_t length, GridShape& grid) {
   std::string_view word;
-  std::string problem = takeField(reader, name, word);
-  if (!problem.empty()) return problem;
+  if (Status taken = takeField(reader, name, word); !taken.ok()) return taken;
   if (word == "none") {
     grid = {};
-    return "";
+    return {};
   }
   PatternShape side;
   const char sideName = name[0];
-  problem = parseSideWord(sideName, word, side).message();
+  std::string problem = parseSideWord(sideName, word, side).message();
   if (problem.empty() && side.grid.width == 0) problem = quotedText(word) + " is not WIDTHxHEIGHT or none";
   if (problem.empty() && side.length != length) {
     problem = "the grid " + std::string(word) + " holds " + std::to_string(side.length) + " elements, not " +
@@ -135,10 +132,10 @@ std::string takeGrid(LineReader& reader, std::string_view name, std::int32_t len
   }
   if (!problem.empty()) return reader.problem(std::string(name) + ": " + problem);
   grid = side.grid;
-  return "";
+  return {};
 }
 
-std::string takeFirstLine(LineReader& reader) {
+Status takeFirstLine(LineReader& reader) {
   if (reader.atEnd()) return reader.endedEarly("before its first line");
   const std::string_view line = reader.take();
   const std::string head = std::string(kFormatName) + ", version ";
@@ -150,10 +147,10 @@ std::string takeFirstLine(LineReader& reader) {
     return reader.problem("version " + std::to_string(version) + " of the memory file; this program reads version " +
                           std::to_string(kFormatVersion));
   }
-  return "";
+  return {};
 }
 
-std::string takeWeights(LineReader& reader, MemoryRecord& record) {
+Status takeWeights(LineReader& reader, MemoryRecord& record) {
   std::string_view line;
   if (reader.atEnd()) return reader.endedEarly("before its weights");
   line = reader.take();
@@ -176,42 +173,39 @@ std::string takeWeights(LineReader& reader, MemoryRecord& record) {
       return reader.problem("the line holds " + counted(words.size(), "value") + ", not " + std::to_string(record.bLen));
     }
   }
-  return "";
+  return {};
 }
 
-std::string takePairs(std::string_view text, const std::string& fileName, LineReader& reader, MemoryRecord& record) {
+Status takePairs(std::string_view text, const std::string& fileName, LineReader& reader, MemoryRecord& record) {
   reader.skipBlankLines();
   if (reader.atEnd()) {
     record.pairs.reset();
-    return "";
+    return {};
   }
   std::int32_t count = 0;
-  std::string problem = takeWhole(reader, "Pairs", 0, kTableRows, count);
-  if (!problem.empty()) return problem;
+  if (Status taken = takeWhole(reader, "Pairs", 0, kTableRows, count); !taken.ok()) return taken;
   const std::size_t firstLine = reader.nextNumber();
   PatternSet set;
-  problem = parsePatternSet(reader.rest(text), fileName, set, firstLine).message();
-  if (!problem.empty()) return problem;
+  if (Status read = parsePatternSet(reader.rest(text), fileName, set, firstLine); !read.ok()) return read;
   if (std::ssize(set.pairs) != count) {
-    return fileName + ": the file holds " + counted(set.pairs.size(), "pair") + ", not the " + std::to_string(count) +
-           " its field \"Pairs\" names";
+    return Status::failure(fileName + ": the file holds " + counted(set.pairs.size(), "pair") + ", not the " +
+                           std::to_string(count) + " its field \"Pairs\" names");
   }
   if (!lengthsFitShapes(record.aLen, record.bLen, set.a, set.b)) {
-    return fileName + ":" + std::to_string(firstLine) + ": pairs of A " + std::to_string(set.a.length) + " and B " +
-           std::to_string(set.b.length) + " elements do not belong to a matrix of A Len " +
-           std::to_string(record.aLen) + " and B Len " + std::to_string(record.bLen);
+    return Status::failure(fileName + ":" + std::to_string(firstLine) + ": pairs of A " + std::to_string(set.a.length) +
+                           " and B " + std::to_string(set.b.length) + " elements do not belong to a matrix of A Len " +
+                           std::to_string(record.aLen) + " and B Len " + std::to_string(record.bLen));
   }
   record.pairs = std::move(set);
-  return "";
+  return {};
 }
 
-std::string takeYesNo(LineReader& reader, std::string_view name, bool& value) {
+Status takeYesNo(LineReader& reader, std::string_view name, bool& value) {
   std::string_view word;
-  std::string problem = takeField(reader, name, word);
-  if (!problem.empty()) return problem;
+  if (Status taken = takeField(reader, name, word); !taken.ok()) return taken;
   if (word != "yes" && word != "no") return reader.problem(std::string(name) + ": " + quotedText(word) + " is not yes or no");
   value = word == "yes";
-  return "";
+  return {};
 }
 
 }  // namespace
@@ -260,16 +254,16 @@ std::string memoryFileText(const MemoryRecord& record) {
   return text;
 }
 
-std::string parseMemoryFile(std::string_view text, const std::string& fileName, MemoryRecord& record) {
+Status parseMemoryFile(std::string_view text, const std::string& fileName, MemoryRecord& record) {
   LineReader reader(text, fileName);
   MemoryRecord parsed;
-  const std::function<std::string()> steps[] = {
+  const std::function<Status()> steps[] = {
       [&] { return takeFirstLine(reader); },
       [&] { return takeWhole(reader, "A Len", 1, kMaxSetupLength, parsed.aLen); },
       [&] { return takeGrid(reader, "A Grid", parsed.aLen, parsed.aGrid); },
       [&] { return takeWhole(reader, "B Len", 1, kMaxSetupLength, parsed.bLen); },
       [&] {
-        if (parsed.aLen * parsed.bLen <= kMaxSetupCells) return std::string();
+        if (parsed.aLen * parsed.bLen <= kMaxSetupCells) return Status();
         return reader.problem("B Len: A Len x B Len is " + std::to_string(parsed.aLen * parsed.bLen) +
                               ", more than " + std::to_string(kMaxSetupCells));
       },
@@ -289,11 +283,10 @@ std::string parseMemoryFile(std::string_view text, const std::string& fileName, 
       [&] { return takePairs(text, fileName, reader, parsed); },
   };
   for (const auto& step : steps) {
-    std::string problem = step();
-    if (!problem.empty()) return problem;
+    if (Status taken = step(); !taken.ok()) return taken;
   }
   record = std::move(parsed);
-  return "";
+  return {};
 }
 
 std::string memorySavedTime() {

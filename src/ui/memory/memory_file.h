@@ -37,6 +37,7 @@
 #include <string_view>
 #include <vector>
 
+#include "output/status.h"
 #include "ui/pairs/pattern_set.h"
 
 namespace ham {
@@ -79,10 +80,10 @@ std::string memoryFieldsText(const MemoryRecord& record);
 // The whole file for record (weights holds aLen x bLen cells).
 std::string memoryFileText(const MemoryRecord& record);
 
-// Reads text, the contents of the file fileName, into record. Returns "" on
-// success; else the first problem as "FILE:LINE: WHAT" (or "FILE: WHAT" for
-// a file that ends too early), with record unchanged.
-std::string parseMemoryFile(std::string_view text, const std::string& fileName, MemoryRecord& record);
+// Reads text, the contents of the file fileName, into record. Returns the
+// first problem as "FILE:LINE: WHAT" (or "FILE: WHAT" for a file that ends
+// too early), with record unchanged.
+Status parseMemoryFile(std::string_view text, const std::string& fileName, MemoryRecord& record);
 
 // The time to record as saved: now, or SOURCE_DATE_EPOCH when that holds a
 // whole number of seconds (so that builds and tests can fix it), as UTC

@@ -7,6 +7,7 @@
 
 #include "output/system_path.h"
 #include "ui/files/text_lines.h"
+#include "ui/files/whole_file.h"
 #include "ui/pairs/active_set.h"
 #include "ui/pairs/pattern_set_file.h"
 
@@ -18,19 +19,19 @@ std::string autosaveFileName(std::string_view workingFolder) {
   return std::string("pairs-autosave-") + digits + ".pairs";
 }
 
-std::string autosavePatterns(const std::string& path) {
+Status autosavePatterns(const std::string& path) {
   const std::filesystem::path folder = systemPath(path).parent_path();
   std::error_code error;
   if (!folder.empty()) std::filesystem::create_directories(folder, error);
-  if (error) return path + ": cannot write (" + error.message() + ")";
+  if (error) return fileFailure(path, "write", error);
   return writePatternSetFile(path, activePatternSet());
 }
 
-std::string readAutosave(const std::string& path, PatternSet& set) {
+Status readAutosave(const std::string& path, PatternSet& set) {
   std::error_code error;
   if (!std::filesystem::exists(systemPath(path), error) && !error) {
     set = PatternSet{};
-    return "";
+    return {};
   }
   return readPatternSetFile(path, set);
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "output/status.h"
 #include "ui/pairs/pattern_set.h"
 
 namespace ham {
@@ -24,14 +25,14 @@ namespace ham {
 std::string autosaveFileName(std::string_view workingFolder);
 
 // Writes activePatternSet() to path as a pattern-set file, atomically, first
-// creating the folders of path that are missing. Returns "" or
-// "PATH: cannot write (REASON)".
-std::string autosavePatterns(const std::string& path);
+// creating the folders of path that are missing. Returns the failure
+// "PATH: cannot write (REASON)" when it cannot.
+Status autosavePatterns(const std::string& path);
 
 // Reads the autosave at path into set. No file at path is no error: set
-// becomes the empty classic set. Returns "" or the problem of a file that
-// cannot be read or is no valid pattern-set file (as readPatternSetFile),
-// with set unchanged.
-std::string readAutosave(const std::string& path, PatternSet& set);
+// becomes the empty classic set. Returns the problem of a file that cannot
+// be read or is no valid pattern-set file (as readPatternSetFile), with set
+// unchanged.
+Status readAutosave(const std::string& path, PatternSet& set);
 
 }  // namespace ham

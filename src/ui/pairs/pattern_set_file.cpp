@@ -85,9 +85,9 @@ std::string parsePairLine(const std::vector<std::string_view>& words, PatternSet
     return "expected an A pattern and a B pattern, found " + counted(words.size(), "word");
   }
   PatternPair pair;
-  std::string problem = parsePairWords(set, words[0], words[1], pair);
-  if (problem.empty()) set.pairs.push_back(pair);
-  return problem;
+  const Status read = parsePairWords(set, words[0], words[1], pair);
+  if (read.ok()) set.pairs.push_back(pair);
+  return read.message();
 }
 
 }  // namespace
@@ -127,13 +127,14 @@ bool parseBitsWord(std::string_view word, PatternElements& elements, std::int32_
   return true;
 }
 
-std::string parsePairWords(const PatternSet& set, std::string_view aWord, std::string_view bWord, PatternPair& pair) {
+Status parsePairWords(const PatternSet& set, std::string_view aWord, std::string_view bWord, PatternPair& pair) {
   const bool classic = isClassic(set.a, set.b);
   PatternPair parsed;
   std::string problem = parsePattern('A', set.a, classic, aWord, parsed.a);
   if (problem.empty()) problem = parsePattern('B', set.b, classic, bWord, parsed.b);
-  if (problem.empty()) pair = parsed;
-  return problem;
+  if (!problem.empty()) return Status::failure(std::move(problem));
+  pair = parsed;
+  return {};
 }
 
 std::string sideHeader(char name, const PatternShape& side) {
@@ -169,7 +170,7 @@ std::string patternSetText(const PatternSet& set) {
   return text;
 }
 
-std::string writePatternSetFile(const std::string& path, const PatternSet& set) {
+Status writePatternSetFile(const std::string& path, const PatternSet& set) {
   return writeFileAtomically(path, patternSetText(set));
 }
 
@@ -193,11 +194,10 @@ Status parsePatternSet(std::string_view text, const std::string& fileName, Patte
   return {};
 }
 
-std::string readPatternSetFile(const std::string& path, PatternSet& set) {
+Status readPatternSetFile(const std::string& path, PatternSet& set) {
   std::string text;
-  std::string problem = readWholeFile(path, text);
-  if (problem.empty()) problem = parsePatternSet(text, path, set).message();
-  return problem;
+  if (Status read = readWholeFile(path, text); !read.ok()) return read;
+  return parsePatternSet(text, path, set);
 }
 
 }  // namespace ham

@@ -34,8 +34,8 @@ std::string patternWord(const PatternShape& side, const PatternElements& element
 std::string patternSetText(const PatternSet& set);
 
 // Writes patternSetText(set) to path atomically (writeFileAtomically).
-// Returns "" or "PATH: cannot write (REASON)".
-std::string writePatternSetFile(const std::string& path, const PatternSet& set);
+// Returns its failure "PATH: cannot write (REASON)" when it cannot.
+Status writePatternSetFile(const std::string& path, const PatternSet& set);
 
 // Reads text, the contents of the file fileName, into set. Returns the first
 // problem, "FILE:LINE: WHAT" (or "FILE: WHAT" for a file that ends before
@@ -57,12 +57,12 @@ Status parseSideWord(char name, std::string_view word, PatternShape& side);
 bool parseBitsWord(std::string_view word, PatternElements& elements, std::int32_t& length);
 
 // Reads a pair for set's shapes from its two pattern words as the file writes
-// them (parity checked in the classic set) into pair. Returns "" or the
-// problem ("the A pattern has 8 elements, not 9"), with pair unchanged.
-std::string parsePairWords(const PatternSet& set, std::string_view aWord, std::string_view bWord, PatternPair& pair);
+// them (parity checked in the classic set) into pair. Returns the problem
+// ("the A pattern has 8 elements, not 9"), with pair unchanged.
+Status parsePairWords(const PatternSet& set, std::string_view aWord, std::string_view bWord, PatternPair& pair);
 
 // Reads the file at path into set as parsePatternSet; a file that cannot be
-// read gives "PATH: cannot read (REASON)".
-std::string readPatternSetFile(const std::string& path, PatternSet& set);
+// read gives the read's failure "PATH: cannot read (REASON)".
+Status readPatternSetFile(const std::string& path, PatternSet& set);
 
 }  // namespace ham

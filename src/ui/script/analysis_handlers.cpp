@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "ui/analysis/capacity.h"
 #include "ui/analysis/noise.h"
@@ -192,8 +193,8 @@ Status sweep(const ScriptLine& line, Runner& runner) {
   const std::optional<SweepRequest> request = sweepRequest(line.words, out);
   if (!request || !sweepRequestProblem(*request).empty()) return misfit(line);
   runAnalysis(runner, [&] {
-    const std::string failure = writeFileAtomically(out, csvText(runSweepRequest(*request, nullptr).table));
-    if (!failure.empty()) throw CommandError(failure);
+    Status written = writeFileAtomically(out, csvText(runSweepRequest(*request, nullptr).table));
+    if (!written.ok()) throw CommandError(std::move(written));
   });
   return {};
 }
@@ -215,8 +216,8 @@ Status sweepGrid(const ScriptLine& line, Runner& runner) {
   }
   runAnalysis(runner, [&] {
     const std::string path(line.words[1]);
-    const std::string failure = writeFileAtomically(path, gridTextFromRanges(path, ranges));
-    if (!failure.empty()) throw CommandError(failure);
+    Status written = writeFileAtomically(path, gridTextFromRanges(path, ranges));
+    if (!written.ok()) throw CommandError(std::move(written));
   });
   return {};
 }

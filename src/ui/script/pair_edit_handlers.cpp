@@ -25,8 +25,7 @@ std::optional<std::int32_t> pairNumber(std::string_view word) {
 // The pair of two pattern words for the active set's shapes; the reason
 // when they do not fit.
 Status pairOf(std::string_view aWord, std::string_view bWord, PatternPair& pair) {
-  std::string problem = parsePairWords(activePatternSet(), aWord, bWord, pair);
-  return problem.empty() ? Status() : Status::failure(std::move(problem));
+  return parsePairWords(activePatternSet(), aWord, bWord, pair);
 }
 
 // Runs edit as the window's edit label; a failed one marks the exit status.
@@ -85,8 +84,8 @@ Status redoPairs(const ScriptLine& line, Runner& runner) {
 Status setupLengths(const ScriptLine& line, Runner& runner) {
   if (Status words = takesNoWords(line); !words.ok()) return words;
   const bool written = runCommand(runner.window.screen(), [] {
-    if (const std::string failure = writeSetupLengths(activePatternSet(), kSetupFileName); !failure.empty()) {
-      throw CommandError(failure);
+    if (Status written = writeSetupLengths(activePatternSet(), kSetupFileName); !written.ok()) {
+      throw CommandError(std::move(written));
     }
   });
   if (!written) runner.status.fileFailed();

@@ -15,9 +15,9 @@ Status pathGiven(const ScriptLine& line) {
   return {};
 }
 
-void reportFailure(Runner& runner, const std::string& failure) {
-  if (failure.empty()) return;
-  writeStderrLine(runner.window.out(), failure);
+void reportFailure(Runner& runner, const Status& failure) {
+  if (failure.ok()) return;
+  writeStderrLine(runner.window.out(), failure.message());
   runner.status.fileFailed();
 }
 
@@ -32,9 +32,9 @@ Status savePairs(const ScriptLine& line, Runner& runner) {
 Status loadPairs(const ScriptLine& line, Runner& runner) {
   if (Status given = pathGiven(line); !given.ok()) return given;
   PatternSet set;
-  const std::string failure = readPatternSetFile(std::string(line.rest), set);
-  if (failure.empty()) runner.window.form().installSet("Load Pairs", std::move(set));
-  reportFailure(runner, failure);
+  const Status read = readPatternSetFile(std::string(line.rest), set);
+  if (read.ok()) runner.window.form().installSet("Load Pairs", std::move(set));
+  reportFailure(runner, read);
   return {};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <utility>
 
 #include "engine/files/number_reader.h"
 #include "engine/files/setup.h"
@@ -92,23 +93,23 @@ std::vector<SetupProblem> checkSetupForm(const SetupForm& form, const std::strin
   return problems;
 }
 
-std::vector<std::string> readSetupForm(const std::string& path, SetupForm& form) {
+std::vector<Status> readSetupForm(const std::string& path, SetupForm& form) {
   std::string bytes;
-  if (std::string failure = readWholeFile(path, bytes); !failure.empty()) return {failure};
+  if (Status read = readWholeFile(path, bytes); !read.ok()) return {std::move(read)};
   const SetupText text = parseSetupText(bytes);
   std::copy_n(text.values.begin(), text.count, form.values.begin());
   form.rest = text.rest;
 
-  std::vector<std::string> problems;
+  std::vector<Status> problems;
   if (text.count < kSetupValueCount) {
-    problems.push_back(path + ": the file ends after " + std::to_string(text.count) + " of the " +
-                       std::to_string(kSetupValueCount) + " values");
+    problems.push_back(Status::failure(path + ": the file ends after " + std::to_string(text.count) + " of the " +
+                                       std::to_string(kSetupValueCount) + " values"));
   }
   const std::string folder = std::filesystem::path(path).parent_path().string();
   for (const SetupProblem& problem : checkSetupForm(form, folder)) {
     if (problem.field >= text.count) continue;
-    problems.push_back(path + ":" + std::to_string(text.lines[problem.field]) + ": " +
-                       std::string(kFields[problem.field].name) + ": " + problem.text);
+    problems.push_back(Status::failure(path + ":" + std::to_string(text.lines[problem.field]) + ": " +
+                                       std::string(kFields[problem.field].name) + ": " + problem.text));
   }
   return problems;
 }
@@ -127,7 +128,7 @@ std::string setupText(const SetupForm& form) {
   return text + form.rest;
 }
 
-std::string writeSetupForm(const std::string& path, const SetupForm& form) {
+Status writeSetupForm(const std::string& path, const SetupForm& form) {
   return writeFileAtomically(path, setupText(form));
 }
 

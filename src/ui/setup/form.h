@@ -15,6 +15,7 @@
 
 #include "engine/files/setup.h"  // kSetupFileName
 #include "engine/state/setup_values.h"
+#include "output/status.h"
 
 namespace ham {
 
@@ -59,12 +60,13 @@ struct SetupProblem {
 std::vector<SetupProblem> checkSetupForm(const SetupForm& form, const std::string& folder);
 
 // Reads the setup file at path into form and checks it (checkSetupForm, with
-// the file's folder). Returns every problem as "PATH:LINE: NAME: WHAT", the
-// line being where the value stands; a file that ends before its ninth value
-// gives "PATH: the file ends after K of the 9 values" and the values it lacks
-// keep form's texts. A file that cannot be read gives only
-// "PATH: cannot read (REASON)", with form unchanged.
-std::vector<std::string> readSetupForm(const std::string& path, SetupForm& form);
+// the file's folder). Returns every problem, each a failure, as
+// "PATH:LINE: NAME: WHAT", the line being where the value stands; a file that
+// ends before its ninth value gives "PATH: the file ends after K of the 9
+// values" and the values it lacks keep form's texts. A file that cannot be
+// read gives only the read's failure "PATH: cannot read (REASON)", with form
+// unchanged.
+std::vector<Status> readSetupForm(const std::string& path, SetupForm& form);
 
 // The values of form, which has no problems (checkSetupForm), as the engine
 // reads them.
@@ -73,8 +75,8 @@ SetupValues setupFormValues(const SetupForm& form);
 // The file's text for form: each value and CR LF, then the rest.
 std::string setupText(const SetupForm& form);
 
-// Writes setupText(form) to path atomically (writeFileAtomically). Returns ""
-// or "PATH: cannot write (REASON)".
-std::string writeSetupForm(const std::string& path, const SetupForm& form);
+// Writes setupText(form) to path atomically (writeFileAtomically). Returns
+// its failure "PATH: cannot write (REASON)" when it cannot.
+Status writeSetupForm(const std::string& path, const SetupForm& form);
 
 }  // namespace ham

@@ -1,6 +1,7 @@
 #include "ui/setup/lengths.h"
 
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "engine/files/number_reader.h"
@@ -27,22 +28,22 @@ void requireSetupLengths(const PatternSet& set, const std::string& path) {
   if (std::string message = setupLengthMismatch(set, path); !message.empty()) throw CommandError(message);
 }
 
-std::string writeSetupLengths(const PatternSet& set, const std::string& path) {
+Status writeSetupLengths(const PatternSet& set, const std::string& path) {
   SetupForm form = defaultSetupForm();
-  std::vector<std::string> problems = readSetupForm(path, form);
+  std::vector<Status> problems = readSetupForm(path, form);
   if (problems.empty()) {
     form.values[kALenField] = std::to_string(set.a.length);
     form.values[kBLenField] = std::to_string(set.b.length);
     const std::string folder = std::filesystem::path(path).parent_path().string();
     for (const SetupProblem& problem : checkSetupForm(form, folder)) {
-      problems.push_back(path + ": " + std::string(setupFields()[static_cast<std::size_t>(problem.field)].name) + ": " +
-                         problem.text);
+      problems.push_back(Status::failure(
+          path + ": " + std::string(setupFields()[static_cast<std::size_t>(problem.field)].name) + ": " + problem.text));
     }
   }
   if (problems.empty()) return writeSetupForm(path, form);
   std::string text;
-  for (const std::string& problem : problems) text += (text.empty() ? "" : "\n") + problem;
-  return text;
+  for (const Status& problem : problems) text += (text.empty() ? "" : "\n") + problem.message();
+  return Status::failure(std::move(text));
 }
 
 std::string strideWarning(std::int32_t aLen, std::int32_t bLen) {

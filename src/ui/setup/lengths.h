@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "output/status.h"
 #include "ui/pairs/pattern_set.h"
 
 namespace ham {
@@ -23,9 +24,9 @@ void requireSetupLengths(const PatternSet& set, const std::string& path);
 // Writes the set's lengths as A Len and B Len into the setup file at path
 // through the setup form: the file read (readSetupForm), the two values set,
 // the whole form checked (checkSetupForm) and written (writeSetupForm), the
-// other values and the W section kept. Returns "" or why nothing was written:
-// the file's or the form's problems, one a line, or the write's failure.
-std::string writeSetupLengths(const PatternSet& set, const std::string& path);
+// other values and the W section kept. Returns why nothing was written: the
+// file's or the form's problems, one a line, or the write's failure.
+Status writeSetupLengths(const PatternSet& set, const std::string& path);
 
 // The one-sentence warning for lengths whose B Len is greater than their A
 // Len, "" otherwise: the matrix is addressed with A Len as its row stride, so

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/files/number_reader.h"
@@ -60,8 +61,9 @@ std::string saveMemoryFile(const std::string& path) {
   MemoryRecord record = currentMemory();
   record.program = memoryProgramText();
   record.saved = memorySavedTime();
-  const std::string problem = writeFileAtomically(path, memoryFileText(record));
-  if (!problem.empty()) throw CommandError(problem);
+  if (Status written = writeFileAtomically(path, memoryFileText(record)); !written.ok()) {
+    throw CommandError(std::move(written));
+  }
   matrixOrigin.program = record.program;
   matrixOrigin.saved = record.saved;
   return "Saved the memory to " + path + ": " + memorySummary(record);
@@ -69,8 +71,7 @@ std::string saveMemoryFile(const std::string& path) {
 
 std::string loadMemoryFile(std::string_view text, const std::string& path) {
   MemoryRecord record;
-  const std::string problem = parseMemoryFile(text, path, record);
-  if (!problem.empty()) throw CommandError(problem);
+  if (Status read = parseMemoryFile(text, path, record); !read.ok()) throw CommandError(std::move(read));
   const PatternShape a = activeSet().a();
   const PatternShape b = activeSet().b();
   if (!lengthsFitShapes(record.aLen, record.bLen, a, b)) {
@@ -88,7 +89,7 @@ std::string loadMemoryFile(std::string_view text, const std::string& path) {
 // names the file, the line and the value.
 SetupValues setupForFirstLoad() {
   SetupForm form = defaultSetupForm();
-  const std::vector<std::string> problems = readSetupForm(kSetupFileName, form);
+  const std::vector<Status> problems = readSetupForm(kSetupFileName, form);
   if (!problems.empty()) throw CommandError(problems.front());
   return setupFormValues(form);
 }
@@ -107,8 +108,7 @@ void requireClassicFileFits(const std::string& path, std::int32_t aLen, std::int
 
 std::string loadClassicFile(std::string_view text, const std::string& path) {
   MatrixFileCells cells{};
-  const std::string problem = parseMatrixFile(text, path, cells);
-  if (!problem.empty()) throw CommandError(problem);
+  if (Status read = parseMatrixFile(text, path, cells); !read.ok()) throw CommandError(std::move(read));
   std::optional<SetupValues> firstLoad;
   if (engine.aLen == 0) firstLoad = setupForFirstLoad();
   requireClassicFileFits(path, firstLoad ? firstLoad->aLen : engine.aLen, firstLoad ? firstLoad->bLen : engine.bLen);
@@ -146,12 +146,12 @@ void saveMatrixFile(const std::string& path) {
   file.close();
 }
 
-std::string parseMatrixFile(std::string_view text, const std::string& fileName, MatrixFileCells& cells) {
+Status parseMatrixFile(std::string_view text, const std::string& fileName, MatrixFileCells& cells) {
   text = text.substr(0, text.find(kEndOfFile));
   const std::vector<std::string_view> lines = textLines(text);
   if (std::ssize(lines) < kMatrixFileRows) {
-    return fileName + ": the file ends after " + std::to_string(lines.size()) + " of " +
-           std::to_string(kMatrixFileRows) + " lines";
+    return Status::failure(fileName + ": the file ends after " + std::to_string(lines.size()) + " of " +
+                           std::to_string(kMatrixFileRows) + " lines");
   }
   MatrixFileCells parsed{};
   for (int i = 0; i < kMatrixFileRows; ++i) {
@@ -160,16 +160,16 @@ std::string parseMatrixFile(std::string_view text, const std::string& fileName, 
     for (int j = 0; j < kMatrixFileColumns && j < std::ssize(tokens); ++j) {
       const std::string_view token = tokens[static_cast<std::size_t>(j)];
       if (!parseInteger(token, parsed[static_cast<std::size_t>(i * kMatrixFileColumns + j)])) {
-        return where + "\"" + std::string(token) + "\" is not a whole number";
+        return Status::failure(where + "\"" + std::string(token) + "\" is not a whole number");
       }
     }
     if (std::ssize(tokens) < kMatrixFileColumns) {
-      return where + "the line holds " + std::to_string(tokens.size()) + " of " + std::to_string(kMatrixFileColumns) +
-             " values";
+      return Status::failure(where + "the line holds " + std::to_string(tokens.size()) + " of " +
+                             std::to_string(kMatrixFileColumns) + " values");
     }
   }
   cells = parsed;
-  return "";
+  return {};
 }
 
 bool isMemoryFilePath(std::string_view path) {
@@ -204,8 +204,7 @@ std::string loadMatrix(const std::string& path) {
   file.reset();
   file.close();
   std::string text;
-  const std::string problem = readWholeFile(path, text);
-  if (!problem.empty()) throw CommandError(problem);
+  if (Status read = readWholeFile(path, text); !read.ok()) throw CommandError(std::move(read));
   return isMemoryFileText(text) ? loadMemoryFile(text, path) : loadClassicFile(text, path);
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "output/status.h"
+
 namespace ham {
 
 inline constexpr const char* kMatrixFileFilter = "Matrix(*.wmat1)|*.wmat1";
@@ -28,10 +30,10 @@ void saveMatrixFile(const std::string& path);
 // value j at (i - 1) x 8 + j - 1), the whole file before any cell is used:
 // nine lines of at least eight integers each (the values after the eighth are
 // skipped, as are the lines after the ninth; a Ctrl-Z byte ends the text).
-// Returns "" or the first problem: "FILE:LINE: \"x\" is not a whole number",
+// Returns the first problem: "FILE:LINE: \"x\" is not a whole number",
 // "FILE:LINE: the line holds 5 of 8 values", "FILE: the file ends after 2 of
 // 9 lines"; cells are then unchanged.
-std::string parseMatrixFile(std::string_view text, const std::string& fileName, MatrixFileCells& cells);
+Status parseMatrixFile(std::string_view text, const std::string& fileName, MatrixFileCells& cells);
 
 // True when path names a memory file by its extension (".hamm").
 bool isMemoryFilePath(std::string_view path);

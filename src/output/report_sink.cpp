@@ -3,7 +3,7 @@
 #include "output/discard.h"
 #include "output/formats.h"
 #include "output/log_channel.h"
-#include "output/stop.h"
+#include "output/results_file.h"
 
 namespace ham {
 namespace {

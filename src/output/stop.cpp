@@ -9,9 +9,6 @@
 #include "output/report_sink.h"
 
 namespace ham {
-
-TextFile resultsFile;
-
 namespace {
 
 std::function<void(int)> processEndHook;

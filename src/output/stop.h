@@ -1,4 +1,5 @@
-// The results file channel and the end of the process.
+// The end of the process, and the engine's orderly stop, which ends the
+// results file (results_file.h) with it.
 #pragma once
 
 #include <functional>
@@ -6,13 +7,9 @@
 #include <string>
 
 #include "output/report_sink.h"
-#include "output/text_file.h"
+#include "output/results_file.h"
 
 namespace ham {
-
-// The results file of a training run, "vxr21res.txt" in the working folder.
-extern TextFile resultsFile;
-inline constexpr const char* kResultsFileName = "vxr21res.txt";
 
 // Thrown by a process-end hook that unwinds instead of ending the process
 // (the tests, and the headless runner, which returns from main).

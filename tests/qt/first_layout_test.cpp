@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fake_dialogs.h"
+#include "qt/desktop/assembly.h"
 #include "qt/desktop/first_layout.h"
 #include "qt_test_support.h"
 #include "ui/pairs/pattern_set_file.h"

@@ -7,19 +7,10 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 
-#include "qt/pairs/bitmap_panel.h"
-#include "qt/pairs/controller.h"
-#include "qt/window/top_level.h"
+#include "qt/desktop/desktop_window.h"
 
 namespace ham::qt {
-
-struct DesktopWindow {
-  std::unique_ptr<AppWindow> window;
-  PairsController* pairs = nullptr;  // owned by window
-  BitmapPanel* bitmaps = nullptr;    // owned by window
-};
 
 // Makes the program's display name the application's, so that it stands in
 // every window title, and builds the whole window over processes (which must

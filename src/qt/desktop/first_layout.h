@@ -4,7 +4,7 @@
 
 #include <QRect>
 
-#include "qt/desktop/assembly.h"
+#include "qt/desktop/desktop_window.h"
 
 namespace ham::qt {
 

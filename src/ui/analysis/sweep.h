@@ -10,16 +10,11 @@
 #include "engine/analysis/quiet_run.h"
 #include "engine/files/setup.h"
 #include "ui/analysis/outcome.h"
+#include "ui/analysis/sweep_result.h"
 #include "ui/analysis/sweep_grid.h"
 #include "ui/processes/worker_lines.h"
 
 namespace ham {
-
-struct SweepResult {
-  std::string fault;  // "" when the run ended, else the text of its error
-  TrainingOutcome training;
-  double seconds = 0.0;  // wall time of the run
-};
 
 // What a sweep of a grid file needs: the grid, the setup file's values and the
 // active set's pairs as that setup reads them.

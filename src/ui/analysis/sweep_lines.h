@@ -10,8 +10,8 @@
 #include "engine/analysis/quiet_run.h"
 #include "engine/files/setup.h"
 #include "engine/state/engine_record.h"
-#include "ui/analysis/sweep.h"
 #include "ui/analysis/sweep_grid.h"
+#include "ui/analysis/sweep_result.h"
 
 namespace ham {
 

@@ -13,21 +13,9 @@
 
 #include "engine/analysis/progress.h"
 #include "ui/processes/worker_lines.h"
+#include "ui/processes/worker_task.h"
 
 namespace ham {
-
-// What the workers of one mapInWorkers call do.
-struct WorkerTask {
-  // Item i's result, computed here or in a forked worker. It must catch its
-  // own errors: an exception that leaves it ends the worker.
-  ItemWork work;
-  // Where workers are programs (Windows): the option that starts this
-  // program as a worker of this kind (which then calls runWorkerProgram),
-  // and the one line that gives such a worker what `work` needs; it is
-  // built only there, once a call.
-  std::string option;
-  std::function<std::string()> workLine;
-};
 
 // One worker per processor core.
 int defaultWorkerCount();

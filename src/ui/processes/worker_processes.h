@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/processes/worker_lines.h"
-#include "ui/processes/worker_pool.h"
+#include "ui/processes/worker_task.h"
 
 namespace ham {
 

@@ -1,0 +1,7 @@
+#include "output/results_file.h"
+
+namespace ham {
+
+TextFile resultsFile;
+
+}  // namespace ham

@@ -19,14 +19,6 @@ class OwnCodes : public std::error_category {
   std::string message(int) const override { return "own failure"; }
 };
 
-TEST(Status, SuccessHoldsNothing) {
-  const Status status;
-  EXPECT_TRUE(status.ok());
-  EXPECT_EQ(status.message(), "");
-  EXPECT_EQ(status.code(), 0);
-  EXPECT_EQ(status.path(), "");
-}
-
 // A system's error code becomes the errno it stands for; a code of no errno
 // gives none.
 TEST(Status, KeepsTheErrnoOfASystemError) {

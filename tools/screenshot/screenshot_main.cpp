@@ -133,8 +133,8 @@ void predictFlippedR(ham::qt::PairTableView& table, ham::qt::BitmapPanel& bitmap
 // Solve; false (said on stderr) when the file cannot be read.
 bool trainSet(ham::qt::AppWindow& window, const char* setPath) {
   ham::PatternSet set;
-  if (const std::string problem = ham::readPatternSetFile(setPath, set); !problem.empty()) {
-    std::fprintf(stderr, "%s\n", problem.c_str());
+  if (const ham::Status read = ham::readPatternSetFile(setPath, set); !read.ok()) {
+    std::fprintf(stderr, "%s\n", read.message().c_str());
     return false;
   }
   window.form().model().installSet("Load Pairs", set);
@@ -166,8 +166,8 @@ int sessionShots(const ham::qt::DesktopWindow& desktop, const std::string& set, 
     teachFourPairs(c);
   } else {
     ham::PatternSet pairs;
-    if (const std::string problem = ham::readPatternSetFile(set, pairs); !problem.empty()) {
-      std::fprintf(stderr, "%s\n", problem.c_str());
+    if (const ham::Status read = ham::readPatternSetFile(set, pairs); !read.ok()) {
+      std::fprintf(stderr, "%s\n", read.message().c_str());
       return 1;
     }
     window.form().model().installSet("Load Pairs", pairs);

@@ -5,13 +5,27 @@
 #pragma once
 
 #include <QPoint>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <optional>
 
 #include "output/status.h"
+#include "qt/charts/axis.h"
 
 namespace ham::qt {
+
+// Where a chart draws, at the widget's size: the framed area inside the axes,
+// the area within it where the axes run from end to end (short of the frame,
+// so that no point or mark lies on it), the two axes and the height of the
+// title.
+struct ChartFrame {
+  QRectF plot;
+  QRectF data;
+  Axis x;
+  Axis y;
+  double titleHeight = 0;
+};
 
 class ChartWidget : public QWidget {
   Q_OBJECT

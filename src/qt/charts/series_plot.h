@@ -49,17 +49,8 @@ class SeriesChart : public ChartWidget {
 
   const ChartSeries& series() const { return series_; }
 
-  // The framed area inside the axes, the area within it where the axes run
-  // from end to end (a margin short of the frame on every side, so that no
-  // point lies on the frame), the two axes and the height of the title, as
-  // drawn at the widget's size.
-  struct Frame {
-    QRectF plot;
-    QRectF data;
-    Axis x;
-    Axis y;
-    double titleHeight = 0;
-  };
+  // The chart's frame, its data area a margin short of the frame.
+  using Frame = ChartFrame;
   Frame frame() const;
 
   // The index of the point nearest pos along the x axis when pos lies inside

@@ -45,17 +45,9 @@ class AnalysisChart : public ChartWidget {
 
   const std::vector<AnalysisSeries>& series() const { return series_; }
 
-  // The framed area inside the axes, the area within it where the axes run
-  // from end to end (short of the frame by the largest mark, so that no
-  // mark is cut by it), the two axes, the height of the title and the radius
-  // of each series' mark on each of its points, as drawn at the widget's
-  // size.
-  struct Frame {
-    QRectF plot;
-    QRectF data;
-    Axis x;
-    Axis y;
-    double titleHeight = 0;
+  // The chart's frame (its data area short of the frame by the largest
+  // mark) and the radius of each series' mark on each of its points.
+  struct Frame : ChartFrame {
     std::vector<std::vector<double>> markRadius;
   };
   Frame frame() const;

@@ -45,14 +45,13 @@ std::string shapeText(std::int32_t aLen, std::int32_t bLen) {
   return "A Len " + std::to_string(aLen) + " x B Len " + std::to_string(bLen);
 }
 
-// The weights a classic file would drop of a bitmap set's matrix (the
+// The weights of a bitmap set's matrix of aLen x bLen that the classic
+// file's nine rows of eight cannot hold, whether saved or loaded (the
 // classic set's file is its own format and drops none by design).
-std::int32_t classicFileDrops() {
+std::int32_t classicFileDrops(std::int32_t aLen, std::int32_t bLen) {
   std::int32_t drops = 0;
-  if (engine.aLen == 0) return drops;
-  activeSet().onGridSet([&drops](const PatternSet&) {
-    drops = engine.aLen * engine.bLen -
-            std::min(engine.aLen, kMatrixFileRows) * std::min(engine.bLen, kMatrixFileColumns);
+  activeSet().onGridSet([&](const PatternSet&) {
+    drops = aLen * bLen - std::min(aLen, kMatrixFileRows) * std::min(bLen, kMatrixFileColumns);
   });
   return drops;
 }
@@ -94,16 +93,13 @@ SetupValues setupForFirstLoad() {
   return setupFormValues(form);
 }
 
-// A bitmap set's matrix goes beyond the classic file's nine rows of eight
-// cells when the lengths the file would go to do (its memory file holds it
-// whole); the classic set's files are read as they always were.
+// A bitmap set's matrix goes beyond the classic file when the lengths the
+// file would go to do (its memory file holds it whole).
 void requireClassicFileFits(const std::string& path, std::int32_t aLen, std::int32_t bLen) {
-  if (aLen <= kMatrixFileRows && bLen <= kMatrixFileColumns) return;
-  activeSet().onGridSet([&](const PatternSet&) {
-    throw CommandError(path + ": a .wmat1 file holds " + std::to_string(kMatrixFileRows) + " x " +
-                       std::to_string(kMatrixFileColumns) + " weights, but the lengths in use are " +
-                       shapeText(aLen, bLen) + ". Load the memory file (.hamm) saved for these pairs instead");
-  });
+  if (classicFileDrops(aLen, bLen) == 0) return;
+  throw CommandError(path + ": a .wmat1 file holds " + std::to_string(kMatrixFileRows) + " x " +
+                     std::to_string(kMatrixFileColumns) + " weights, but the lengths in use are " +
+                     shapeText(aLen, bLen) + ". Load the memory file (.hamm) saved for these pairs instead");
 }
 
 std::string loadClassicFile(std::string_view text, const std::string& path) {
@@ -182,12 +178,12 @@ bool isMemoryFilePath(std::string_view path) {
 std::string saveMatrixFilter() {
   const std::string classic = kMatrixFileFilter;
   const std::string memory = kMemoryFileFilter;
-  return classicFileDrops() > 0 ? memory + "|" + classic : classic + "|" + memory;
+  return classicFileDrops(engine.aLen, engine.bLen) > 0 ? memory + "|" + classic : classic + "|" + memory;
 }
 
 std::string saveMatrix(const std::string& path) {
   if (isMemoryFilePath(path)) return saveMemoryFile(path);
-  if (const std::int32_t drops = classicFileDrops(); drops > 0) {
+  if (const std::int32_t drops = classicFileDrops(engine.aLen, engine.bLen); drops > 0) {
     throw CommandError("A .wmat1 file would drop " + std::to_string(drops) + " of the " +
                        std::to_string(engine.aLen * engine.bLen) + " weights of this matrix (" +
                        shapeText(engine.aLen, engine.bLen) + "). Save it as a memory file (.hamm)");
